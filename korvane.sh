@@ -1,0 +1,46 @@
+#!/usr/bin/env bash
+# Set up Korvane on a Debian 12 machine and play it or test it.
+#   ./korvane.sh play   install what is missing, build, lay out build/run, start the game
+#   ./korvane.sh test   the same set-up, then every test (plain and sanitizer builds)
+set -euo pipefail
+cd "$(dirname "$0")"
+
+PACKAGES="build-essential cmake pkg-config libsdl2-dev libsdl2-image-dev libsdl2-mixer-dev
+  libcairo2-dev fonts-dejavu-core libfluidsynth-dev fluid-soundfont-gm libvorbis-dev libogg-dev
+  libgtest-dev libbenchmark-dev xvfb xauth sox"
+
+install_packages() {
+  local missing=()
+  for p in $PACKAGES; do
+    dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")
+  done
+  [ ${#missing[@]} -eq 0 ] && return 0
+  local sudo=""
+  [ "$(id -u)" -ne 0 ] && sudo="sudo"
+  $sudo apt-get update -qq
+  DEBIAN_FRONTEND=noninteractive $sudo apt-get install -y -qq "${missing[@]}"
+}
+
+build() {  # build DIR [cmake options...]
+  local dir=$1; shift
+  cmake -S . -B "$dir" -DCMAKE_BUILD_TYPE=RelWithDebInfo "$@" >/dev/null
+  cmake --build "$dir" -j2
+  mkdir -p "$dir/run/save" "$dir/run/replay" "$dir/run/data"
+}
+
+install_packages
+case "${1:-}" in
+  play)
+    build build
+    cd build/run && exec ./korvane
+    ;;
+  test)
+    build build
+    (cd build && ctest --output-on-failure -j2)
+    build build-san -DKORVANE_SANITIZE=ON -DKORVANE_ASSETS=OFF
+    rm -rf build-san/run/data && ln -s "$PWD/build/run/data" build-san/run/data
+    (cd build-san && ASAN_OPTIONS=detect_leaks=0 UBSAN_OPTIONS=print_stacktrace=1 ctest --output-on-failure -j2)
+    ;;
+  *)
+    echo "usage: $0 play|test" >&2; exit 2 ;;
+esac

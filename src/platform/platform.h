@@ -1,0 +1,178 @@
+// Korvane's multimedia layer: window, pictures, input, clock, random numbers
+// and sound, written on SDL2. Nothing outside src/platform includes SDL; the
+// game calls only what is declared here.
+//
+// Conventions: operations return 0 (or a handle) on success and -1 on
+// failure. Picture and sound handles are small positive integers into fixed
+// tables; 0 is never a valid handle, so zero-filled records mean "nothing".
+#pragma once
+
+#include <cstdint>
+
+#ifndef TRUE
+#define TRUE 1
+#endif
+#ifndef FALSE
+#define FALSE 0
+#endif
+
+// ---------------------------------------------------------------- start-up
+
+// Headless mode: SDL's dummy video and audio drivers, no window, and a
+// software renderer drawing into an off-screen back buffer. Tests and tools
+// call this before DxLib_Init; the game binary never does.
+void SetHeadlessMode(int headless);
+int IsHeadlessMode();
+
+int DxLib_Init();  // opens the window (or the headless back buffer); 0 or -1
+int DxLib_End();   // frees everything; safe to call twice
+
+int SetMainWindowText(const char* title);
+int SetWindowIconID(int id);  // the game's icon (built in, id 101)
+int ChangeWindowMode(int windowed);  // TRUE: window, FALSE: full screen
+int SetGraphMode(int width, int height, int colorBits, int refreshRate);
+
+// Full-screen keeps the desktop resolution; the picture is scaled into it.
+#define DX_FSSCALINGMODE_BILINEAR 0
+#define DX_FSSCALINGMODE_NEAREST 1
+int SetFullScreenScalingMode(int scalingMode, int fitScaling);
+
+struct DisplayModeData {
+  int Width;
+  int Height;
+  int ColorBitDepth;
+  int RefreshRate;
+};
+int GetDisplayModeNum();
+DisplayModeData GetDisplayMode(int index);
+
+// The window's close button: when disabled it only raises a flag that the
+// main loop polls.
+int SetWindowUserCloseEnableFlag(int enable);
+int GetWindowUserCloseFlag(int stateResetFlag);
+
+// Pumps window messages. 0 normally, -1 when the program must end at once
+// (the system asked it to quit).
+int ProcessMessage();
+
+// A native Yes/No question. Returns IDYES or IDNO; headless answers IDNO.
+#define MB_YESNO 0x4
+#define MB_ICONQUESTION 0x20
+#define IDYES 6
+#define IDNO 7
+int MessageBoxA(void* owner, const char* text, const char* caption, unsigned type);
+
+// ---------------------------------------------------------------- pictures
+
+#define DX_SCREEN_BACK (-2)
+#define DX_DRAWMODE_NEAREST 0
+#define DX_DRAWMODE_BILINEAR 1
+
+int LoadGraph(const char* path);
+// Cuts a sheet of xNum x yNum cells of w x h into allNum handles, row by row.
+int LoadDivGraph(const char* path, int allNum, int xNum, int yNum, int w, int h, int* handles);
+int GetGraphSize(int handle, int* w, int* h);
+int DrawGraph(int x, int y, int handle, int transFlag);
+int DrawRotaGraph(int x, int y, double scale, double angle, int handle, int transFlag, int turnFlag);
+int DrawExtendGraph(int x1, int y1, int x2, int y2, int handle, int transFlag);
+int SetDrawBright(int red, int green, int blue);
+int SetDrawArea(int x1, int y1, int x2, int y2);  // right and bottom exclusive
+int SetDrawMode(int mode);
+int MakeScreen(int w, int h, int useAlpha);
+int SetDrawScreen(int screen);
+int ClearDrawScreen(const void* rect);  // pass nullptr
+int ScreenFlip();
+
+// Copies the 640 x 480 (or the size of the screen) pixels of a drawable
+// screen as 0xAARRGGBB; returns 0 or -1. For tests and the runner.
+int ReadScreenPixels(int screen, uint32_t* out, int w, int h);
+// Writes a drawable screen to a PNG file.
+int SaveScreenPNG(int screen, const char* path);
+
+// Every LoadGraph / LoadDivGraph call is logged so a test can compare the
+// game's loaders with the asset tables.
+struct GraphLoadRecord {
+  char Path[64];
+  int AllNum, XNum, YNum, Width, Height;  // LoadGraph: 1, 1, 1, 0, 0
+  int Ok;                                 // 1 when the file loaded
+};
+int GetGraphLoadLog(GraphLoadRecord* out, int max);  // returns the count
+
+// ---------------------------------------------------------------- input
+
+// Key codes for CheckHitKey and SetJoypadInputToKeyInput.
+enum KeyCode {
+  KEY_INPUT_NONE = 0,
+  KEY_INPUT_ESCAPE, KEY_INPUT_SPACE, KEY_INPUT_RETURN, KEY_INPUT_TAB,
+  KEY_INPUT_LSHIFT, KEY_INPUT_LCONTROL,
+  KEY_INPUT_UP, KEY_INPUT_DOWN, KEY_INPUT_LEFT, KEY_INPUT_RIGHT,
+  KEY_INPUT_NUMPAD2, KEY_INPUT_NUMPAD4, KEY_INPUT_NUMPAD6, KEY_INPUT_NUMPAD8,
+  KEY_INPUT_A, KEY_INPUT_B, KEY_INPUT_C, KEY_INPUT_D, KEY_INPUT_E, KEY_INPUT_F,
+  KEY_INPUT_G, KEY_INPUT_H, KEY_INPUT_I, KEY_INPUT_J, KEY_INPUT_K, KEY_INPUT_L,
+  KEY_INPUT_M, KEY_INPUT_N, KEY_INPUT_O, KEY_INPUT_P, KEY_INPUT_Q, KEY_INPUT_R,
+  KEY_INPUT_S, KEY_INPUT_T, KEY_INPUT_U, KEY_INPUT_V, KEY_INPUT_W, KEY_INPUT_X,
+  KEY_INPUT_Y, KEY_INPUT_Z,
+  KEY_INPUT_COUNT
+};
+
+#define DX_INPUT_KEY_PAD1 0x1001
+#define PAD_INPUT_DOWN 0x1
+#define PAD_INPUT_LEFT 0x2
+#define PAD_INPUT_RIGHT 0x4
+#define PAD_INPUT_UP 0x8
+#define PAD_INPUT_1 0x10
+#define PAD_INPUT_2 0x20
+#define PAD_INPUT_3 0x40
+#define PAD_INPUT_4 0x80
+#define PAD_INPUT_5 0x100
+#define PAD_INPUT_6 0x200
+#define PAD_INPUT_7 0x400
+#define PAD_INPUT_8 0x800
+#define PAD_INPUT_9 0x1000
+#define PAD_INPUT_10 0x2000
+#define PAD_INPUT_11 0x4000
+#define PAD_INPUT_12 0x8000
+
+int CheckHitKey(int key);  // 1 while held
+// The keyboard and the first game controller combined into PAD_INPUT bits.
+int GetJoypadInputState(int inputType);
+// Replaces every key of one pad bit with up to four keys (-1 = none).
+int SetJoypadInputToKeyInput(int inputType, int padInput, int key1, int key2, int key3, int key4);
+
+// Keys held by a script (tests, the runner) in addition to the real keyboard.
+void SetInjectedKey(int key, int down);
+void ClearInjectedKeys();
+
+// ---------------------------------------------------------------- clock
+
+int GetNowCount();  // milliseconds
+int Sleep(int ms);
+// A fake clock for tests and the runner: GetNowCount returns the fake time
+// and Sleep advances it instead of waiting. Each call also counts.
+void SetFakeClock(int enabled, int startMs);
+void AdvanceFakeClock(int ms);
+int GetSleepTotalMs();  // sum of Sleep arguments since SetFakeClock
+
+// ---------------------------------------------------------------- random
+
+// MT19937 seeded with the seed; GetRand(max) maps one 32-bit output r to
+// (r * (max + 1)) >> 32 computed in 64 bits, which is 0..max inclusive for
+// max >= 0 (max < 0 gives 0 and still consumes one output). The mapping is
+// ours, so the sequence is the same on every compiler and library.
+int SRand(int seed);
+int GetRand(int max);
+
+// ---------------------------------------------------------------- sound
+
+#define DX_SOUNDDATATYPE_MEMNOPRESS 0
+#define DX_SOUNDDATATYPE_MEMPRESS 1
+#define DX_PLAYTYPE_BACK 1
+#define DX_PLAYTYPE_LOOP 3
+
+int SetCreateSoundDataType(int type);
+int LoadSoundMem(const char* path, int bufferNum = 3, int unionHandle = -1);
+int SetLoopPosSoundMem(int loopTimeMs, int handle);
+int PlaySoundMem(int handle, int playType, int topPositionFlag = TRUE);
+int StopSoundMem(int handle);
+int ChangeVolumeSoundMem(int volume, int handle);  // 0..255
+int CheckSoundMem(int handle);  // 1 while playing, 0 not, -1 bad handle
