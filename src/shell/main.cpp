@@ -1,2 +1,4 @@
-// Program entry.
-int main() { return 0; }
+// Korvane: program entry.
+#include "shell/main_loop.h"
+
+int main() { return RunGame(); }

@@ -1,0 +1,4 @@
+// Painting one frame of the current scene into the off-screen image.
+#pragma once
+
+void DrawScene();

@@ -1,0 +1,3 @@
+#include "records/replay_record.h"
+
+ReplayFile Replay;

@@ -1,0 +1,40 @@
+// The full (re)initialisation run at boot and after every restart. Every
+// subsystem's reset clears its state each time and loads its pictures and
+// sounds only on the first run.
+#include "frontend/pause.h"
+#include "frontend/sound.h"
+#include "records/input.h"
+#include "records/save_files.h"
+#include "shell/fps_display.h"
+#include "shell/game_state.h"
+#include "shell/scene.h"
+
+void InitGame() {
+  GameScene = SCENE_FRONT_END;
+  MenuPage = PAGE_TITLE;
+  InputFrame = 0;
+  StageFrame = 0;
+  StageNumber = 0;
+  StageSelectGame = 0;
+  StageClearActive = 0;
+  Paused = 0;
+  PlayerHitCount = 0;
+  NoMissFlag = 1;
+  GameOver = 0;
+  GameOverTimer = 0;
+  ReplayPlayback = 0;
+  RandomSeed = 0;
+
+  InitInput(ConfigFile.ShotMask, ConfigFile.PauseMask);
+
+  UnlockedStages = ScoreFile.UnlockedStages;
+
+  InitPause();
+  InitSound(ConfigFile.MusicVolume, ConfigFile.EffectVolume);
+
+  FpsDisplay.FramesInWindow = 0;
+  if (!ResourcesLoaded) {
+    InitFpsDisplay();
+    ResourcesLoaded = 1;
+  }
+}

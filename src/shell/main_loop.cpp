@@ -1,0 +1,108 @@
+#include "shell/main_loop.h"
+
+#include "field/draw_scene.h"
+#include "frontend/sound.h"
+#include "platform/platform.h"
+#include "records/save_files.h"
+#include "shell/fps_display.h"
+#include "shell/game_state.h"
+#include "shell/scene.h"
+
+int OffscreenScreen = -1;
+int WindowScale = 0;
+int WindowWidth = 640;
+int WindowHeight = 480;
+
+void SetupPlatform() {
+  SetMainWindowText("Korvane");
+  SetWindowIconID(101);
+
+  // Full screen keeps the desktop resolution. Scale the picture with sharp
+  // pixels when the widest mode is a whole multiple of 640, else smoothly.
+  int widest = 0;
+  const int modes = GetDisplayModeNum();
+  for (int i = 0; i < modes; ++i) {
+    const DisplayModeData m = GetDisplayMode(i);
+    if (m.Width > widest) widest = m.Width;
+  }
+  SetFullScreenScalingMode(widest % 640 == 0 ? DX_FSSCALINGMODE_NEAREST : DX_FSSCALINGMODE_BILINEAR, FALSE);
+
+  LoadScreenFile();
+  switch (ScreenFile.ScreenMode) {
+    case 0:
+      if (MessageBoxA(nullptr, "フルスクリーンで起動しますか？", "スクリーン設定", MB_YESNO | MB_ICONQUESTION) == IDNO) {
+        WindowScale = 0;
+        ChangeWindowMode(TRUE);
+      } else {
+        WindowScale = 1;  // the platform starts full screen by default
+      }
+      break;
+    case 1:
+      WindowScale = 0;
+      ChangeWindowMode(TRUE);
+      break;
+    case 2:
+      WindowScale = 1;
+      ChangeWindowMode(TRUE);
+      break;
+    default:
+      WindowScale = 1;
+      ChangeWindowMode(FALSE);
+      break;
+  }
+  ScreenFile.WindowScale = WindowScale;
+  SetGraphMode(640 * (WindowScale + 1), 480 * (WindowScale + 1), 16, 60);
+  SetDrawMode(DX_DRAWMODE_NEAREST);
+  SetDrawArea(0, 0, 640, 480);
+  SetWindowUserCloseEnableFlag(FALSE);
+}
+
+int StartPlatform() {
+  if (DxLib_Init() == -1) return -1;
+  OffscreenScreen = MakeScreen(640, 480, FALSE);
+  SetDrawScreen(OffscreenScreen);
+  WindowWidth = 640 * (WindowScale + 1);
+  WindowHeight = 480 * (WindowScale + 1);
+  ResourcesLoaded = 0;
+  LoadScoreFile();
+  LoadConfigFile();
+  return 0;
+}
+
+int RunFrame() {
+  if (ClearDrawScreen(nullptr) != 0) return FRAME_FAILED;
+  StepScene();
+  if (CheckHitKey(KEY_INPUT_SPACE)) GameScene = SCENE_RESTART;
+  DrawScene();
+  PlayRequestedSounds();
+  UpdateFpsDisplay();
+
+  SetDrawScreen(DX_SCREEN_BACK);
+  DrawExtendGraph(0, 0, WindowWidth, WindowHeight, OffscreenScreen, FALSE);
+  SetDrawScreen(OffscreenScreen);
+  if (ScreenFlip() != 0) return FRAME_FAILED;
+
+  if (GameScene == SCENE_RESTART) {
+    GameScene = 0;  // the boot count-up reinitialises the whole game
+  } else if (GameScene > SCENE_RESTART || CheckHitKey(KEY_INPUT_ESCAPE) || GetWindowUserCloseFlag(TRUE) == 1) {
+    SaveScreenFile();
+    SaveScoreFile();
+    SaveConfigFile();
+    return FRAME_SAVED_AND_QUIT;
+  }
+  return FRAME_CONTINUE;
+}
+
+int RunGame() {
+  SetupPlatform();
+  if (StartPlatform() == -1) return -1;
+  if (ProcessMessage() == 0) {
+    for (;;) {
+      if (RunFrame() != FRAME_CONTINUE) break;
+      WaitNextFrame();
+      if (ProcessMessage() != 0) break;
+    }
+  }
+  DxLib_End();
+  return 0;
+}

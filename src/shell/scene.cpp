@@ -1,0 +1,65 @@
+#include "shell/scene.h"
+
+#include "frontend/pause.h"
+#include "frontend/sound.h"
+#include "records/input.h"
+#include "shell/game_state.h"
+
+namespace {
+
+void RunMenuPage() {
+  switch (MenuPage) {
+    default:  // pages arrive with the front end; other values run nothing
+      break;
+  }
+}
+
+void RunPlayFrame() {
+  if (Paused) {
+    if (GameOver == 0) Paused = TogglePause();
+    UpdateGameOver();
+    return;
+  }
+  if (GameOver != 0) {
+    UpdateGameOver();
+    return;
+  }
+  if (ReplayPlayback == 1) PlaybackInput();
+  else RecordInput();
+  InputFrame += 1;
+  StageFrame += 1;
+  if (GameOver == 0) Paused = TogglePause();
+  UpdateGameOver();
+}
+
+void RunEndingFrame() {
+  StageFrame += 1;
+}
+
+void RunResults() {}
+
+}  // namespace
+
+void StepScene() {
+  if (GameScene < SCENE_INIT) {
+    GameScene += 1;
+    if (GameScene == SCENE_INIT) InitGame();
+  }
+  PlayerHitCount = 0;
+  ReadInput();
+  if (GameScene == SCENE_FRONT_END) RunMenuPage();
+  if (GameScene == SCENE_PLAY) RunPlayFrame();
+  if (GameScene == SCENE_ENDING) RunEndingFrame();
+  if (GameScene == SCENE_RESULTS) RunResults();
+}
+
+void UpdateGameOver() {
+  if (GameOver <= 0) return;
+  if (GameOverTimer == 0) PlayBgm(9);
+  GameOverTimer += 1;
+  GameOver = 1;
+  if (GameOverTimer > 240) {
+    GameScene = SCENE_RESULTS;
+    GameOverTimer = 0;
+  }
+}
