@@ -69,18 +69,20 @@ int StartPlatform() {
   return 0;
 }
 
-int RunFrame() {
-  if (ClearDrawScreen(nullptr) != 0) return FRAME_FAILED;
+int RunFrame(int drawing) {
+  if (drawing && ClearDrawScreen(nullptr) != 0) return FRAME_FAILED;
   StepScene();
   if (CheckHitKey(KEY_INPUT_SPACE)) GameScene = SCENE_RESTART;
-  DrawScene();
+  if (drawing) DrawScene();
   PlayRequestedSounds();
   UpdateFpsDisplay();
 
-  SetDrawScreen(DX_SCREEN_BACK);
-  DrawExtendGraph(0, 0, WindowWidth, WindowHeight, OffscreenScreen, FALSE);
-  SetDrawScreen(OffscreenScreen);
-  if (ScreenFlip() != 0) return FRAME_FAILED;
+  if (drawing) {
+    SetDrawScreen(DX_SCREEN_BACK);
+    DrawExtendGraph(0, 0, WindowWidth, WindowHeight, OffscreenScreen, FALSE);
+    SetDrawScreen(OffscreenScreen);
+    if (ScreenFlip() != 0) return FRAME_FAILED;
+  }
 
   if (GameScene == SCENE_RESTART) {
     GameScene = 0;  // the boot count-up reinitialises the whole game

@@ -1,0 +1,20 @@
+// Scripted keys for the runner: frame ranges with the keys held in them.
+#pragma once
+#include <string>
+#include <vector>
+
+struct KeyHold {
+  int from, to;  // frames, inclusive, counting from 1
+  int key;       // a KeyCode of the platform layer
+};
+
+struct KeyScript {
+  std::vector<KeyHold> holds;
+};
+
+int KeyCodeByName(const std::string& name);  // 0 when unknown
+bool LoadKeyScript(const std::string& path, KeyScript* script, std::string* err);
+// "FROM-TO:KEY+KEY" (one range, one or more keys).
+bool ParseHoldSpec(const std::string& spec, KeyScript* script, std::string* err);
+// Sets the injected keys for this frame.
+void ApplyKeyScript(const KeyScript& script, int frame);
