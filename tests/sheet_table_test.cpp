@@ -1,0 +1,72 @@
+// The picture table against the generated pictures and the game's loaders.
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <cstring>
+#include <set>
+#include <string>
+#include <sys/stat.h>
+
+#include "shell/sheet_table.h"
+
+namespace {
+
+bool DirExists(const char* path) {
+  struct stat st;
+  return stat(path, &st) == 0 && S_ISDIR(st.st_mode);
+}
+
+// Reads width and height from a PNG's IHDR chunk; false if it is not a PNG.
+bool ReadPngSize(const char* path, int* w, int* h) {
+  FILE* f = std::fopen(path, "rb");
+  if (f == nullptr) return false;
+  unsigned char b[24];
+  size_t n = std::fread(b, 1, sizeof b, f);
+  std::fclose(f);
+  static const unsigned char kSig[8] = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1a, '\n'};
+  if (n != sizeof b || std::memcmp(b, kSig, 8) != 0 || std::memcmp(b + 12, "IHDR", 4) != 0) return false;
+  *w = (b[16] << 24) | (b[17] << 16) | (b[18] << 8) | b[19];
+  *h = (b[20] << 24) | (b[21] << 16) | (b[22] << 8) | b[23];
+  return true;
+}
+
+}  // namespace
+
+TEST(SheetTable, EntriesAreWellFormed) {
+  std::set<std::string> seen;
+  for (int i = 0; i < SheetTableCount; ++i) {
+    const SheetInfo& s = SheetTable[i];
+    SCOPED_TRACE(s.Path);
+    EXPECT_EQ(std::strncmp(s.Path, "data/graph/", 11), 0);
+    EXPECT_TRUE(seen.insert(s.Path).second) << "listed twice";
+    EXPECT_GT(s.CellWidth, 0);
+    EXPECT_GT(s.CellHeight, 0);
+    EXPECT_GE(s.CellCount, 1);
+    EXPECT_LE(s.CellCount, s.Columns * s.Rows);
+    EXPECT_LT(std::strlen(s.Path), 64u);
+  }
+}
+
+TEST(SheetTable, FindSheetLooksUpByPath) {
+  const SheetInfo* ship = FindSheet("data/graph/jiki_001.png");
+  ASSERT_NE(ship, nullptr);
+  EXPECT_EQ(ship->CellWidth, 52);
+  EXPECT_EQ(ship->CellCount, 8);
+  EXPECT_EQ(SheetWidth(*ship), 208);
+  EXPECT_EQ(SheetHeight(*ship), 104);
+  EXPECT_EQ(FindSheet("data/graph/nothing.png"), nullptr);
+  EXPECT_EQ(FindSheet("jiki_001.png"), nullptr);
+  EXPECT_EQ(FindSheet(nullptr), nullptr);
+}
+
+TEST(SheetTable, EveryPictureExistsAtItsSize) {
+  if (!DirExists("data/graph")) GTEST_SKIP() << "no data/graph in this build";
+  for (int i = 0; i < SheetTableCount; ++i) {
+    const SheetInfo& s = SheetTable[i];
+    SCOPED_TRACE(s.Path);
+    int w = 0, h = 0;
+    ASSERT_TRUE(ReadPngSize(s.Path, &w, &h)) << "missing or not a PNG";
+    EXPECT_EQ(w, SheetWidth(s));
+    EXPECT_EQ(h, SheetHeight(s));
+  }
+}

@@ -1,0 +1,6 @@
+#include "gen.h"
+
+bool DrawBackgroundGroup(Picture& p) {
+  (void)p;
+  return false;
+}

@@ -1,0 +1,6 @@
+#include "gen.h"
+
+bool DrawBossGroup(Picture& p) {
+  (void)p;
+  return false;
+}

@@ -1,0 +1,6 @@
+#include "gen.h"
+
+bool DrawBulletGroup(Picture& p) {
+  (void)p;
+  return false;
+}

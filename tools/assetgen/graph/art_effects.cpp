@@ -1,0 +1,6 @@
+#include "gen.h"
+
+bool DrawEffectGroup(Picture& p) {
+  (void)p;
+  return false;
+}

@@ -1,0 +1,6 @@
+#include "gen.h"
+
+bool DrawEnemyGroup(Picture& p) {
+  (void)p;
+  return false;
+}

@@ -1,0 +1,6 @@
+#include "gen.h"
+
+bool DrawScreenGroup(Picture& p) {
+  (void)p;
+  return false;
+}

@@ -1,0 +1,6 @@
+#include "gen.h"
+
+bool DrawShipGroup(Picture& p) {
+  (void)p;
+  return false;
+}

@@ -1,0 +1,6 @@
+#include "gen.h"
+
+bool DrawTextGroup(Picture& p) {
+  (void)p;
+  return false;
+}
