@@ -1,0 +1,79 @@
+#include "test_env.h"
+
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+
+#include <unistd.h>
+
+#include "platform/platform.h"
+#include "shell/fps_display.h"
+#include "shell/game_state.h"
+#include "shell/main_loop.h"
+
+namespace fs = std::filesystem;
+
+static std::string g_oldCwd;
+
+std::string EnterScratchRunDir(bool withSaveDirs) {
+  char tmpl[] = "/tmp/korvane-test-XXXXXX";
+  const char* made = mkdtemp(tmpl);
+  if (!made) return "";
+  const std::string dir = made;
+  if (withSaveDirs) {
+    fs::create_directory(dir + "/save");
+    fs::create_directory(dir + "/replay");
+  }
+  const fs::path data = fs::path(KORVANE_RUN_DIR) / "data";
+  std::error_code ec;
+  if (fs::exists(data)) fs::create_directory_symlink(fs::canonical(data), dir + "/data", ec);
+  g_oldCwd = fs::current_path().string();
+  fs::current_path(dir);
+  return dir;
+}
+
+void LeaveScratchRunDir(const std::string& dir) {
+  if (!g_oldCwd.empty()) fs::current_path(g_oldCwd);
+  std::error_code ec;
+  if (!dir.empty()) fs::remove_all(dir, ec);
+}
+
+void WriteBytes(const std::string& path, const void* data, size_t size) {
+  std::ofstream out(path, std::ios::binary | std::ios::trunc);
+  out.write(static_cast<const char*>(data), static_cast<std::streamsize>(size));
+}
+
+std::string ReadBytes(const std::string& path) {
+  std::ifstream in(path, std::ios::binary);
+  std::ostringstream ss;
+  ss << in.rdbuf();
+  return ss.str();
+}
+
+void HeadlessGameTest::SetUp() {
+  dir_ = EnterScratchRunDir();
+  SetHeadlessMode(1);
+  SetFakeClock(1, 0);
+  ClearInjectedKeys();
+  GameScene = 0;
+  SetupPlatform();
+  ASSERT_EQ(StartPlatform(), 0);
+}
+
+void HeadlessGameTest::TearDown() {
+  ClearInjectedKeys();
+  DxLib_End();
+  ResourcesLoaded = 0;
+  LeaveScratchRunDir(dir_);
+}
+
+int HeadlessGameTest::RunFrames(int n) {
+  int r = FRAME_CONTINUE;
+  for (int i = 0; i < n && r == FRAME_CONTINUE; ++i) {
+    r = RunFrame();
+    WaitNextFrame();
+  }
+  return r;
+}

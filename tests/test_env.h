@@ -1,0 +1,25 @@
+// Shared set-up for tests that run the game: a private run directory (with
+// save/ and replay/, and data/ linked to the build's pictures and sounds) and
+// the headless platform with a fake clock.
+#pragma once
+#include <gtest/gtest.h>
+
+#include <string>
+
+// Makes a fresh directory under /tmp laid out like the run directory and
+// enters it. Returns its path.
+std::string EnterScratchRunDir(bool withSaveDirs = true);
+void LeaveScratchRunDir(const std::string& dir);
+
+// Writes bytes to a file (for save-file fixtures).
+void WriteBytes(const std::string& path, const void* data, size_t size);
+std::string ReadBytes(const std::string& path);
+
+class HeadlessGameTest : public ::testing::Test {
+ protected:
+  void SetUp() override;
+  void TearDown() override;
+  // Runs whole frames as the main loop does (with pacing on the fake clock).
+  int RunFrames(int n);
+  std::string dir_;
+};
