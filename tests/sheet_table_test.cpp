@@ -7,6 +7,8 @@
 #include <string>
 #include <sys/stat.h>
 
+#include "platform/platform.h"
+#include "shell/scene.h"
 #include "shell/sheet_table.h"
 
 namespace {
@@ -69,4 +71,33 @@ TEST(SheetTable, EveryPictureExistsAtItsSize) {
     EXPECT_EQ(w, SheetWidth(s));
     EXPECT_EQ(h, SheetHeight(s));
   }
+}
+
+// Every picture the game's loaders ask for must be in the table with the grid
+// the table gives, so the generator draws what the game cuts out.
+TEST(SheetTable, GameLoadersMatchTheTable) {
+  DxLib_Init();
+  InitGame();
+  static GraphLoadRecord log[512];
+  int n = GetGraphLoadLog(log, 512);
+  if (n <= 0) GTEST_SKIP() << "the platform layer logs no picture loads";
+  for (int i = 0; i < n && i < 512; ++i) {
+    const GraphLoadRecord& r = log[i];
+    SCOPED_TRACE(r.Path);
+    const SheetInfo* s = FindSheet(r.Path);
+    ASSERT_NE(s, nullptr) << "picture not in the table";
+    if (r.AllNum == 1 && r.XNum == 1 && r.YNum == 1 && r.Width == 0 && r.Height == 0) {
+      EXPECT_EQ(s->CellCount, 1) << "loaded whole but the table cuts it into cells";
+      continue;
+    }
+    EXPECT_EQ(r.Width, s->CellWidth);
+    EXPECT_EQ(r.Height, s->CellHeight);
+    EXPECT_EQ(r.XNum, s->Columns);
+    EXPECT_EQ(r.YNum, s->Rows);
+    EXPECT_EQ(r.AllNum, s->CellCount);
+    EXPECT_LE(r.XNum * r.Width, SheetWidth(*s));
+    EXPECT_LE(r.YNum * r.Height, SheetHeight(*s));
+    EXPECT_LE(r.AllNum, r.XNum * r.YNum);
+  }
+  DxLib_End();
 }
