@@ -176,3 +176,21 @@ int PlaySoundMem(int handle, int playType, int topPositionFlag = TRUE);
 int StopSoundMem(int handle);
 int ChangeVolumeSoundMem(int volume, int handle);  // 0..255
 int CheckSoundMem(int handle);  // 1 while playing, 0 not, -1 bad handle
+
+// For tests and tools. While output is held, the audio device plays silence
+// and no sound advances except through RenderSoundMem; without an audio
+// device, sounds only play while output is held.
+void HoldSoundOutput(int hold);
+// Mixes the next `frames` stereo frames of one sound's playing buffers into
+// out (frames * 2 samples), exactly as the audio device would hear them,
+// loops included, and advances them. 0 or -1.
+int RenderSoundMem(int handle, int16_t* out, int frames);
+struct SoundInfo {
+  int Compressed;     // 1: kept as Ogg bytes and decoded while playing
+  int BufferNum;      // simultaneous plays
+  int Volume;         // 0..255
+  int PlayCount;      // PlaySoundMem calls accepted so far
+  int64_t Frames;     // length in frames at 44100 Hz
+  int64_t LoopFrame;  // where a looping play returns to
+};
+int GetSoundInfo(int handle, SoundInfo* out);

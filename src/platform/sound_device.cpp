@@ -1,0 +1,168 @@
+// Playing sounds: the audio device, its callback, and the play, stop and
+// volume operations on sound handles.
+#include <SDL.h>
+
+#include <cstring>
+
+#include "platform/platform.h"
+#include "platform/sound_internal.h"
+
+constexpr int MixChunkFrames = 4096;
+
+static SDL_AudioDeviceID SoundDevice = 0;
+static int AudioSubsystemOurs = 0;
+int SoundDeviceOpen = 0;
+int SoundOutputHeld = 0;
+
+static int32_t DeviceAcc[MixChunkFrames * 2];
+static int32_t RenderAcc[MixChunkFrames * 2];
+
+void SoundLock() {
+  if (SoundDevice) SDL_LockAudioDevice(SoundDevice);
+}
+
+void SoundUnlock() {
+  if (SoundDevice) SDL_UnlockAudioDevice(SoundDevice);
+}
+
+static void MixAllInto(int32_t* acc, int16_t* out, int frames, SoundData* only) {
+  while (frames > 0) {
+    int n = frames < MixChunkFrames ? frames : MixChunkFrames;
+    memset(acc, 0, sizeof(int32_t) * 2 * (size_t)n);
+    if (only) {
+      MixSound(only, acc, n);
+    } else {
+      for (int i = 0; i < SoundMaxHandles; i++)
+        if (SoundTable[i].Used) MixSound(&SoundTable[i], acc, n);
+    }
+    for (int i = 0; i < n * 2; i++) {
+      int32_t v = acc[i];
+      out[i] = (int16_t)(v > 32767 ? 32767 : v < -32768 ? -32768 : v);
+    }
+    out += n * 2;
+    frames -= n;
+  }
+}
+
+static void DeviceCallback(void*, Uint8* stream, int len) {
+  if (SoundOutputHeld) {
+    memset(stream, 0, (size_t)len);
+    return;
+  }
+  MixAllInto(DeviceAcc, reinterpret_cast<int16_t*>(stream), len / 4, nullptr);
+}
+
+int PlatformSoundInit() {
+  if (SoundDevice) return 0;
+  if (!SDL_WasInit(SDL_INIT_AUDIO)) {
+    if (SDL_InitSubSystem(SDL_INIT_AUDIO) < 0) return -1;
+    AudioSubsystemOurs = 1;
+  }
+  SDL_AudioSpec want;
+  SDL_AudioSpec have;
+  memset(&want, 0, sizeof(want));
+  want.freq = SoundOutputRate;
+  want.format = AUDIO_S16SYS;
+  want.channels = 2;
+  want.samples = 1024;
+  want.callback = DeviceCallback;
+  SoundDevice = SDL_OpenAudioDevice(nullptr, 0, &want, &have, 0);
+  if (!SoundDevice) {
+    // No device: sounds still load (and render for tests), nothing is heard.
+    if (AudioSubsystemOurs) SDL_QuitSubSystem(SDL_INIT_AUDIO);
+    AudioSubsystemOurs = 0;
+    return -1;
+  }
+  SoundDeviceOpen = 1;
+  SDL_PauseAudioDevice(SoundDevice, 0);
+  return 0;
+}
+
+void PlatformSoundQuit() {
+  if (SoundDevice) SDL_CloseAudioDevice(SoundDevice);
+  SoundDevice = 0;
+  SoundDeviceOpen = 0;
+  for (int i = 0; i < SoundMaxHandles; i++) FreeSoundData(&SoundTable[i]);
+  SetCreateSoundDataType(DX_SOUNDDATATYPE_MEMNOPRESS);
+  SoundOutputHeld = 0;
+  if (AudioSubsystemOurs) SDL_QuitSubSystem(SDL_INIT_AUDIO);
+  AudioSubsystemOurs = 0;
+}
+
+void HoldSoundOutput(int hold) {
+  SoundLock();
+  SoundOutputHeld = hold ? 1 : 0;
+  SoundUnlock();
+}
+
+// A new play takes a free buffer, or when all sound already, the one whose
+// turn it is (the longest-playing in rotation).
+int PlaySoundMem(int handle, int playType, int topPositionFlag) {
+  SoundData* s = SoundFromHandle(handle);
+  if (!s || (playType != DX_PLAYTYPE_BACK && playType != DX_PLAYTYPE_LOOP)) return -1;
+  s->PlayCount++;
+  if (!SoundDeviceOpen && !SoundOutputHeld) return 0;
+  int result = 0;
+  SoundLock();
+  int b;
+  if (topPositionFlag) {
+    b = s->NextBuffer;
+    for (int i = 0; i < s->BufferNum; i++) {
+      int c = (s->NextBuffer + i) % s->BufferNum;
+      if (!s->Voices[c].Playing) {
+        b = c;
+        break;
+      }
+    }
+    s->NextBuffer = (b + 1) % s->BufferNum;
+  } else {
+    b = (s->NextBuffer + s->BufferNum - 1) % s->BufferNum;  // resume the last one started
+  }
+  SoundVoice* v = &s->Voices[b];
+  v->Playing = 0;
+  if ((topPositionFlag || v->Pos >= s->Frames) && SeekSoundVoice(s, v, 0) < 0) {
+    result = -1;
+  } else {
+    v->Loop = playType == DX_PLAYTYPE_LOOP;
+    v->Playing = 1;
+  }
+  SoundUnlock();
+  return result;
+}
+
+int StopSoundMem(int handle) {
+  SoundData* s = SoundFromHandle(handle);
+  if (!s) return -1;
+  SoundLock();
+  for (int b = 0; b < s->BufferNum; b++) s->Voices[b].Playing = 0;
+  SoundUnlock();
+  return 0;
+}
+
+int ChangeVolumeSoundMem(int volume, int handle) {
+  SoundData* s = SoundFromHandle(handle);
+  if (!s) return -1;
+  SoundLock();
+  s->Volume = volume < 0 ? 0 : volume > 255 ? 255 : volume;
+  SoundUnlock();
+  return 0;
+}
+
+int CheckSoundMem(int handle) {
+  SoundData* s = SoundFromHandle(handle);
+  if (!s) return -1;
+  SoundLock();
+  int playing = 0;
+  for (int b = 0; b < s->BufferNum; b++) playing |= s->Voices[b].Playing;
+  SoundUnlock();
+  return playing;
+}
+
+int RenderSoundMem(int handle, int16_t* out, int frames) {
+  SoundData* s = SoundFromHandle(handle);
+  if (!s || !out || frames < 0) return -1;
+  SoundLock();
+  MixAllInto(RenderAcc, out, frames, s);
+  SoundUnlock();
+  return 0;
+}

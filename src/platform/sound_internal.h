@@ -1,0 +1,71 @@
+// Shared inside the sound files of the multimedia layer: the fixed table of
+// sound handles, their play buffers, and the mixer that both the audio
+// device and RenderSoundMem run.
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+
+#include <vorbis/vorbisfile.h>
+
+constexpr int SoundMaxHandles = 64;
+constexpr int SoundMaxBuffers = 8;
+constexpr int SoundOutputRate = 44100;  // the mixer's rate; output is stereo int16
+
+// Where one play buffer of a compressed sound reads its Ogg bytes.
+struct SoundMemCursor {
+  const unsigned char* Data;
+  size_t Size;
+  size_t Pos;
+};
+
+// One play buffer: a handle can sound as many times at once as it has buffers.
+struct SoundVoice {
+  int Playing;
+  int Loop;
+  int64_t Pos;         // frames played from the start of the sound
+  OggVorbis_File File; // compressed sounds: this buffer's own decoder
+  int FileOpen;
+  SoundMemCursor Cursor;
+};
+
+struct SoundData {
+  int Used;
+  int Compressed;      // 1: Ogg bytes kept, decoded while playing
+  int16_t* Pcm;        // decoded sounds: stereo frames at SoundOutputRate
+  unsigned char* Ogg;  // compressed sounds: the file's bytes
+  size_t OggSize;
+  int Channels;        // of the compressed stream
+  int64_t Frames;      // length in frames
+  int64_t LoopFrame;   // where a looping play returns to at the end
+  int Volume;          // 0..255
+  int BufferNum;
+  int NextBuffer;
+  int PlayCount;
+  SoundVoice Voices[SoundMaxBuffers];
+};
+
+extern SoundData SoundTable[SoundMaxHandles];
+extern int SoundDeviceOpen;
+extern int SoundOutputHeld;
+
+// Handle <-> table index; nullptr for a bad or unused handle.
+SoundData* SoundFromHandle(int handle);
+
+// Locks out the audio device's callback while the table changes.
+void SoundLock();
+void SoundUnlock();
+
+// Adds up to `frames` frames of every playing buffer of one sound into acc
+// (stereo int32), advancing the buffers. Same code for the device and tests.
+void MixSound(SoundData* s, int32_t* acc, int frames);
+
+// Rewinds (or positions) one buffer of a sound; 0 or -1.
+int SeekSoundVoice(SoundData* s, SoundVoice* v, int64_t frame);
+
+void FreeSoundData(SoundData* s);
+
+// Opens the audio device (DxLib_Init, after SDL_Init) and closes it, freeing
+// every sound (DxLib_End). Without a device, sounds still load.
+int PlatformSoundInit();
+void PlatformSoundQuit();
