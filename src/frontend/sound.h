@@ -5,9 +5,16 @@
 enum { MUSIC_SLOTS = 15, EFFECT_SLOTS = 20, BGM_STOP = 99 };
 
 extern int SoundRequest[EFFECT_SLOTS];
-extern int MusicVolume;
-extern int EffectVolume;
+extern int MusicVolume;   // 0..100
+extern int EffectVolume;  // 0..100
 extern int CurrentTrack;
+
+// Sound handles per slot (0 = empty) and the slot counts, set on the first
+// InitSound.
+extern int MusicTrack[MUSIC_SLOTS];
+extern int MusicSlotCount;
+extern int EffectSound[EFFECT_SLOTS];
+extern int EffectSlotCount;
 
 void InitSound(int musicVolume, int effectVolume);
 void PlayBgm(int track);
@@ -15,3 +22,6 @@ void StopBgm();
 void ApplyMusicVolume();
 void ApplyEffectVolume();
 void PlayRequestedSounds();
+
+// A volume of 0..100 as the platform's 0..255.
+int PlatformVolume(int volume);

@@ -1,0 +1,408 @@
+// Sound: exact loops through the game's own decoding path, one play per
+// requested effect per frame, the volume mapping, failed loads, and running
+// without an audio device.
+#include <gtest/gtest.h>
+#include <vorbis/vorbisenc.h>
+
+#include <cmath>
+#include <cstdio>
+#include <cstdlib>
+#include <string>
+#include <vector>
+
+#include "frontend/sound.h"
+#include "frontend/sound_table.h"
+#include "platform/platform.h"
+#include "platform/sound_internal.h"
+#include "shell/game_state.h"
+
+namespace {
+
+const char* kOgg = "sound_test_fixture.ogg";
+const char* kWav = "sound_test_fixture.wav";
+const char* kBrokenOgg = "sound_test_broken.ogg";
+const char* kBrokenWav = "sound_test_broken.wav";
+constexpr int kFixtureFrames = 3 * 44100 + 123;
+
+// A deterministic signal that never repeats within the fixture: a rising
+// sweep on the left, a different one plus a little noise on the right.
+void FixtureSignal(std::vector<int16_t>* out) {
+  out->resize(kFixtureFrames * 2);
+  uint32_t seed = 12345;
+  double phaseL = 0, phaseR = 0;
+  for (int i = 0; i < kFixtureFrames; i++) {
+    phaseL += 2 * M_PI * (200.0 + i * 0.01) / 44100.0;
+    phaseR += 2 * M_PI * (330.0 + i * 0.007) / 44100.0;
+    seed = seed * 1664525u + 1013904223u;
+    (*out)[i * 2] = (int16_t)(6000 * std::sin(phaseL));
+    (*out)[i * 2 + 1] = (int16_t)(5000 * std::sin(phaseR) + (int)(seed >> 24) - 128);
+  }
+}
+
+void WriteLE(FILE* f, uint32_t v, int bytes) {
+  for (int i = 0; i < bytes; i++) fputc((v >> (8 * i)) & 0xff, f);
+}
+
+void WriteWav(const char* path, const std::vector<int16_t>& pcm) {
+  FILE* f = fopen(path, "wb");
+  ASSERT_NE(f, nullptr);
+  uint32_t data = (uint32_t)pcm.size() * 2;
+  fwrite("RIFF", 1, 4, f);
+  WriteLE(f, 36 + data, 4);
+  fwrite("WAVEfmt ", 1, 8, f);
+  WriteLE(f, 16, 4);
+  WriteLE(f, 1, 2);
+  WriteLE(f, 2, 2);
+  WriteLE(f, 44100, 4);
+  WriteLE(f, 44100 * 4, 4);
+  WriteLE(f, 4, 2);
+  WriteLE(f, 16, 2);
+  fwrite("data", 1, 4, f);
+  WriteLE(f, data, 4);
+  for (int16_t s : pcm) WriteLE(f, (uint16_t)s, 2);
+  fclose(f);
+}
+
+void WriteOgg(const char* path, const std::vector<int16_t>& pcm) {
+  FILE* f = fopen(path, "wb");
+  ASSERT_NE(f, nullptr);
+  vorbis_info vi;
+  vorbis_info_init(&vi);
+  ASSERT_EQ(vorbis_encode_init_vbr(&vi, 2, 44100, 0.4f), 0);
+  vorbis_comment vc;
+  vorbis_comment_init(&vc);
+  vorbis_dsp_state vd;
+  vorbis_block vb;
+  vorbis_analysis_init(&vd, &vi);
+  vorbis_block_init(&vd, &vb);
+  ogg_stream_state os;
+  ogg_stream_init(&os, 7);
+  ogg_packet h[3];
+  vorbis_analysis_headerout(&vd, &vc, &h[0], &h[1], &h[2]);
+  for (ogg_packet& p : h) ogg_stream_packetin(&os, &p);
+  ogg_page og;
+  while (ogg_stream_flush(&os, &og)) {
+    fwrite(og.header, 1, og.header_len, f);
+    fwrite(og.body, 1, og.body_len, f);
+  }
+  int frames = (int)pcm.size() / 2;
+  for (int at = 0;; at += 1024) {
+    int n = frames - at < 1024 ? frames - at : 1024;
+    if (n > 0) {
+      float** buf = vorbis_analysis_buffer(&vd, n);
+      for (int i = 0; i < n; i++) {
+        buf[0][i] = pcm[(at + i) * 2] / 32768.0f;
+        buf[1][i] = pcm[(at + i) * 2 + 1] / 32768.0f;
+      }
+    }
+    vorbis_analysis_wrote(&vd, n > 0 ? n : 0);
+    ogg_packet op;
+    while (vorbis_analysis_blockout(&vd, &vb) == 1) {
+      vorbis_analysis(&vb, nullptr);
+      vorbis_bitrate_addblock(&vb);
+      while (vorbis_bitrate_flushpacket(&vd, &op)) {
+        ogg_stream_packetin(&os, &op);
+        while (ogg_stream_pageout(&os, &og)) {
+          fwrite(og.header, 1, og.header_len, f);
+          fwrite(og.body, 1, og.body_len, f);
+        }
+      }
+    }
+    if (n <= 0) break;
+  }
+  while (ogg_stream_flush(&os, &og)) {
+    fwrite(og.header, 1, og.header_len, f);
+    fwrite(og.body, 1, og.body_len, f);
+  }
+  ogg_stream_clear(&os);
+  vorbis_block_clear(&vb);
+  vorbis_dsp_clear(&vd);
+  vorbis_comment_clear(&vc);
+  vorbis_info_clear(&vi);
+  fclose(f);
+}
+
+void WriteBytes(const char* path, const std::string& bytes) {
+  FILE* f = fopen(path, "wb");
+  fwrite(bytes.data(), 1, bytes.size(), f);
+  fclose(f);
+}
+
+std::vector<int16_t> Render(int handle, int frames, int chunk) {
+  std::vector<int16_t> out((size_t)frames * 2);
+  for (int at = 0; at < frames; at += chunk) {
+    int n = frames - at < chunk ? frames - at : chunk;
+    EXPECT_EQ(RenderSoundMem(handle, out.data() + (size_t)at * 2, n), 0);
+  }
+  return out;
+}
+
+class SoundTest : public ::testing::Test {
+ protected:
+  static void SetUpTestSuite() {
+    std::vector<int16_t> pcm;
+    FixtureSignal(&pcm);
+    WriteWav(kWav, pcm);
+    WriteOgg(kOgg, pcm);
+    WriteBytes(kBrokenOgg, std::string("OggS") + std::string(300, '\x5a'));
+    WriteBytes(kBrokenWav, "RIFF\x10\x00\x00\x00WAVEjunkjunkjunk");
+  }
+  static void TearDownTestSuite() {
+    for (const char* p : {kOgg, kWav, kBrokenOgg, kBrokenWav}) remove(p);
+  }
+  void SetUp() override {
+    PlatformSoundInit();
+    HoldSoundOutput(1);
+  }
+  void TearDown() override {
+    PlatformSoundQuit();
+    for (int& h : MusicTrack) h = 0;
+    for (int& h : EffectSound) h = 0;
+    for (int& r : SoundRequest) r = 0;
+    CurrentTrack = 0;
+  }
+  int Load(const char* path, int type, int buffers = 3) {
+    SetCreateSoundDataType(type);
+    return LoadSoundMem(path, buffers, -1);
+  }
+};
+
+struct LoopCase {
+  const char* Path;
+  int Type;
+  int Compressed;
+};
+
+// Past the end the output must be the samples at the loop start, to the
+// sample, and however the mixer happens to be called.
+TEST_F(SoundTest, LoopReturnsToTheLoopStartToTheSample) {
+  const LoopCase cases[] = {{kOgg, DX_SOUNDDATATYPE_MEMPRESS, 1},
+                            {kOgg, DX_SOUNDDATATYPE_MEMNOPRESS, 0},
+                            {kWav, DX_SOUNDDATATYPE_MEMPRESS, 0}};
+  for (const LoopCase& c : cases) {
+    SCOPED_TRACE(std::string(c.Path) + (c.Type ? " compressed" : " decoded"));
+    int h = Load(c.Path, c.Type);
+    ASSERT_GT(h, 0);
+    SoundInfo info;
+    ASSERT_EQ(GetSoundInfo(h, &info), 0);
+    EXPECT_EQ(info.Compressed, c.Compressed);
+    ASSERT_EQ(info.Frames, kFixtureFrames);
+    ASSERT_EQ(SetLoopPosSoundMem(1234, h), 0);
+    ASSERT_EQ(GetSoundInfo(h, &info), 0);
+    ASSERT_EQ(info.LoopFrame, 1234 * 44100 / 1000);
+
+    const int total = kFixtureFrames * 2 + 5000;  // twice round the loop
+    ASSERT_EQ(PlaySoundMem(h, DX_PLAYTYPE_LOOP, TRUE), 0);
+    std::vector<int16_t> whole = Render(h, total, total);
+    StopSoundMem(h);
+    ASSERT_EQ(PlaySoundMem(h, DX_PLAYTYPE_LOOP, TRUE), 0);
+    EXPECT_EQ(CheckSoundMem(h), 1);
+    std::vector<int16_t> chunked = Render(h, total, 777);
+    StopSoundMem(h);
+    EXPECT_EQ(whole, chunked);
+
+    const int loop = (int)info.LoopFrame;
+    const int body = kFixtureFrames - loop;
+    int mismatches = 0;
+    for (int k = 0; k < body + 5000; k++)
+      for (int ch = 0; ch < 2; ch++)
+        if (whole[(size_t)(kFixtureFrames + k) * 2 + ch] != whole[(size_t)(loop + k % body) * 2 + ch]) mismatches++;
+    EXPECT_EQ(mismatches, 0);
+    EXPECT_NE(whole[(size_t)loop * 2], 0);
+  }
+}
+
+TEST_F(SoundTest, PlayOnceEndsByItselfAndRestartsFromTheTop) {
+  int h = Load(kOgg, DX_SOUNDDATATYPE_MEMPRESS);
+  ASSERT_GT(h, 0);
+  ASSERT_EQ(PlaySoundMem(h, DX_PLAYTYPE_BACK, TRUE), 0);
+  std::vector<int16_t> first = Render(h, kFixtureFrames + 100, 4000);
+  EXPECT_EQ(CheckSoundMem(h), 0);
+  for (int i = kFixtureFrames * 2; i < (kFixtureFrames + 100) * 2; i++) ASSERT_EQ(first[(size_t)i], 0);
+  ASSERT_EQ(PlaySoundMem(h, DX_PLAYTYPE_BACK, TRUE), 0);
+  Render(h, 5000, 5000);
+  ASSERT_EQ(PlaySoundMem(h, DX_PLAYTYPE_BACK, TRUE), 0);
+  StopSoundMem(h);  // stops every buffer
+  EXPECT_EQ(CheckSoundMem(h), 0);
+  ASSERT_EQ(PlaySoundMem(h, DX_PLAYTYPE_BACK, TRUE), 0);
+  std::vector<int16_t> again = Render(h, 2000, 2000);
+  EXPECT_TRUE(std::equal(again.begin(), again.end(), first.begin()));
+}
+
+// Each buffer is one simultaneous play; a play beyond them takes over the
+// oldest instead of adding a voice.
+TEST_F(SoundTest, BuffersLimitSimultaneousPlays) {
+  int h = Load(kWav, DX_SOUNDDATATYPE_MEMNOPRESS, 3);
+  ASSERT_GT(h, 0);
+  std::vector<int16_t> one;
+  PlaySoundMem(h, DX_PLAYTYPE_BACK, TRUE);
+  one = Render(h, 1000, 1000);
+  StopSoundMem(h);
+  for (int i = 0; i < 4; i++) PlaySoundMem(h, DX_PLAYTYPE_BACK, TRUE);
+  std::vector<int16_t> many = Render(h, 1000, 1000);
+  for (size_t i = 0; i < one.size(); i++) ASSERT_EQ(many[i], 3 * one[i]) << i;
+}
+
+TEST_F(SoundTest, VolumeMapping) {
+  const int cases[][2] = {{0, 0}, {50, 127}, {100, 255}, {1, 2}, {99, 252}, {-5, 0}, {-100, 0}};
+  for (const auto& c : cases) EXPECT_EQ(PlatformVolume(c[0]), c[1]) << c[0];
+
+  ResourcesLoaded = 1;  // keep InitSound from loading the game's files
+  InitSound(150, -3);
+  EXPECT_EQ(MusicVolume, 100);
+  EXPECT_EQ(EffectVolume, 0);
+  ResourcesLoaded = 0;
+
+  // ApplyMusicVolume pushes the mapped volume to the music slots, and the
+  // mixer scales by it.
+  MusicSlotCount = MUSIC_SLOTS;
+  int h = Load(kWav, DX_SOUNDDATATYPE_MEMNOPRESS);
+  MusicTrack[2] = h;
+  PlaySoundMem(h, DX_PLAYTYPE_BACK, TRUE);
+  std::vector<int16_t> full = Render(h, 500, 500);
+  for (int v : {0, 50, 100}) {
+    MusicVolume = v;
+    ApplyMusicVolume();
+    SoundInfo info;
+    GetSoundInfo(h, &info);
+    EXPECT_EQ(info.Volume, PlatformVolume(v));
+    PlaySoundMem(h, DX_PLAYTYPE_BACK, TRUE);
+    StopSoundMem(h);
+    PlaySoundMem(h, DX_PLAYTYPE_BACK, TRUE);
+    std::vector<int16_t> got = Render(h, 500, 500);
+    StopSoundMem(h);
+    for (size_t i = 0; i < got.size(); i++) ASSERT_EQ(got[i], full[i] * PlatformVolume(v) / 255) << v;
+  }
+  EXPECT_EQ(ChangeVolumeSoundMem(300, h), 0);
+  SoundInfo info;
+  GetSoundInfo(h, &info);
+  EXPECT_EQ(info.Volume, 255);
+}
+
+TEST_F(SoundTest, RequestsInOneFramePlayOnce) {
+  EffectSlotCount = EFFECT_SLOTS;
+  int h = Load(kWav, DX_SOUNDDATATYPE_MEMNOPRESS);
+  EffectSound[7] = h;
+  SoundRequest[7] = 1;  // an explosion...
+  SoundRequest[7] = 1;  // ...and another in the same frame
+  PlayRequestedSounds();
+  SoundInfo info;
+  GetSoundInfo(h, &info);
+  EXPECT_EQ(info.PlayCount, 1);
+  for (int r : SoundRequest) EXPECT_EQ(r, 0);
+  std::vector<int16_t> got = Render(h, 200, 200);
+  StopSoundMem(h);
+  PlaySoundMem(h, DX_PLAYTYPE_BACK, TRUE);
+  std::vector<int16_t> single = Render(h, 200, 200);
+  EXPECT_EQ(got, single);
+
+  SoundRequest[7] = 1;  // next frame: plays again
+  PlayRequestedSounds();
+  GetSoundInfo(h, &info);
+  EXPECT_EQ(info.PlayCount, 3);
+}
+
+TEST_F(SoundTest, FailedLoadsLeaveSlotsEmpty) {
+  for (const char* path : {"data/sound/no_such_file.wav", kBrokenOgg, kBrokenWav, "", static_cast<const char*>(nullptr)})
+    for (int type : {DX_SOUNDDATATYPE_MEMPRESS, DX_SOUNDDATATYPE_MEMNOPRESS})
+      EXPECT_EQ(Load(path, type), -1) << (path ? path : "null");
+  EXPECT_EQ(PlaySoundMem(0, DX_PLAYTYPE_BACK, TRUE), -1);
+  EXPECT_EQ(StopSoundMem(0), -1);
+  EXPECT_EQ(ChangeVolumeSoundMem(100, 0), -1);
+  EXPECT_EQ(CheckSoundMem(0), -1);
+  EXPECT_EQ(SetLoopPosSoundMem(10, 0), -1);
+
+  // Requesting an empty effect slot plays nothing and clears the flag.
+  EffectSlotCount = EFFECT_SLOTS;
+  SoundRequest[4] = 1;
+  SoundRequest[5] = 1;
+  PlayRequestedSounds();
+  EXPECT_EQ(SoundRequest[4], 0);
+  EXPECT_EQ(SoundRequest[5], 0);
+
+  // Starting an empty track stops the music instead.
+  MusicSlotCount = MUSIC_SLOTS;
+  int h = Load(kOgg, DX_SOUNDDATATYPE_MEMPRESS);
+  MusicTrack[1] = h;
+  PlayBgm(1);
+  EXPECT_EQ(CurrentTrack, 1);
+  EXPECT_EQ(CheckSoundMem(h), 1);
+  PlayBgm(3);
+  EXPECT_EQ(CheckSoundMem(h), 0);
+  EXPECT_EQ(CurrentTrack, 0);
+  for (int bad : {-1, 15, 98, 1000}) {
+    PlayBgm(1);
+    PlayBgm(bad);
+    EXPECT_EQ(CheckSoundMem(h), 0) << bad;
+  }
+  PlayBgm(1);
+  StopBgm();
+  EXPECT_EQ(CheckSoundMem(h), 0);
+}
+
+// A loop start past the end of the sound is refused; the loop stays at the top.
+TEST_F(SoundTest, LoopStartPastTheEndIsRefused) {
+  int h = Load(kOgg, DX_SOUNDDATATYPE_MEMPRESS);
+  EXPECT_EQ(SetLoopPosSoundMem(60000, h), -1);
+  EXPECT_EQ(SetLoopPosSoundMem(-1, h), -1);
+  SoundInfo info;
+  GetSoundInfo(h, &info);
+  EXPECT_EQ(info.LoopFrame, 0);
+  PlaySoundMem(h, DX_PLAYTYPE_LOOP, TRUE);
+  std::vector<int16_t> out = Render(h, kFixtureFrames + 50, 10000);
+  for (int i = 0; i < 100; i++) EXPECT_EQ(out[(size_t)kFixtureFrames * 2 + i], out[(size_t)i]);
+}
+
+TEST_F(SoundTest, NoAudioDeviceLoadsAndStaysSilent) {
+  PlatformSoundQuit();
+  setenv("SDL_AUDIODRIVER", "no_such_driver", 1);
+  EXPECT_EQ(PlatformSoundInit(), -1);
+  setenv("SDL_AUDIODRIVER", "dummy", 1);
+  int h = Load(kOgg, DX_SOUNDDATATYPE_MEMPRESS);
+  ASSERT_GT(h, 0);
+  EXPECT_EQ(PlaySoundMem(h, DX_PLAYTYPE_LOOP, TRUE), 0);
+  EXPECT_EQ(CheckSoundMem(h), 0);
+  EXPECT_EQ(ChangeVolumeSoundMem(10, h), 0);
+  EXPECT_EQ(StopSoundMem(h), 0);
+  // Tests and tools still decode through the mixer.
+  HoldSoundOutput(1);
+  EXPECT_EQ(PlaySoundMem(h, DX_PLAYTYPE_LOOP, TRUE), 0);
+  std::vector<int16_t> out = Render(h, 1000, 1000);
+  bool any = false;
+  for (int16_t s : out) any |= s != 0;
+  EXPECT_TRUE(any);
+}
+
+// Every looping track of the game returns to its loop start to the sample,
+// and the jingles end by themselves. Needs the generated music.
+TEST_F(SoundTest, GameTracksLoopExactly) {
+  FILE* probe = fopen(MusicSlotTable[0].Path, "rb");
+  if (!probe) GTEST_SKIP() << "music not generated";
+  fclose(probe);
+  ResourcesLoaded = 0;
+  InitSound(100, 100);
+  for (int t = 0; t < MusicFileCount; t++) {
+    SCOPED_TRACE(MusicSlotTable[t].Path);
+    int h = MusicTrack[t];
+    ASSERT_GT(h, 0);
+    SoundInfo info;
+    GetSoundInfo(h, &info);
+    EXPECT_EQ(info.Compressed, 1);
+    PlayBgm(t);
+    const int after = 44100;
+    std::vector<int16_t> out = Render(h, (int)info.Frames + after, 65536);
+    if (MusicSlotTable[t].LoopStartMs < 0) {
+      EXPECT_EQ(CheckSoundMem(h), 0);
+      continue;
+    }
+    EXPECT_EQ(info.LoopFrame, (int64_t)MusicSlotTable[t].LoopStartMs * 44100 / 1000);
+    int mismatches = 0;
+    for (int k = 0; k < after * 2; k++)
+      if (out[(size_t)info.Frames * 2 + k] != out[(size_t)info.LoopFrame * 2 + k]) mismatches++;
+    EXPECT_EQ(mismatches, 0);
+    EXPECT_EQ(CheckSoundMem(h), 1);
+  }
+  StopBgm();
+}
+
+}  // namespace
