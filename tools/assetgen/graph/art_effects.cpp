@@ -1,6 +1,207 @@
+// Explosions, smoke, muzzle flashes and hit sparks.
+#include <algorithm>
+#include <cmath>
+
 #include "gen.h"
 
+namespace {
+
+// A cel-shaded puff: dark body, mid tone toward the upper left, bright core.
+void Puff(cairo_t* cr, double x, double y, double r, Rgb dark, Rgb mid, Rgb light, double alpha) {
+  if (r < 0.6) return;
+  cairo_new_path(cr);
+  cairo_arc(cr, x, y, r, 0, 2 * M_PI);
+  SetColor(cr, dark, alpha);
+  cairo_fill(cr);
+  cairo_arc(cr, x - r * 0.14, y - r * 0.14, r * 0.8, 0, 2 * M_PI);
+  SetColor(cr, mid, alpha);
+  cairo_fill(cr);
+  cairo_arc(cr, x - r * 0.3, y - r * 0.3, r * 0.45, 0, 2 * M_PI);
+  SetColor(cr, light, alpha);
+  cairo_fill(cr);
+}
+
+// Fire tones by heat 1 (white hot) .. 0 (cold smoke).
+void FireTones(double heat, Rgb* d, Rgb* m, Rgb* l) {
+  if (heat > 0.75) {
+    *d = pal::Fire3; *m = pal::Fire2; *l = pal::Fire1;
+  } else if (heat > 0.5) {
+    *d = pal::Fire4; *m = pal::Fire3; *l = pal::Fire2;
+  } else if (heat > 0.28) {
+    *d = Darker(pal::Smoke, 0.3); *m = pal::Fire4; *l = pal::Fire3;
+  } else {
+    *d = Darker(pal::Smoke, 0.35); *m = pal::Smoke; *l = Lighter(pal::Smoke, 0.2);
+  }
+}
+
+// One frame of an explosion of radius R at time t in 0..1: a flash, a
+// fireball of puffs pushed outward, smoke taking over, debris and sparks.
+void Explosion(cairo_t* cr, double t, double R, uint32_t seed, int puffs, bool debris) {
+  Rng rng(seed);
+  double grow = 1 - std::pow(1 - t, 2.2);
+  if (t < 0.2) Glow(cr, 0, 0, R * (0.6 + t * 2), pal::Fire1, 0.9 * (1 - t * 4));
+  if (t < 0.35) {  // shock ring
+    cairo_new_path(cr);
+    cairo_arc(cr, 0, 0, R * (0.3 + grow * 0.9), 0, 2 * M_PI);
+    cairo_set_line_width(cr, R * 0.06 * (1 - t * 2.5) + 0.5);
+    SetColor(cr, pal::Fire1, 0.8 * (1 - t / 0.35));
+    cairo_stroke(cr);
+  }
+  struct P { double a, d, r, lag; };
+  P ps[64];
+  for (int i = 0; i < puffs && i < 64; ++i)
+    ps[i] = {rng.Range(0, 2 * M_PI), rng.Range(0.1, 0.62), rng.Range(0.22, 0.42), rng.Range(0, 0.25)};
+  // Smoke first (behind), then the fire that is still hot.
+  for (int pass = 0; pass < 2; ++pass) {
+    for (int i = 0; i < puffs && i < 64; ++i) {
+      double local = std::clamp((t - ps[i].lag * 0.5) / (1 - ps[i].lag * 0.5), 0.0, 1.0);
+      double heat = 1 - local * 1.15 + ps[i].lag;
+      bool smoke = heat <= 0.28;
+      if ((pass == 0) != smoke) continue;
+      double g = 1 - std::pow(1 - local, 2);
+      double d = R * ps[i].d * (0.3 + g * 0.9);
+      double r = R * ps[i].r * (0.45 + g * 0.7) * (smoke ? 1.0 : 1.0 - 0.3 * local);
+      double alpha = smoke ? std::clamp((1 - local) * 1.6, 0.0, 1.0) : 1.0;
+      Rgb dk, md, lt;
+      FireTones(heat, &dk, &md, &lt);
+      double rise = smoke ? -R * 0.12 * local : 0;
+      Puff(cr, std::cos(ps[i].a) * d, std::sin(ps[i].a) * d + rise, r, dk, md, lt, alpha);
+    }
+  }
+  if (debris) {
+    for (int i = 0; i < 10; ++i) {
+      double a = rng.Range(0, 2 * M_PI), sp = rng.Range(0.6, 1.0);
+      double d = R * (0.2 + grow * 0.85 * sp);
+      if (d > R * 0.98 || t > 0.85) continue;
+      double x = std::cos(a) * d, y = std::sin(a) * d;
+      double s = R * 0.05 + 1;
+      cairo_save(cr);
+      cairo_translate(cr, x, y);
+      cairo_rotate(cr, a + t * 9 * sp);
+      cairo_new_path(cr);
+      cairo_rectangle(cr, -s, -s * 0.6, s * 2, s * 1.2);
+      SetColor(cr, pal::Ink);
+      cairo_fill(cr);
+      cairo_restore(cr);
+      if (t < 0.5) {  // spark streak behind each chunk
+        cairo_new_path(cr);
+        cairo_move_to(cr, x, y);
+        cairo_line_to(cr, x - std::cos(a) * R * 0.15, y - std::sin(a) * R * 0.15);
+        cairo_set_line_width(cr, 1.2);
+        SetColor(cr, pal::Fire2, 1 - t * 2);
+        cairo_stroke(cr);
+      }
+    }
+  }
+}
+
+void ExplosionSheet(Picture& p, double fill, int puffs, bool debris) {
+  int n = p.info->CellCount;
+  double R = p.info->CellWidth * 0.5 * fill;
+  uint32_t seed = HashString(p.name);
+  ForEachCell(p, [&](cairo_t* cr, int c) { Explosion(cr, (c + 0.5) / n, R, seed, puffs, debris); });
+}
+
+void Smoke(Picture& p) {
+  int n = p.info->CellCount;
+  Rng base(HashString(p.name));
+  uint32_t seed = base.Next();
+  ForEachCell(p, [&](cairo_t* cr, int c) {
+    double t = (c + 0.5) / n;
+    Rng rng(seed);
+    for (int i = 0; i < 7; ++i) {
+      double a = rng.Range(0, 2 * M_PI), d = rng.Range(2, 12) * (0.5 + t);
+      double r = rng.Range(7, 12) * (0.6 + t * 0.8);
+      Puff(cr, std::cos(a) * d, std::sin(a) * d - t * 10, r, Darker(pal::Smoke, 0.3), pal::Smoke,
+           Lighter(pal::Smoke, 0.25), std::clamp(1.3 - t * 1.2, 0.0, 1.0));
+    }
+  });
+}
+
+// Muzzle flash, unrotated: a star burst with a white core.
+void Muzzle(Picture& p, Rgb c) {
+  double R = p.info->CellWidth * 0.45;
+  ForEachCell(p, [&](cairo_t* cr, int cell) {
+    double s = cell == 0 ? 1.0 : 0.65;
+    Glow(cr, 0, 0, R * s, c, 0.9);
+    for (int i = 0; i < 8; ++i) {
+      double a = i * M_PI / 4 + cell * M_PI / 8, l = R * s * (i % 2 ? 0.6 : 0.95);
+      cairo_new_path(cr);
+      cairo_move_to(cr, std::cos(a + 0.3) * 2, std::sin(a + 0.3) * 2);
+      cairo_line_to(cr, std::cos(a) * l, std::sin(a) * l);
+      cairo_line_to(cr, std::cos(a - 0.3) * 2, std::sin(a - 0.3) * 2);
+      cairo_close_path(cr);
+      SetColor(cr, Lighter(c, 0.5));
+      cairo_fill(cr);
+    }
+    Glow(cr, 0, 0, R * 0.4 * s, pal::White, 1);
+  });
+}
+
+// Hit spark: a bright cross that bursts into flying sparks.
+void HitSpark(Picture& p) {
+  int n = p.info->CellCount;
+  ForEachCell(p, [&](cairo_t* cr, int c) {
+    double t = (c + 0.5) / n;
+    Glow(cr, 0, 0, 14 * (1 - t) + 2, pal::Canopy, 0.9 * (1 - t));
+    Rng rng(4242);
+    for (int i = 0; i < 8; ++i) {
+      double a = rng.Range(0, 2 * M_PI), sp = rng.Range(0.6, 1);
+      double d0 = 15 * t * sp, d1 = d0 + 6 * (1 - t) + 1;
+      cairo_new_path(cr);
+      cairo_move_to(cr, std::cos(a) * d0, std::sin(a) * d0);
+      cairo_line_to(cr, std::cos(a) * d1, std::sin(a) * d1);
+      cairo_set_line_width(cr, 2.2 * (1 - t) + 0.6);
+      cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
+      SetColor(cr, i % 2 ? pal::White : Lighter(pal::Canopy, 0.3));
+      cairo_stroke(cr);
+    }
+    if (c < 2) {
+      double l = 12 - c * 3;
+      cairo_new_path(cr);
+      cairo_move_to(cr, -l, 0); cairo_line_to(cr, 0, -2); cairo_line_to(cr, l, 0); cairo_line_to(cr, 0, 2);
+      cairo_close_path(cr);
+      cairo_move_to(cr, 0, -l); cairo_line_to(cr, 2, 0); cairo_line_to(cr, 0, l); cairo_line_to(cr, -2, 0);
+      cairo_close_path(cr);
+      SetColor(cr, pal::White);
+      cairo_fill(cr);
+    }
+  });
+}
+
+// The huge flash of kind 6: a white-out ring that opens across the field.
+void BigFlash(Picture& p) {
+  int n = p.info->CellCount;
+  double R = p.info->CellWidth * 0.5;
+  ForEachCell(p, [&](cairo_t* cr, int c) {
+    double t = (c + 0.5) / n;
+    Glow(cr, 0, 0, R * (0.5 + t * 0.5), pal::Fire1, 1 - t * 0.8);
+    cairo_new_path(cr);
+    cairo_arc(cr, 0, 0, R * (0.3 + t * 0.65), 0, 2 * M_PI);
+    cairo_set_line_width(cr, R * 0.08 * (1 - t) + 2);
+    SetColor(cr, pal::White, 1 - t * 0.7);
+    cairo_stroke(cr);
+    Explosion(cr, t, R * 0.55, 99, 14, true);
+  });
+}
+
+}  // namespace
+
 bool DrawEffectGroup(Picture& p) {
-  (void)p;
-  return false;
+  const std::string& n = p.name;
+  if (n == "bomb_001") ExplosionSheet(p, 0.95, 6, false);
+  else if (n == "bomb_002") ExplosionSheet(p, 0.92, 10, true);
+  else if (n == "bomb_003") ExplosionSheet(p, 0.9, 18, true);
+  else if (n == "bomb_004") ExplosionSheet(p, 0.9, 26, true);
+  else if (n == "bomb_005") ExplosionSheet(p, 0.9, 16, true);
+  else if (n == "bomb_006") ExplosionSheet(p, 0.9, 12, true);
+  else if (n == "bomb_007") BigFlash(p);
+  else if (n == "ef_smo_001") Smoke(p);
+  else if (n == "ef_maz_001") Muzzle(p, pal::BulletPink);
+  else if (n == "ef_maz_002") Muzzle(p, pal::BulletOrange);
+  else if (n == "ef_maz_003") Muzzle(p, pal::BulletCyan);
+  else if (n == "ef_maz_004") Muzzle(p, pal::Violet);
+  else if (n == "ef_hit_001") HitSpark(p);
+  else return false;
+  return true;
 }
