@@ -1,12 +1,43 @@
 #include "field/draw_scene.h"
 
+#include "field/background.h"
+#include "field/draw_enemies.h"
+#include "field/effects.h"
+#include "field/enemy_bullets.h"
+#include "field/hud.h"
+#include "field/player.h"
+#include "field/player_shots.h"
+#include "field/stage_flow.h"
 #include "frontend/pause.h"
 #include "platform/platform.h"
 #include "shell/game_state.h"
 
 namespace {
 int LoadingGraph = 0;
-int BorderGraph = 0;
+
+void DrawPlayLayers() {
+  DrawBackground();
+  DrawEnemies();
+  DrawEffectLayer(1);
+  DrawEffectLayer(2);
+  DrawPlayerShots();
+  DrawPlayer();
+  DrawEffectLayer(3);
+  DrawEnemyBullets();
+  DrawBonusTally();
+  DrawPause();
+  DrawHud();
+  DrawGameOverCaption();
+}
+
+void DrawEndingLayers() {
+  DrawBackground();
+  DrawEnemies();
+  DrawEffectLayer(1);
+  DrawEffectLayer(2);
+  DrawPlayer();
+  DrawEffectLayer(3);
+}
 }  // namespace
 
 void DrawScene() {
@@ -15,12 +46,14 @@ void DrawScene() {
     DrawGraph(16, 16, LoadingGraph, TRUE);
   }
   if (GameScene >= SCENE_QUIT) return;
-  if (BorderGraph == 0) BorderGraph = LoadGraph("data/graph/waku.png");
   DrawGraph(0, 0, BorderGraph, TRUE);
   SetDrawArea(128, 16, 512, 464);
   switch (GameScene) {
     case SCENE_PLAY:
-      DrawPause();
+      DrawPlayLayers();
+      break;
+    case SCENE_ENDING:
+      DrawEndingLayers();
       break;
     default:
       break;

@@ -1,6 +1,13 @@
 // The full (re)initialisation run at boot and after every restart. Every
 // subsystem's reset clears its state each time and loads its pictures and
 // sounds only on the first run.
+#include "field/background.h"
+#include "field/effects.h"
+#include "field/enemy_bullets.h"
+#include "field/hud.h"
+#include "field/player.h"
+#include "field/player_shots.h"
+#include "field/stage_flow.h"
 #include "frontend/pause.h"
 #include "frontend/sound.h"
 #include "records/input.h"
@@ -28,6 +35,15 @@ void InitGame() {
   InitInput(ConfigFile.ShotMask, ConfigFile.PauseMask);
 
   UnlockedStages = ScoreFile.UnlockedStages;
+
+  ResetPlayer();
+  ResetPlayerShots();
+  ResetEnemyBullets();
+  ResetEffects();
+  ResetBackground();
+  ResetHud(ScoreFile.Scores[0]);
+  ResetTallyState();
+  if (!ResourcesLoaded) InitBonusTally();
 
   InitPause();
   InitSound(ConfigFile.MusicVolume, ConfigFile.EffectVolume);

@@ -1,5 +1,11 @@
 #include "shell/scene.h"
 
+#include "field/background.h"
+#include "field/effects.h"
+#include "field/enemy_bullets.h"
+#include "field/hud.h"
+#include "field/player.h"
+#include "field/player_shots.h"
 #include "frontend/pause.h"
 #include "frontend/sound.h"
 #include "records/input.h"
@@ -26,14 +32,24 @@ void RunPlayFrame() {
   }
   if (ReplayPlayback == 1) PlaybackInput();
   else RecordInput();
+  UpdatePlayer(StageNumber - 1);
+  UpdatePlayerShots();
+  UpdateEnemyBullets();
+  GameOver = UpdatePlayerDeath();
+  UpdateEffects();
   InputFrame += 1;
   StageFrame += 1;
+  ScrollBackground();
+  if (StageNumber != 99) UpdateHud(StageNumber - 1);
   if (GameOver == 0) Paused = TogglePause();
   UpdateGameOver();
 }
 
 void RunEndingFrame() {
+  RunEndingFlight();
+  UpdateEffects();
   StageFrame += 1;
+  ScrollBackground();
 }
 
 void RunResults() {}

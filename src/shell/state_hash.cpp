@@ -2,6 +2,13 @@
 
 #include <cstring>
 
+#include "field/background.h"
+#include "field/effects.h"
+#include "field/enemy_bullets.h"
+#include "field/hud.h"
+#include "field/player.h"
+#include "field/player_shots.h"
+#include "field/stage_flow.h"
 #include "frontend/pause.h"
 #include "frontend/sound.h"
 #include "records/input.h"
@@ -19,6 +26,11 @@ const StateBlock kBlocks[] = {
     BLOCK(UnlockedStages), BLOCK(GameOverTimer),
     BLOCK(InputState), BLOCK(Replay), BLOCK(ScoreFile), BLOCK(ConfigFile),
     BLOCK(PauseState), BLOCK(SoundRequest), BLOCK(MusicVolume), BLOCK(EffectVolume), BLOCK(CurrentTrack),
+    BLOCK(PlayerState), BLOCK(PlayerShots), BLOCK(PlayerShotHitBox), BLOCK(ShotControl),
+    BLOCK(EnemyBullets), BLOCK(EnemyBulletHitBox), BLOCK(EnemyBulletCursor), BLOCK(EnemyBulletList),
+    BLOCK(Effects), BLOCK(EffectCursor), BLOCK(EffectLists), BLOCK(Background),
+    BLOCK(Score), BLOCK(HighScore), BLOCK(ShipsInStock), BLOCK(ExtendsGiven), BLOCK(StageSnapshotSaved),
+    BLOCK(ShipsAtStage), BLOCK(ScoreAtStage), BLOCK(ExtendsAtStage), BLOCK(Hud), BLOCK(StageClear),
 };
 }  // namespace
 

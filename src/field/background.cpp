@@ -1,0 +1,128 @@
+#include "field/background.h"
+
+#include "platform/platform.h"
+#include "shell/game_state.h"
+
+BackgroundStateRecord Background;
+int BackgroundGraphs[BG_LAYERS][BG_SHEETS][BG_CELLS];
+int BorderGraph = 0;
+
+namespace {
+
+enum { WRAP_Y = 688, WRAP_DISTANCE = 2 * BG_TILE_HEIGHT };
+
+struct SheetRow {
+  const char* Path;  // nullptr: no such sheet
+  int Cells, Columns, Rows;
+};
+
+const SheetRow kSheets[BG_LAYERS][BG_SHEETS] = {
+    {
+        {"data/graph/bg_1_001.png", 2, 2, 1},
+        {"data/graph/bg_1_002.png", 4, 4, 1},
+        {"data/graph/bg_1_003.png", 10, 5, 2},
+        {"data/graph/bg_1_004.png", 10, 5, 2},
+        {"data/graph/bg_1_005.png", 40, 5, 8},
+        {"data/graph/bg_1_006.png", 10, 5, 2},
+        {nullptr, 0, 0, 0},
+    },
+    {
+        {"data/graph/bg_2_001.png", 15, 5, 3},
+        {"data/graph/bg_2_002.png", 20, 5, 5},
+        {"data/graph/bg_2_003.png", 25, 5, 5},
+        {"data/graph/bg_2_004.png", 30, 5, 8},
+        {"data/graph/bg_2_005.png", 35, 5, 7},
+        {"data/graph/bg_2_006.png", 5, 5, 1},
+        {"data/graph/bg_2_007.png", 5, 5, 1},
+    },
+};
+
+int CellGraph(int layer, int sheet, int cell) {
+  if (sheet < 0 || sheet >= BG_SHEETS || cell < 0 || cell >= BG_CELLS) return 0;
+  return BackgroundGraphs[layer][sheet][cell];
+}
+
+int LayerSpeed(int layer) { return layer == 0 ? Background.ScrollSpeedA : Background.ScrollSpeedB; }
+
+}  // namespace
+
+void ResetBackground() {
+  if (!ResourcesLoaded) {
+    for (int l = 0; l < BG_LAYERS; ++l)
+      for (int s = 0; s < BG_SHEETS; ++s) {
+        const SheetRow& row = kSheets[l][s];
+        if (row.Path != nullptr)
+          LoadDivGraph(row.Path, row.Cells, row.Columns, row.Rows, 384, 448, BackgroundGraphs[l][s]);
+      }
+    BorderGraph = LoadGraph("data/graph/waku.png");
+  }
+  Background = BackgroundStateRecord{};
+}
+
+void SetupStageBackground(int lastCellA, int lastCellB, int groundIsA) {
+  BackgroundStateRecord& b = Background;
+  for (int l = 0; l < BG_LAYERS; ++l) {
+    const int sheet = l == 0 ? b.SheetA : b.SheetB;
+    for (int t = 0; t < BG_TILES; ++t) {
+      BackgroundTile& tile = b.Tiles[l][t];
+      tile.Y = t == 0 ? 240 : 240 - BG_TILE_HEIGHT;
+      tile.Y100 = tile.Y * 100;
+      tile.Cell = t;
+      tile.Speed = LayerSpeed(l);
+      tile.Sheet = sheet;
+      tile.GraphHandle = CellGraph(l, sheet, tile.Cell);
+    }
+  }
+  b.LastCellA = lastCellA;
+  b.LastCellB = lastCellB;
+  b.GroundIsA = groundIsA;
+  b.StepBackA = 0;
+  b.StepBackB = 0;
+  b.BackLayerWrapped = 0;
+}
+
+void SetBackgroundTileLimits(int lastCellA, int lastCellB) {
+  if (lastCellA != Background.LastCellA) {
+    Background.LastCellA = lastCellA;
+    Background.StepBackA = 1;
+  }
+  if (lastCellB != Background.LastCellB) {
+    Background.LastCellB = lastCellB;
+    Background.StepBackB = 1;
+  }
+}
+
+void ScrollBackground() {
+  BackgroundStateRecord& b = Background;
+  for (int l = 0; l < BG_LAYERS; ++l)
+    for (int t = 0; t < BG_TILES; ++t) b.Tiles[l][t].Speed = LayerSpeed(l);
+  b.BackLayerWrapped = 0;
+  for (int l = 0; l < BG_LAYERS; ++l) {
+    int& stepBack = l == 0 ? b.StepBackA : b.StepBackB;
+    const int lastCell = l == 0 ? b.LastCellA : b.LastCellB;
+    for (int t = 0; t < BG_TILES; ++t) {
+      BackgroundTile& tile = b.Tiles[l][t];
+      tile.Y100 += tile.Speed;
+      tile.Y = tile.Y100 / 100;
+      if (tile.Y >= WRAP_Y) {
+        const int remainder = tile.Y100 % 100;
+        tile.Y -= WRAP_DISTANCE;
+        tile.Y100 = tile.Y * 100 + remainder;
+        if (stepBack == 1) {
+          tile.Cell -= 1;
+          stepBack = 0;
+        }
+        tile.Cell += 2;
+        if (tile.Cell >= lastCell) tile.Cell = lastCell;
+        if (l == 1) b.BackLayerWrapped = 1;
+      }
+      tile.GraphHandle = CellGraph(l, tile.Sheet, tile.Cell);
+    }
+  }
+}
+
+void DrawBackground() {
+  for (int l = BG_LAYERS - 1; l >= 0; --l)
+    for (int t = 0; t < BG_TILES; ++t)
+      DrawRotaGraph(320, Background.Tiles[l][t].Y, 1.0, 0.0, Background.Tiles[l][t].GraphHandle, TRUE, FALSE);
+}

@@ -1,0 +1,56 @@
+// Enemy bullets: a ring of 150 slots, filled only through FireEnemyBullets,
+// moved and tested against the ship once per play frame.
+#pragma once
+
+enum {
+  ENEMY_BULLET_POOL_SIZE = 150,
+  BULLET_TYPES = 7,
+  BULLET_CELLS = 10,
+  BULLET_FROM_NO_ENEMY = 999,  // shooter value of script and emitter volleys
+  AIM_AT_SHIP = 999,           // angle value that aims at the ship
+};
+
+struct EnemyBulletRecord {
+  int Alive;
+  int X, Y;
+  int X100, Y100;
+  int VelX100, VelY100;
+  int Angle;
+  int AnimTick;
+  int GraphHandle;
+  int BulletType;
+  int AnimCell;
+  int AnimCellCount;
+  int AnimDelay;
+  int KeepRotation;  // 1 drawn turned to its heading
+  int Spare;         // always 0; keeps DrawAngle aligned without padding
+  double DrawAngle;
+};
+static_assert(sizeof(EnemyBulletRecord) == 16 * 4 + 8, "no padding in EnemyBulletRecord");
+
+struct BulletHitBoxRecord {
+  int HalfWidth, HalfHeight;
+  int Top, Bottom, Left, Right;
+};
+
+struct EnemyBulletListRecord {
+  int Count;
+  int Slots[ENEMY_BULLET_POOL_SIZE];
+};
+
+extern EnemyBulletRecord EnemyBullets[ENEMY_BULLET_POOL_SIZE];
+extern BulletHitBoxRecord EnemyBulletHitBox[ENEMY_BULLET_POOL_SIZE];
+extern int EnemyBulletCursor;
+extern EnemyBulletListRecord EnemyBulletList;
+
+void ResetEnemyBullets();
+void ClearEnemyBullets();
+// shooter: the firing enemy's slot or 999; angleSnap 0 or the rounding step;
+// angle in degrees or 999 to aim at the ship; speed in hundredths of a pixel
+// per frame; count bullets spread degrees apart, each speedStep faster than
+// the previous; bulletType 0..6; sound 1..3 requests that firing sound.
+void FireEnemyBullets(int shooter, int angleSnap, int x, int y, int angle, int speed, int count,
+                      int spread, int speedStep, int bulletType, int sound);
+void UpdateEnemyBullets();
+void RemoveEnemyBullet(int index);
+void DrawEnemyBullets();

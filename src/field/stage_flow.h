@@ -1,0 +1,35 @@
+// Stage start, the stage-clear sequence and its bonus tally.
+#pragma once
+
+enum { TALLY_SLOTS = 24 };
+
+struct TallySlotRecord {
+  int X, Y;
+  int Glyph;  // digit 0..9, 10 blank, -1 nothing yet
+};
+
+struct StageClearStateRecord {
+  int StageClearTimer;  // frame of the clear sequence
+  int TallyStep;        // 0..6
+  int TallyStage;
+  int TallyTotal;
+  TallySlotRecord Slots[TALLY_SLOTS];
+  int WindowGraph;
+};
+
+extern StageClearStateRecord StageClear;
+extern const int StageBonusTable[7];    // by stage 1..6
+extern const int NoMissBonusTable[7];   // by stage 1..6
+extern const int PowersOfTen[7];
+enum { SHIP_BONUS = 5000 };
+
+// Frame 0 of a stage (and of the ending): empties the pools, starts the music
+// and the stage caption, and sets up the background.
+void StartStage(int speedA, int speedB, int sheetA, int sheetB, int lastCellA, int lastCellB,
+                int groundIsA);
+// Every frame from the stage's clear frame until the stage ends.
+void StepStageClear();
+void BonusTally(int stage);
+void InitBonusTally();
+void ResetTallyState();  // StageClearTimer, TallyStep, TallyTotal and TallyStage to 0
+void DrawBonusTally();
