@@ -1,0 +1,209 @@
+// Start-up and shut-down of the multimedia layer, the window settings and
+// the message pump.
+#include <SDL_image.h>
+
+#include <cstdio>
+
+#include "platform/platform.h"
+#include "platform/platform_internal.h"
+
+PlatformState Platform;
+
+namespace {
+
+void ResetSettings() {
+  const int headless = Platform.Headless;
+  Platform = PlatformState{};
+  Platform.Headless = headless;
+}
+
+// Headless runs never touch a display or a sound card, whatever the
+// environment says; a later windowed start in the same process gets the
+// ordinary driver choice back.
+void ChooseDrivers() {
+  if (Platform.Headless) {
+    SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "dummy", SDL_HINT_OVERRIDE);
+    SDL_SetHintWithPriority(SDL_HINT_AUDIODRIVER, "dummy", SDL_HINT_OVERRIDE);
+  } else {
+    SDL_ResetHint(SDL_HINT_VIDEODRIVER);
+    SDL_ResetHint(SDL_HINT_AUDIODRIVER);
+  }
+  // The close button and the last window never end the program by
+  // themselves: only the system's quit request does.
+  SDL_SetHint(SDL_HINT_QUIT_ON_LAST_WINDOW_CLOSE, "0");
+  SDL_SetHint(SDL_HINT_RENDER_VSYNC, "0");  // the game paces itself
+}
+
+int OpenHeadlessRenderer() {
+  Platform.HeadlessSurface = SDL_CreateRGBSurfaceWithFormat(0, Platform.GraphWidth, Platform.GraphHeight, 32,
+                                                            SDL_PIXELFORMAT_ARGB8888);
+  if (!Platform.HeadlessSurface) return -1;
+  Platform.Renderer = SDL_CreateSoftwareRenderer(Platform.HeadlessSurface);
+  return Platform.Renderer ? 0 : -1;
+}
+
+int OpenWindow() {
+  Uint32 flags = SDL_WINDOW_HIDDEN;
+  if (!Platform.Windowed) flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
+  Platform.Window = SDL_CreateWindow(Platform.Title, SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
+                                     Platform.GraphWidth, Platform.GraphHeight, flags);
+  if (!Platform.Window) return -1;
+  if (Platform.IconId == 101) {
+    if (SDL_Surface* icon = CreateGameIcon()) {
+      SDL_SetWindowIcon(Platform.Window, icon);
+      SDL_FreeSurface(icon);
+    }
+  }
+  Platform.Renderer = SDL_CreateRenderer(Platform.Window, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_TARGETTEXTURE);
+  if (!Platform.Renderer)
+    Platform.Renderer = SDL_CreateRenderer(Platform.Window, -1, SDL_RENDERER_SOFTWARE | SDL_RENDERER_TARGETTEXTURE);
+  if (!Platform.Renderer) return -1;
+  SDL_ShowWindow(Platform.Window);
+  return 0;
+}
+
+void CloseVideo() {
+  if (Platform.Renderer) SDL_DestroyRenderer(Platform.Renderer);
+  if (Platform.Window) SDL_DestroyWindow(Platform.Window);
+  if (Platform.HeadlessSurface) SDL_FreeSurface(Platform.HeadlessSurface);
+  Platform.Renderer = nullptr;
+  Platform.Window = nullptr;
+  Platform.HeadlessSurface = nullptr;
+}
+
+}  // namespace
+
+void SetHeadlessMode(int headless) { Platform.Headless = headless ? 1 : 0; }
+int IsHeadlessMode() { return Platform.Headless; }
+
+int DxLib_Init() {
+  if (Platform.Initialised) return 0;
+  ChooseDrivers();
+  if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
+    std::fprintf(stderr, "SDL_Init: %s\n", SDL_GetError());
+    SDL_Quit();
+    return -1;
+  }
+  IMG_Init(IMG_INIT_PNG);  // PNG support may be built in; a zero result is not fatal
+  const int opened = Platform.Headless ? OpenHeadlessRenderer() : OpenWindow();
+  if (opened != 0 || GraphStartup() != 0) {
+    std::fprintf(stderr, "video start-up: %s\n", SDL_GetError());
+    GraphShutdown();
+    CloseVideo();
+    IMG_Quit();
+    SDL_Quit();
+    return -1;
+  }
+  Platform.AudioReady = SDL_InitSubSystem(SDL_INIT_AUDIO) == 0 ? 1 : 0;
+  if (!Platform.Headless) Platform.ControllersReady = SDL_InitSubSystem(SDL_INIT_GAMECONTROLLER) == 0 ? 1 : 0;
+  Platform.QuitRequested = 0;
+  Platform.CloseRequested = 0;
+  Platform.StartTicks = SDL_GetTicks64();
+  Platform.Initialised = 1;
+  InputStartup();
+  PlatformSoundInit();
+  return 0;
+}
+
+int DxLib_End() {
+  if (Platform.Initialised) {
+    PlatformSoundQuit();
+    InputShutdown();
+    GraphShutdown();
+    CloseVideo();
+    IMG_Quit();
+    SDL_Quit();
+  }
+  ResetSettings();
+  return 0;
+}
+
+int SetMainWindowText(const char* title) {
+  if (!title) return -1;
+  std::snprintf(Platform.Title, sizeof Platform.Title, "%s", title);
+  if (Platform.Window) SDL_SetWindowTitle(Platform.Window, Platform.Title);
+  return 0;
+}
+
+int SetWindowIconID(int id) {
+  Platform.IconId = id;
+  return 0;
+}
+
+int ChangeWindowMode(int windowed) {
+  if (Platform.Initialised) return -1;  // the mode is chosen once, before start-up
+  Platform.Windowed = windowed ? 1 : 0;
+  return 0;
+}
+
+int SetGraphMode(int width, int height, int /*colorBits*/, int /*refreshRate*/) {
+  if (Platform.Initialised) return -1;  // the size is chosen once, before start-up
+  if (width < 1 || height < 1 || width > 4096 || height > 4096) return -1;
+  Platform.GraphWidth = width;
+  Platform.GraphHeight = height;
+  return 0;
+}
+
+int SetFullScreenScalingMode(int scalingMode, int /*fitScaling*/) {
+  if (scalingMode != DX_FSSCALINGMODE_BILINEAR && scalingMode != DX_FSSCALINGMODE_NEAREST) return -1;
+  Platform.FullScreenScaling = scalingMode;
+  return 0;
+}
+
+// Display 0's modes. The game asks before start-up, so SDL's video is
+// brought up just for the question when it is not running. A headless run
+// has no display.
+int GetDisplayModeNum() {
+  if (Platform.Headless) return 0;
+  const bool borrowed = !SDL_WasInit(SDL_INIT_VIDEO);
+  if (borrowed && SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) return 0;
+  int count = SDL_GetNumDisplayModes(0);
+  if (count < 0) count = 0;
+  if (borrowed) SDL_QuitSubSystem(SDL_INIT_VIDEO);
+  return count;
+}
+
+DisplayModeData GetDisplayMode(int index) {
+  DisplayModeData data{};
+  if (Platform.Headless || index < 0) return data;
+  const bool borrowed = !SDL_WasInit(SDL_INIT_VIDEO);
+  if (borrowed && SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) return data;
+  SDL_DisplayMode mode;
+  if (SDL_GetDisplayMode(0, index, &mode) == 0) {
+    data.Width = mode.w;
+    data.Height = mode.h;
+    data.ColorBitDepth = static_cast<int>(SDL_BITSPERPIXEL(mode.format));
+    data.RefreshRate = mode.refresh_rate;
+  }
+  if (borrowed) SDL_QuitSubSystem(SDL_INIT_VIDEO);
+  return data;
+}
+
+int SetWindowUserCloseEnableFlag(int enable) {
+  Platform.CloseEnabled = enable ? 1 : 0;
+  return 0;
+}
+
+int GetWindowUserCloseFlag(int stateResetFlag) {
+  const int flag = Platform.CloseRequested;
+  if (stateResetFlag) Platform.CloseRequested = 0;
+  return flag;
+}
+
+int ProcessMessage() {
+  if (!Platform.Initialised) return -1;
+  SDL_Event event;
+  while (SDL_PollEvent(&event)) {
+    if (event.type == SDL_QUIT) {
+      Platform.QuitRequested = 1;
+    } else if (event.type == SDL_WINDOWEVENT && event.window.event == SDL_WINDOWEVENT_CLOSE) {
+      if (Platform.CloseEnabled)
+        Platform.QuitRequested = 1;
+      else
+        Platform.CloseRequested = 1;
+    } else {
+      InputHandleEvent(event);
+    }
+  }
+  return Platform.QuitRequested ? -1 : 0;
+}

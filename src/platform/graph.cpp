@@ -1,0 +1,243 @@
+// Pictures: loading files and sheets, screens to draw on, the back buffer,
+// the flip to the window, and reading pixels back.
+#include <SDL_image.h>
+
+#include <cstdio>
+
+#include "platform/graph_tables.h"
+#include "platform/platform.h"
+#include "platform/platform_internal.h"
+
+TextureSlot Textures[kMaxTextures];
+GraphSlot Graphs[kMaxGraphs];
+DrawStateRecord DrawState = {0, {0, 0, 640, 480}, 255, 255, 255, DX_DRAWMODE_NEAREST};
+
+namespace {
+
+int TextureCount = 0;  // slots 0..TextureCount-1 are taken (0: the back buffer)
+int GraphCount = 1;    // handles 1..GraphCount-1 are taken
+
+constexpr int kMaxLoadLog = 2048;
+GraphLoadRecord LoadLog[kMaxLoadLog];
+int LoadLogCount = 0;
+
+void LogLoad(const char* path, int allNum, int xNum, int yNum, int w, int h, int ok) {
+  if (LoadLogCount >= kMaxLoadLog) return;
+  GraphLoadRecord& r = LoadLog[LoadLogCount++];
+  std::snprintf(r.Path, sizeof r.Path, "%s", path ? path : "");
+  r.AllNum = allNum;
+  r.XNum = xNum;
+  r.YNum = yNum;
+  r.Width = w;
+  r.Height = h;
+  r.Ok = ok;
+}
+
+int AddTexture(SDL_Texture* texture, int w, int h, int isScreen, int useAlpha) {
+  Textures[TextureCount] = {texture, w, h, isScreen, useAlpha};
+  return TextureCount++;
+}
+
+void DropLastTexture() {
+  --TextureCount;
+  SDL_DestroyTexture(Textures[TextureCount].Texture);
+  Textures[TextureCount] = {};
+}
+
+int AddGraph(int textureIndex, int x, int y, int w, int h) {
+  Graphs[GraphCount] = {textureIndex, x, y, w, h};
+  return GraphCount++;
+}
+
+void ClearTarget(int textureIndex) {
+  const TextureSlot& t = Textures[textureIndex];
+  SDL_SetRenderTarget(Platform.Renderer, t.Texture);
+  SDL_SetRenderDrawBlendMode(Platform.Renderer, SDL_BLENDMODE_NONE);
+  SDL_SetRenderDrawColor(Platform.Renderer, 0, 0, 0, t.UseAlpha ? 0 : 255);
+  SDL_RenderClear(Platform.Renderer);  // ignores the clip rectangle
+}
+
+// A picture file as a texture; its index, or -1.
+int LoadTexture(const char* path, int* w, int* h) {
+  if (!Platform.Initialised || !path || TextureCount >= kMaxTextures) return -1;
+  SDL_Surface* surface = IMG_Load(path);
+  if (!surface) return -1;
+  SDL_Texture* texture = SDL_CreateTextureFromSurface(Platform.Renderer, surface);
+  *w = surface->w;
+  *h = surface->h;
+  SDL_FreeSurface(surface);
+  if (!texture) return -1;
+  return AddTexture(texture, *w, *h, 0, 1);
+}
+
+}  // namespace
+
+const GraphSlot* FindGraph(int handle) {
+  if (handle < 1 || handle >= GraphCount || Graphs[handle].TextureIndex == 0) return nullptr;
+  return &Graphs[handle];
+}
+
+int FindScreenTexture(int screen) {
+  if (!Platform.Initialised) return -1;
+  if (screen == DX_SCREEN_BACK) return 0;
+  const GraphSlot* g = FindGraph(screen);
+  if (!g || !Textures[g->TextureIndex].IsScreen) return -1;
+  return g->TextureIndex;
+}
+
+void ApplyDrawTarget() {
+  SDL_SetRenderTarget(Platform.Renderer, Textures[DrawState.TargetTexture].Texture);
+  if (DrawState.Area.w > 0 && DrawState.Area.h > 0)
+    SDL_RenderSetClipRect(Platform.Renderer, &DrawState.Area);
+  else
+    SDL_RenderSetClipRect(Platform.Renderer, nullptr);  // draws check for an empty area themselves
+}
+
+int GraphStartup() {
+  LoadLogCount = 0;
+  SDL_Texture* back = SDL_CreateTexture(Platform.Renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET,
+                                        Platform.GraphWidth, Platform.GraphHeight);
+  if (!back) return -1;
+  TextureCount = 0;
+  GraphCount = 1;
+  AddTexture(back, Platform.GraphWidth, Platform.GraphHeight, 1, 0);
+  ClearTarget(0);
+  DrawState.TargetTexture = 0;
+  DrawState.Area = {0, 0, Platform.GraphWidth, Platform.GraphHeight};
+  ApplyDrawTarget();
+  return 0;
+}
+
+void GraphShutdown() {
+  for (int i = 0; i < TextureCount; ++i)
+    if (Textures[i].Texture) SDL_DestroyTexture(Textures[i].Texture);
+  for (int i = 0; i < kMaxTextures; ++i) Textures[i] = {};
+  for (int i = 0; i < kMaxGraphs; ++i) Graphs[i] = {};
+  TextureCount = 0;
+  GraphCount = 1;
+  DrawState = {0, {0, 0, 640, 480}, 255, 255, 255, DX_DRAWMODE_NEAREST};
+}
+
+int LoadGraph(const char* path) {
+  int w = 0, h = 0;
+  const int texture = GraphCount < kMaxGraphs ? LoadTexture(path, &w, &h) : -1;
+  const int handle = texture < 0 ? -1 : AddGraph(texture, 0, 0, w, h);
+  LogLoad(path, 1, 1, 1, 0, 0, handle > 0);
+  return handle;
+}
+
+// Cells are w x h, xNum to a row, numbered row by row; the sheet may be
+// larger than the grid but not smaller. On failure no handle is written.
+int LoadDivGraph(const char* path, int allNum, int xNum, int yNum, int w, int h, int* handles) {
+  int ok = 0;
+  if (handles && allNum >= 1 && xNum >= 1 && yNum >= 1 && w >= 1 && h >= 1 && allNum <= xNum * yNum &&
+      GraphCount + allNum <= kMaxGraphs) {
+    int sheetW = 0, sheetH = 0;
+    const int texture = LoadTexture(path, &sheetW, &sheetH);
+    if (texture >= 0 && sheetW >= xNum * w && sheetH >= yNum * h) {
+      for (int i = 0; i < allNum; ++i) handles[i] = AddGraph(texture, (i % xNum) * w, (i / xNum) * h, w, h);
+      ok = 1;
+    } else if (texture >= 0) {
+      DropLastTexture();  // the sheet is smaller than its grid
+    }
+  }
+  LogLoad(path, allNum, xNum, yNum, w, h, ok);
+  return ok ? 0 : -1;
+}
+
+int GetGraphSize(int handle, int* w, int* h) {
+  const GraphSlot* g = FindGraph(handle);
+  if (!g) return -1;
+  if (w) *w = g->Width;
+  if (h) *h = g->Height;
+  return 0;
+}
+
+int GetGraphLoadLog(GraphLoadRecord* out, int max) {
+  if (out)
+    for (int i = 0; i < LoadLogCount && i < max; ++i) out[i] = LoadLog[i];
+  return LoadLogCount;
+}
+
+int MakeScreen(int w, int h, int useAlpha) {
+  if (!Platform.Initialised || w < 1 || h < 1 || TextureCount >= kMaxTextures || GraphCount >= kMaxGraphs) return -1;
+  SDL_Texture* texture = SDL_CreateTexture(Platform.Renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, w, h);
+  if (!texture) return -1;
+  const int index = AddTexture(texture, w, h, 1, useAlpha ? 1 : 0);
+  ClearTarget(index);
+  ApplyDrawTarget();
+  return AddGraph(index, 0, 0, w, h);
+}
+
+// A new target is drawn on whole: the clip rectangle resets to its size.
+int SetDrawScreen(int screen) {
+  const int index = FindScreenTexture(screen);
+  if (index < 0) return -1;
+  DrawState.TargetTexture = index;
+  DrawState.Area = {0, 0, Textures[index].Width, Textures[index].Height};
+  ApplyDrawTarget();
+  return 0;
+}
+
+int ClearDrawScreen(const void* /*rect*/) {
+  if (!Platform.Initialised) return -1;
+  ClearTarget(DrawState.TargetTexture);
+  ApplyDrawTarget();
+  return 0;
+}
+
+// Presents the back buffer: whole in a window of its size, and in full
+// screen scaled into the largest centred rectangle of its shape, with the
+// full-screen filter and black bars.
+int ScreenFlip() {
+  if (!Platform.Initialised) return -1;
+  SDL_Renderer* r = Platform.Renderer;
+  const TextureSlot& back = Textures[0];
+  SDL_SetRenderTarget(r, nullptr);
+  SDL_RenderSetClipRect(r, nullptr);
+  SDL_SetRenderDrawColor(r, 0, 0, 0, 255);
+  SDL_RenderClear(r);
+  int outW = back.Width, outH = back.Height;
+  SDL_GetRendererOutputSize(r, &outW, &outH);
+  SDL_Rect dst = {0, 0, outW, outH};
+  if (static_cast<long long>(outW) * back.Height <= static_cast<long long>(outH) * back.Width)
+    dst.h = static_cast<int>(static_cast<long long>(outW) * back.Height / back.Width);
+  else
+    dst.w = static_cast<int>(static_cast<long long>(outH) * back.Width / back.Height);
+  dst.x = (outW - dst.w) / 2;
+  dst.y = (outH - dst.h) / 2;
+  const bool smooth = !Platform.Windowed && Platform.FullScreenScaling == DX_FSSCALINGMODE_BILINEAR;
+  SDL_SetTextureScaleMode(back.Texture, smooth ? SDL_ScaleModeLinear : SDL_ScaleModeNearest);
+  SDL_SetTextureBlendMode(back.Texture, SDL_BLENDMODE_NONE);
+  SDL_SetTextureColorMod(back.Texture, 255, 255, 255);
+  SDL_RenderCopy(r, back.Texture, nullptr, &dst);
+  SDL_RenderPresent(r);
+  ApplyDrawTarget();
+  return 0;
+}
+
+int ReadScreenPixels(int screen, uint32_t* out, int w, int h) {
+  const int index = FindScreenTexture(screen);
+  if (index < 0 || !out || w < 1 || h < 1 || w > Textures[index].Width || h > Textures[index].Height) return -1;
+  SDL_SetRenderTarget(Platform.Renderer, Textures[index].Texture);
+  const SDL_Rect rect = {0, 0, w, h};
+  const int result = SDL_RenderReadPixels(Platform.Renderer, &rect, SDL_PIXELFORMAT_ARGB8888, out, w * 4);
+  ApplyDrawTarget();
+  if (result != 0) return -1;
+  if (!Textures[index].UseAlpha)
+    for (int i = 0; i < w * h; ++i) out[i] |= 0xFF000000u;
+  return 0;
+}
+
+int SaveScreenPNG(int screen, const char* path) {
+  const int index = FindScreenTexture(screen);
+  if (index < 0 || !path) return -1;
+  const int w = Textures[index].Width, h = Textures[index].Height;
+  SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_ARGB8888);
+  if (!surface) return -1;
+  int result = -1;
+  if (surface->pitch == w * 4 && ReadScreenPixels(screen, static_cast<uint32_t*>(surface->pixels), w, h) == 0)
+    result = IMG_SavePNG(surface, path) == 0 ? 0 : -1;
+  SDL_FreeSurface(surface);
+  return result;
+}

@@ -1,0 +1,166 @@
+// Keyboard and game controller: CheckHitKey and the pad word of
+// GetJoypadInputState, with the keyboard's pad table and keys held by a
+// script.
+#include "platform/platform.h"
+#include "platform/platform_internal.h"
+
+namespace {
+
+// Our key codes to SDL's scancodes (physical key positions).
+constexpr SDL_Scancode kScancodes[KEY_INPUT_COUNT] = {
+    SDL_SCANCODE_UNKNOWN,
+    SDL_SCANCODE_ESCAPE, SDL_SCANCODE_SPACE, SDL_SCANCODE_RETURN, SDL_SCANCODE_TAB,
+    SDL_SCANCODE_LSHIFT, SDL_SCANCODE_LCTRL,
+    SDL_SCANCODE_UP, SDL_SCANCODE_DOWN, SDL_SCANCODE_LEFT, SDL_SCANCODE_RIGHT,
+    SDL_SCANCODE_KP_2, SDL_SCANCODE_KP_4, SDL_SCANCODE_KP_6, SDL_SCANCODE_KP_8,
+    SDL_SCANCODE_A, SDL_SCANCODE_B, SDL_SCANCODE_C, SDL_SCANCODE_D, SDL_SCANCODE_E, SDL_SCANCODE_F,
+    SDL_SCANCODE_G, SDL_SCANCODE_H, SDL_SCANCODE_I, SDL_SCANCODE_J, SDL_SCANCODE_K, SDL_SCANCODE_L,
+    SDL_SCANCODE_M, SDL_SCANCODE_N, SDL_SCANCODE_O, SDL_SCANCODE_P, SDL_SCANCODE_Q, SDL_SCANCODE_R,
+    SDL_SCANCODE_S, SDL_SCANCODE_T, SDL_SCANCODE_U, SDL_SCANCODE_V, SDL_SCANCODE_W, SDL_SCANCODE_X,
+    SDL_SCANCODE_Y, SDL_SCANCODE_Z,
+};
+
+// The keys of each pad bit (bit n of the pad word), -1 = none.
+constexpr int kPadBits = 16;
+constexpr int kKeysPerBit = 4;
+constexpr int kDefaultPadKeys[kPadBits][kKeysPerBit] = {
+    {KEY_INPUT_NUMPAD2, KEY_INPUT_DOWN, -1, -1},   // down
+    {KEY_INPUT_NUMPAD4, KEY_INPUT_LEFT, -1, -1},   // left
+    {KEY_INPUT_NUMPAD6, KEY_INPUT_RIGHT, -1, -1},  // right
+    {KEY_INPUT_NUMPAD8, KEY_INPUT_UP, -1, -1},     // up
+    {KEY_INPUT_Z, -1, -1, -1},                     // button 1
+    {KEY_INPUT_X, -1, -1, -1},
+    {KEY_INPUT_C, -1, -1, -1},
+    {KEY_INPUT_A, -1, -1, -1},
+    {KEY_INPUT_S, -1, -1, -1},
+    {KEY_INPUT_D, -1, -1, -1},
+    {KEY_INPUT_Q, -1, -1, -1},
+    {KEY_INPUT_W, -1, -1, -1},                     // button 8
+    {-1, -1, -1, -1},                              // buttons 9..12: none until assigned
+    {-1, -1, -1, -1},
+    {-1, -1, -1, -1},
+    {-1, -1, -1, -1},
+};
+
+// Controller buttons in the order they fill buttons 1..10; the triggers
+// give buttons 11 and 12.
+constexpr SDL_GameControllerButton kPadButtons[10] = {
+    SDL_CONTROLLER_BUTTON_A, SDL_CONTROLLER_BUTTON_B, SDL_CONTROLLER_BUTTON_X, SDL_CONTROLLER_BUTTON_Y,
+    SDL_CONTROLLER_BUTTON_LEFTSHOULDER, SDL_CONTROLLER_BUTTON_RIGHTSHOULDER, SDL_CONTROLLER_BUTTON_BACK,
+    SDL_CONTROLLER_BUTTON_START, SDL_CONTROLLER_BUTTON_LEFTSTICK, SDL_CONTROLLER_BUTTON_RIGHTSTICK,
+};
+constexpr int kStickDeadZone = 32767 / 3;
+constexpr int kTriggerThreshold = 32767 / 2;
+
+int PadKeys[kPadBits][kKeysPerBit];
+unsigned char InjectedKeys[KEY_INPUT_COUNT];
+SDL_GameController* Controller = nullptr;
+
+void ResetPadKeys() {
+  for (int b = 0; b < kPadBits; ++b)
+    for (int k = 0; k < kKeysPerBit; ++k) PadKeys[b][k] = kDefaultPadKeys[b][k];
+}
+
+struct PadKeysInit {
+  PadKeysInit() { ResetPadKeys(); }
+} padKeysInit;
+
+bool KeyHeld(const Uint8* keyboard, int numKeys, int key) {
+  if (key <= KEY_INPUT_NONE || key >= KEY_INPUT_COUNT) return false;
+  if (InjectedKeys[key]) return true;
+  const int scancode = kScancodes[key];
+  return keyboard && scancode < numKeys && keyboard[scancode];
+}
+
+const Uint8* PumpedKeyboard(int* numKeys) {
+  *numKeys = 0;
+  if (!Platform.Initialised) return nullptr;
+  SDL_PumpEvents();
+  return SDL_GetKeyboardState(numKeys);
+}
+
+void OpenFirstController() {
+  if (Controller || !Platform.ControllersReady) return;
+  for (int i = 0; i < SDL_NumJoysticks(); ++i) {
+    if (!SDL_IsGameController(i)) continue;
+    Controller = SDL_GameControllerOpen(i);
+    if (Controller) return;
+  }
+}
+
+int ControllerBits() {
+  if (!Controller) return 0;
+  int bits = 0;
+  const int x = SDL_GameControllerGetAxis(Controller, SDL_CONTROLLER_AXIS_LEFTX);
+  const int y = SDL_GameControllerGetAxis(Controller, SDL_CONTROLLER_AXIS_LEFTY);
+  if (y > kStickDeadZone || SDL_GameControllerGetButton(Controller, SDL_CONTROLLER_BUTTON_DPAD_DOWN)) bits |= PAD_INPUT_DOWN;
+  if (x < -kStickDeadZone || SDL_GameControllerGetButton(Controller, SDL_CONTROLLER_BUTTON_DPAD_LEFT)) bits |= PAD_INPUT_LEFT;
+  if (x > kStickDeadZone || SDL_GameControllerGetButton(Controller, SDL_CONTROLLER_BUTTON_DPAD_RIGHT)) bits |= PAD_INPUT_RIGHT;
+  if (y < -kStickDeadZone || SDL_GameControllerGetButton(Controller, SDL_CONTROLLER_BUTTON_DPAD_UP)) bits |= PAD_INPUT_UP;
+  for (int i = 0; i < 10; ++i)
+    if (SDL_GameControllerGetButton(Controller, kPadButtons[i])) bits |= PAD_INPUT_1 << i;
+  if (SDL_GameControllerGetAxis(Controller, SDL_CONTROLLER_AXIS_TRIGGERLEFT) > kTriggerThreshold) bits |= PAD_INPUT_11;
+  if (SDL_GameControllerGetAxis(Controller, SDL_CONTROLLER_AXIS_TRIGGERRIGHT) > kTriggerThreshold) bits |= PAD_INPUT_12;
+  return bits;
+}
+
+}  // namespace
+
+void InputStartup() { OpenFirstController(); }
+
+void InputShutdown() {
+  if (Controller) SDL_GameControllerClose(Controller);
+  Controller = nullptr;
+  ResetPadKeys();
+  ClearInjectedKeys();
+}
+
+// Controllers plugged in or pulled out while the game runs.
+void InputHandleEvent(const SDL_Event& event) {
+  if (event.type == SDL_CONTROLLERDEVICEADDED) {
+    OpenFirstController();
+  } else if (event.type == SDL_CONTROLLERDEVICEREMOVED && Controller &&
+             SDL_JoystickInstanceID(SDL_GameControllerGetJoystick(Controller)) == event.cdevice.which) {
+    SDL_GameControllerClose(Controller);
+    Controller = nullptr;
+    OpenFirstController();
+  }
+}
+
+int CheckHitKey(int key) {
+  int numKeys;
+  const Uint8* keyboard = PumpedKeyboard(&numKeys);
+  return KeyHeld(keyboard, numKeys, key) ? 1 : 0;
+}
+
+int GetJoypadInputState(int inputType) {
+  if (inputType != DX_INPUT_KEY_PAD1) return 0;
+  int numKeys;
+  const Uint8* keyboard = PumpedKeyboard(&numKeys);
+  int bits = 0;
+  for (int b = 0; b < kPadBits; ++b)
+    for (int k = 0; k < kKeysPerBit; ++k)
+      if (KeyHeld(keyboard, numKeys, PadKeys[b][k])) bits |= 1 << b;
+  return bits | ControllerBits();
+}
+
+// padInput is one pad bit; its keys are all replaced.
+int SetJoypadInputToKeyInput(int inputType, int padInput, int key1, int key2, int key3, int key4) {
+  if (inputType != DX_INPUT_KEY_PAD1) return -1;
+  int bit = -1;
+  for (int b = 0; b < kPadBits; ++b)
+    if (padInput == (1 << b)) bit = b;
+  if (bit < 0) return -1;
+  const int keys[kKeysPerBit] = {key1, key2, key3, key4};
+  for (int k = 0; k < kKeysPerBit; ++k)
+    PadKeys[bit][k] = keys[k] > KEY_INPUT_NONE && keys[k] < KEY_INPUT_COUNT ? keys[k] : -1;
+  return 0;
+}
+
+void SetInjectedKey(int key, int down) {
+  if (key > KEY_INPUT_NONE && key < KEY_INPUT_COUNT) InjectedKeys[key] = down ? 1 : 0;
+}
+
+void ClearInjectedKeys() {
+  for (int k = 0; k < KEY_INPUT_COUNT; ++k) InjectedKeys[k] = 0;
+}

@@ -1,0 +1,53 @@
+// What the files of the multimedia layer share among themselves. Nothing
+// outside src/platform includes this.
+#pragma once
+
+#include <SDL.h>
+
+// The settings made before DxLib_Init and the SDL objects that live between
+// DxLib_Init and DxLib_End.
+struct PlatformState {
+  // Settings (reset to these defaults by DxLib_End).
+  int Windowed = 0;  // full screen unless ChangeWindowMode(TRUE) was called
+  int GraphWidth = 640;
+  int GraphHeight = 480;
+  int FullScreenScaling = 1;  // DX_FSSCALINGMODE_NEAREST
+  int IconId = 0;
+  int CloseEnabled = 1;
+  char Title[128] = "Korvane";
+
+  // Process-wide mode: survives DxLib_End.
+  int Headless = 0;
+
+  // Run time.
+  int Initialised = 0;
+  int AudioReady = 0;       // SDL's audio subsystem came up
+  int ControllersReady = 0; // SDL's game-controller subsystem came up
+  int QuitRequested = 0;    // the system asked the program to end
+  int CloseRequested = 0;   // the close button was pressed
+  Uint64 StartTicks = 0;
+  SDL_Window* Window = nullptr;
+  SDL_Renderer* Renderer = nullptr;
+  SDL_Surface* HeadlessSurface = nullptr;  // what the headless renderer draws on
+};
+
+extern PlatformState Platform;
+
+// Pictures (graph.cpp): the back buffer and the tables.
+int GraphStartup();  // creates the back buffer; 0 or -1
+void GraphShutdown();
+
+// Input (input.cpp).
+void InputStartup();
+void InputShutdown();
+void InputHandleEvent(const SDL_Event& event);
+
+// The window's icon, built in code (window_icon.cpp): a new surface or null.
+SDL_Surface* CreateGameIcon();
+
+// Sound start-up and shut-down, called by DxLib_Init after SDL's audio
+// subsystem is up (or failed to come up: Platform.AudioReady tells) and by
+// DxLib_End before SDL goes down. sound_stub.cpp holds empty stand-ins that
+// the sound code replaces.
+void PlatformSoundInit();
+void PlatformSoundQuit();

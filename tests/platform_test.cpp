@@ -1,0 +1,328 @@
+// The multimedia layer, headless: random numbers, pictures read back pixel
+// by pixel, the keyboard's pad word, and the fake clock.
+#include <climits>
+#include <cstdint>
+#include <cstdio>
+#include <cstring>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "platform/platform.h"
+
+namespace {
+
+constexpr uint32_t kRed = 0xFFFF0000u, kGreen = 0xFF00FF00u, kBlue = 0xFF0000FFu, kWhite = 0xFFFFFFFFu,
+                   kBlack = 0xFF000000u, kYellow = 0xFFFFFF00u, kCyan = 0xFF00FFFFu;
+
+// A 32-bit BMP (BGRA, bottom-up) that SDL_image loads with its alpha.
+void WriteBmp(const char* path, int w, int h, const std::vector<uint32_t>& argb) {
+  auto put32 = [](unsigned char* p, uint32_t v) { for (int i = 0; i < 4; ++i) p[i] = static_cast<unsigned char>(v >> (8 * i)); };
+  std::vector<unsigned char> file(54 + 4 * w * h, 0);
+  file[0] = 'B';
+  file[1] = 'M';
+  put32(&file[2], static_cast<uint32_t>(file.size()));
+  put32(&file[10], 54);
+  put32(&file[14], 40);
+  put32(&file[18], static_cast<uint32_t>(w));
+  put32(&file[22], static_cast<uint32_t>(h));
+  file[26] = 1;
+  file[28] = 32;
+  for (int y = 0; y < h; ++y)
+    for (int x = 0; x < w; ++x) put32(&file[54 + 4 * ((h - 1 - y) * w + x)], argb[y * w + x]);
+  FILE* f = std::fopen(path, "wb");
+  ASSERT_NE(f, nullptr);
+  std::fwrite(file.data(), 1, file.size(), f);
+  std::fclose(f);
+}
+
+int LoadPicture(const char* path, int w, int h, const std::vector<uint32_t>& argb) {
+  WriteBmp(path, w, h, argb);
+  const int handle = LoadGraph(path);
+  std::remove(path);
+  return handle;
+}
+
+std::vector<uint32_t> Pixels(int screen, int w, int h) {
+  std::vector<uint32_t> out(w * h, 0);
+  EXPECT_EQ(ReadScreenPixels(screen, out.data(), w, h), 0);
+  return out;
+}
+
+class PlatformTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    SetHeadlessMode(1);
+    ASSERT_EQ(DxLib_Init(), 0);
+  }
+  void TearDown() override { DxLib_End(); }
+};
+
+}  // namespace
+
+TEST(Random, SeedFixesTheSequenceAndTheMappingIsPinned) {
+  // MT19937's 10000th output after the default seed 5489 is 4123659995; max
+  // INT_MAX maps r to r >> 1.
+  SRand(5489);
+  for (int i = 0; i < 9999; ++i) GetRand(0);
+  EXPECT_EQ(GetRand(INT_MAX), static_cast<int>(4123659995u >> 1));
+
+  struct Case { int max, expected; };
+  const Case cases[] = {{0, 0}, {1, 1}, {6, 2}, {99, 13}, {359, 66}, {INT_MAX, 85382868}};
+  SRand(12345);
+  for (const Case& c : cases) EXPECT_EQ(GetRand(c.max), c.expected) << "max " << c.max;
+
+  // A negative max gives 0 but still consumes an output.
+  SRand(7);
+  GetRand(10);
+  const int second = GetRand(1000);
+  SRand(7);
+  EXPECT_EQ(GetRand(-5), 0);
+  EXPECT_EQ(GetRand(1000), second);
+}
+
+TEST(Random, SameSeedSameSequenceAndBoundsInclusive) {
+  int first[200];
+  SRand(-1);
+  for (int& v : first) v = GetRand(1000000);
+  SRand(-1);
+  for (int v : first) EXPECT_EQ(GetRand(1000000), v);
+
+  SRand(99);
+  bool seen[4] = {};
+  for (int i = 0; i < 400; ++i) {
+    EXPECT_EQ(GetRand(0), 0);
+    const int v = GetRand(3);
+    ASSERT_GE(v, 0);
+    ASSERT_LE(v, 3);
+    seen[v] = true;
+  }
+  for (bool s : seen) EXPECT_TRUE(s);
+}
+
+TEST_F(PlatformTest, DivGraphCellsAreNumberedRowByRow) {
+  // A 3 x 2 sheet of 4 x 4 cells, each a colour, saved as PNG through a screen.
+  const uint32_t colours[6] = {kRed, kGreen, kBlue, kWhite, kYellow, kCyan};
+  std::vector<uint32_t> sheet(12 * 8);
+  for (int y = 0; y < 8; ++y)
+    for (int x = 0; x < 12; ++x) sheet[y * 12 + x] = colours[(y / 4) * 3 + x / 4];
+  const int picture = LoadPicture("platform_test_sheet.bmp", 12, 8, sheet);
+  ASSERT_GT(picture, 0);
+  const int canvas = MakeScreen(12, 8, FALSE);
+  ASSERT_EQ(SetDrawScreen(canvas), 0);
+  ASSERT_EQ(DrawGraph(0, 0, picture, FALSE), 0);
+  ASSERT_EQ(SaveScreenPNG(canvas, "platform_test_sheet.png"), 0);
+
+  int cells[6] = {};
+  ASSERT_EQ(LoadDivGraph("platform_test_sheet.png", 6, 3, 2, 4, 4, cells), 0);
+  int five[5] = {};
+  ASSERT_EQ(LoadDivGraph("platform_test_sheet.png", 5, 3, 2, 4, 4, five), 0);  // fewer than the grid
+  int untouched[6] = {};
+  EXPECT_EQ(LoadDivGraph("platform_test_sheet.png", 6, 3, 3, 4, 4, untouched), -1);  // sheet too small
+  EXPECT_EQ(LoadDivGraph("platform_test_sheet.png", 7, 3, 2, 4, 4, untouched), -1);  // more cells than the grid
+  for (int h : untouched) EXPECT_EQ(h, 0);
+  std::remove("platform_test_sheet.png");
+
+  const int cell = MakeScreen(4, 4, FALSE);
+  SetDrawScreen(cell);
+  for (int i = 0; i < 6; ++i) {
+    int w = 0, h = 0;
+    ASSERT_EQ(GetGraphSize(cells[i], &w, &h), 0);
+    EXPECT_EQ(w * 100 + h, 404);
+    ClearDrawScreen(nullptr);
+    DrawGraph(0, 0, cells[i], TRUE);
+    const std::vector<uint32_t> px = Pixels(cell, 4, 4);
+    EXPECT_EQ(px[0], colours[i]) << "cell " << i;
+    EXPECT_EQ(px[15], colours[i]) << "cell " << i;
+  }
+
+  GraphLoadRecord log[8];
+  ASSERT_EQ(GetGraphLoadLog(log, 8), 5);
+  EXPECT_STREQ(log[0].Path, "platform_test_sheet.bmp");
+  EXPECT_EQ(log[0].AllNum * 1000 + log[0].XNum * 100 + log[0].YNum * 10 + log[0].Ok, 1111);
+  EXPECT_EQ(log[1].AllNum * 1000 + log[1].XNum * 100 + log[1].YNum * 10 + log[1].Ok, 6321);
+  EXPECT_EQ(log[1].Width * 100 + log[1].Height, 404);
+  EXPECT_EQ(log[3].Ok, 0);
+  EXPECT_EQ(log[4].Ok, 0);
+}
+
+TEST_F(PlatformTest, TransparencyClipAndBrightness) {
+  // Left pixel opaque red, right pixel fully transparent green.
+  const int pair = LoadPicture("platform_test_pair.bmp", 2, 1, {kRed, 0x0000FF00u});
+  const int white = LoadPicture("platform_test_white.bmp", 2, 2, {kWhite, kWhite, kWhite, kWhite});
+  ASSERT_GT(pair, 0);
+  ASSERT_GT(white, 0);
+  const int screen = MakeScreen(4, 4, FALSE);
+  SetDrawScreen(screen);
+
+  DrawGraph(1, 1, pair, TRUE);
+  DrawGraph(1, 2, pair, FALSE);
+  std::vector<uint32_t> px = Pixels(screen, 4, 4);
+  EXPECT_EQ(px[1 * 4 + 1], kRed);
+  EXPECT_EQ(px[1 * 4 + 2], kBlack);  // transparent: the ground shows
+  EXPECT_EQ(px[2 * 4 + 2], kGreen);  // without transparency the colour shows
+
+  // Right and bottom edges of the area are exclusive.
+  ClearDrawScreen(nullptr);
+  SetDrawArea(1, 1, 3, 2);
+  DrawExtendGraph(0, 0, 4, 4, white, FALSE);
+  px = Pixels(screen, 4, 4);
+  for (int y = 0; y < 4; ++y)
+    for (int x = 0; x < 4; ++x)
+      EXPECT_EQ(px[y * 4 + x], (y == 1 && (x == 1 || x == 2)) ? kWhite : kBlack) << x << "," << y;
+
+  // A new draw target is drawn on whole again.
+  SetDrawScreen(screen);
+  SetDrawBright(255, 128, 0);
+  DrawExtendGraph(0, 0, 4, 4, white, TRUE);
+  SetDrawBright(255, 255, 255);
+  px = Pixels(screen, 4, 4);
+  for (uint32_t p : px) {
+    EXPECT_EQ(p >> 16 & 0xFF, 255u);
+    EXPECT_NEAR(static_cast<int>(p >> 8 & 0xFF), 128, 1);
+    EXPECT_EQ(p & 0xFF, 0u);
+  }
+}
+
+TEST_F(PlatformTest, RotationTurnsClockwiseAndTurnFlagMirrors) {
+  // An 8 x 8 picture of four 4 x 4 quadrants: red, green / blue, white.
+  std::vector<uint32_t> quads(64);
+  for (int y = 0; y < 8; ++y)
+    for (int x = 0; x < 8; ++x) quads[y * 8 + x] = y < 4 ? (x < 4 ? kRed : kGreen) : (x < 4 ? kBlue : kWhite);
+  const int picture = LoadPicture("platform_test_quads.bmp", 8, 8, quads);
+  ASSERT_GT(picture, 0);
+  const int screen = MakeScreen(16, 16, FALSE);
+  SetDrawScreen(screen);
+  auto corners = [&]() {
+    const std::vector<uint32_t> px = Pixels(screen, 16, 16);
+    return std::vector<uint32_t>{px[6 * 16 + 6], px[6 * 16 + 9], px[9 * 16 + 9], px[9 * 16 + 6]};
+  };
+
+  ASSERT_EQ(DrawRotaGraph(8, 8, 1.0, 0.0, picture, TRUE, FALSE), 0);
+  EXPECT_EQ(corners(), (std::vector<uint32_t>{kRed, kGreen, kWhite, kBlue}));
+
+  // A quarter turn clockwise on screen: the top-left quadrant goes top-right.
+  ClearDrawScreen(nullptr);
+  DrawRotaGraph(8, 8, 1.0, 3.14159265358979 / 2, picture, TRUE, FALSE);
+  EXPECT_EQ(corners(), (std::vector<uint32_t>{kBlue, kRed, kGreen, kWhite}));
+
+  ClearDrawScreen(nullptr);
+  DrawRotaGraph(8, 8, 1.0, 0.0, picture, TRUE, TRUE);
+  EXPECT_EQ(corners(), (std::vector<uint32_t>{kGreen, kRed, kBlue, kWhite}));
+
+  // Scale 2 fills the whole screen from the same centre.
+  ClearDrawScreen(nullptr);
+  DrawRotaGraph(8, 8, 2.0, 0.0, picture, TRUE, FALSE);
+  const std::vector<uint32_t> px = Pixels(screen, 16, 16);
+  EXPECT_EQ(px[0], kRed);
+  EXPECT_EQ(px[255], kWhite);
+}
+
+TEST_F(PlatformTest, FailedLoadAndBadHandlesDrawNothing) {
+  EXPECT_EQ(LoadGraph("data/graph/no_such_picture.png"), -1);
+  int cells[2] = {};
+  EXPECT_EQ(LoadDivGraph("data/graph/no_such_sheet.png", 2, 2, 1, 4, 4, cells), -1);
+  const int screen = MakeScreen(4, 4, FALSE);
+  SetDrawScreen(screen);
+  for (int handle : {-1, 0, 9999, screen}) {  // a screen cannot be drawn onto itself
+    EXPECT_EQ(DrawGraph(0, 0, handle, TRUE), -1) << handle;
+    EXPECT_EQ(DrawRotaGraph(2, 2, 1.0, 0.5, handle, TRUE, FALSE), -1) << handle;
+    EXPECT_EQ(DrawExtendGraph(0, 0, 4, 4, handle, TRUE), -1) << handle;
+  }
+  for (uint32_t p : Pixels(screen, 4, 4)) EXPECT_EQ(p, kBlack);
+  EXPECT_EQ(SetDrawScreen(12345), -1);
+  EXPECT_EQ(GetGraphSize(0, nullptr, nullptr), -1);
+  GraphLoadRecord log[4];
+  ASSERT_EQ(GetGraphLoadLog(log, 4), 2);
+  EXPECT_EQ(log[0].Ok + log[1].Ok, 0);
+}
+
+TEST_F(PlatformTest, FramePathStretchesTheOffscreenImageOntoTheBackBuffer) {
+  DxLib_End();
+  SetGraphMode(1280, 960, 16, 60);
+  ASSERT_EQ(DxLib_Init(), 0);
+  const int red = LoadPicture("platform_test_red.bmp", 1, 1, {kRed});
+  const int offscreen = MakeScreen(640, 480, FALSE);
+  ASSERT_EQ(SetDrawScreen(offscreen), 0);
+  ASSERT_EQ(ClearDrawScreen(nullptr), 0);
+  DrawExtendGraph(320, 240, 640, 480, red, FALSE);  // the bottom-right quarter
+  SetDrawArea(128, 16, 512, 464);                    // left set by the frame's drawing
+  SetDrawScreen(DX_SCREEN_BACK);
+  ASSERT_EQ(DrawExtendGraph(0, 0, 1280, 960, offscreen, FALSE), 0);
+  SetDrawScreen(offscreen);
+  ASSERT_EQ(ScreenFlip(), 0);
+  EXPECT_EQ(ProcessMessage(), 0);
+
+  std::vector<uint32_t> back(1280 * 960);
+  ASSERT_EQ(ReadScreenPixels(DX_SCREEN_BACK, back.data(), 1280, 960), 0);
+  EXPECT_EQ(back[639 * 1280 + 639], kBlack);
+  EXPECT_EQ(back[640 * 1280 + 640], kRed);
+  EXPECT_EQ(back[959 * 1280 + 1279], kRed);
+  EXPECT_EQ(back[959 * 1280 + 0], kBlack);
+  EXPECT_EQ(ReadScreenPixels(DX_SCREEN_BACK, back.data(), 1281, 960), -1);
+}
+
+TEST_F(PlatformTest, KeyboardPadTable) {
+  struct Case { int key, bits; };
+  const Case cases[] = {
+      {KEY_INPUT_NUMPAD2, PAD_INPUT_DOWN}, {KEY_INPUT_DOWN, PAD_INPUT_DOWN},
+      {KEY_INPUT_NUMPAD4, PAD_INPUT_LEFT}, {KEY_INPUT_LEFT, PAD_INPUT_LEFT},
+      {KEY_INPUT_NUMPAD6, PAD_INPUT_RIGHT}, {KEY_INPUT_RIGHT, PAD_INPUT_RIGHT},
+      {KEY_INPUT_NUMPAD8, PAD_INPUT_UP}, {KEY_INPUT_UP, PAD_INPUT_UP},
+      {KEY_INPUT_Z, PAD_INPUT_1}, {KEY_INPUT_X, PAD_INPUT_2}, {KEY_INPUT_C, PAD_INPUT_3},
+      {KEY_INPUT_A, PAD_INPUT_4}, {KEY_INPUT_S, PAD_INPUT_5}, {KEY_INPUT_D, PAD_INPUT_6},
+      {KEY_INPUT_Q, PAD_INPUT_7}, {KEY_INPUT_W, PAD_INPUT_8},
+      {KEY_INPUT_E, 0}, {KEY_INPUT_LSHIFT, 0}, {KEY_INPUT_TAB, 0},
+      {KEY_INPUT_ESCAPE, 0}, {KEY_INPUT_SPACE, 0}, {KEY_INPUT_RETURN, 0},
+  };
+  for (const Case& c : cases) {
+    ClearInjectedKeys();
+    SetInjectedKey(c.key, 1);
+    EXPECT_EQ(CheckHitKey(c.key), 1) << c.key;
+    EXPECT_EQ(GetJoypadInputState(DX_INPUT_KEY_PAD1), c.bits) << c.key;
+  }
+  ClearInjectedKeys();
+  EXPECT_EQ(CheckHitKey(KEY_INPUT_Z), 0);
+
+  // An assignment replaces every key of its bit.
+  ASSERT_EQ(SetJoypadInputToKeyInput(DX_INPUT_KEY_PAD1, PAD_INPUT_9, KEY_INPUT_E, -1, -1, -1), 0);
+  ASSERT_EQ(SetJoypadInputToKeyInput(DX_INPUT_KEY_PAD1, PAD_INPUT_1, KEY_INPUT_X, KEY_INPUT_TAB, -1, -1), 0);
+  EXPECT_EQ(SetJoypadInputToKeyInput(DX_INPUT_KEY_PAD1, PAD_INPUT_1 | PAD_INPUT_2, KEY_INPUT_E, -1, -1, -1), -1);
+  SetInjectedKey(KEY_INPUT_E, 1);
+  SetInjectedKey(KEY_INPUT_Z, 1);
+  EXPECT_EQ(GetJoypadInputState(DX_INPUT_KEY_PAD1), PAD_INPUT_9);
+  SetInjectedKey(KEY_INPUT_X, 1);
+  EXPECT_EQ(GetJoypadInputState(DX_INPUT_KEY_PAD1), PAD_INPUT_9 | PAD_INPUT_1 | PAD_INPUT_2);
+
+  // A fresh start has the default table and no held keys.
+  DxLib_End();
+  ASSERT_EQ(DxLib_Init(), 0);
+  EXPECT_EQ(GetJoypadInputState(DX_INPUT_KEY_PAD1), 0);
+  SetInjectedKey(KEY_INPUT_Z, 1);
+  SetInjectedKey(KEY_INPUT_E, 1);
+  EXPECT_EQ(GetJoypadInputState(DX_INPUT_KEY_PAD1), PAD_INPUT_1);
+  ClearInjectedKeys();
+}
+
+TEST_F(PlatformTest, HeadlessHasNoDisplayAndAnswersNo) {
+  EXPECT_EQ(GetDisplayModeNum(), 0);
+  EXPECT_EQ(MessageBoxA(nullptr, "question", "caption", MB_YESNO | MB_ICONQUESTION), IDNO);
+  EXPECT_EQ(GetWindowUserCloseFlag(TRUE), 0);
+  EXPECT_EQ(ProcessMessage(), 0);
+}
+
+TEST(Clock, FakeClockAdvancesOnSleepWithoutWaiting) {
+  SetFakeClock(1, 1000);
+  EXPECT_EQ(GetNowCount(), 1000);
+  Sleep(16);
+  Sleep(0);
+  Sleep(-3);
+  EXPECT_EQ(GetNowCount(), 1016);
+  AdvanceFakeClock(4);
+  EXPECT_EQ(GetNowCount(), 1020);
+  Sleep(100000);  // would take 100 s on the real clock
+  EXPECT_EQ(GetNowCount(), 101020);
+  EXPECT_EQ(GetSleepTotalMs(), 100016);
+  SetFakeClock(0, 0);
+  EXPECT_EQ(GetSleepTotalMs(), 0);
+}
