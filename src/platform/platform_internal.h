@@ -45,9 +45,9 @@ void InputHandleEvent(const SDL_Event& event);
 // The window's icon, built in code (window_icon.cpp): a new surface or null.
 SDL_Surface* CreateGameIcon();
 
-// Sound start-up and shut-down, called by DxLib_Init after SDL's audio
-// subsystem is up (or failed to come up: Platform.AudioReady tells) and by
-// DxLib_End before SDL goes down. sound_stub.cpp holds empty stand-ins that
-// the sound code replaces.
-void PlatformSoundInit();
+// Sound start-up and shut-down (sound_device.cpp), called by DxLib_Init
+// after SDL's audio subsystem is up (or failed to come up:
+// Platform.AudioReady tells) and by DxLib_End before SDL goes down. A
+// failure to open the audio device is not fatal: the game runs silent.
+int PlatformSoundInit();
 void PlatformSoundQuit();
