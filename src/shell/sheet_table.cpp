@@ -41,8 +41,8 @@ const SheetInfo SheetTable[] = {
     {G "menu_006.png", 384, 448, 1, 1, 1},   // replay stage choice
     {G "menu_007.png", 384, 448, 1, 1, 1},   // replay slot list when saving
     {G "bg_name.png", 384, 448, 1, 1, 1},    // name entry with its character grid
-    {G "cor_001.png", 20, 12, 1, 1, 1},      // cursor, right arrow
-    {G "cor_002.png", 20, 12, 1, 1, 1},      // left arrow
+    {G "cor_001.png", 12, 12, 1, 1, 1},      // cursor, right arrow
+    {G "cor_002.png", 12, 12, 1, 1, 1},      // left arrow
     {G "font_name_001.png", 264, 32, 1, 1, 1}, // ranking name title at (188, 152)
     {G "font_name_003.png", 264, 32, 1, 1, 1}, // replay name title at (188, 152)
     {G "font_rep_001.png", 144, 80, 1, 1, 1},  // save-replay question at (248, 204)
