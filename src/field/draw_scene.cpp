@@ -8,7 +8,9 @@
 #include "field/player.h"
 #include "field/player_shots.h"
 #include "field/stage_flow.h"
+#include "frontend/front_end.h"
 #include "frontend/pause.h"
+#include "frontend/results.h"
 #include "platform/platform.h"
 #include "shell/game_state.h"
 
@@ -54,6 +56,12 @@ void DrawScene() {
       break;
     case SCENE_ENDING:
       DrawEndingLayers();
+      break;
+    case SCENE_FRONT_END:
+      DrawFrontEnd();
+      break;
+    case SCENE_RESULTS:
+      DrawResults();
       break;
     default:
       break;

@@ -8,9 +8,12 @@
 #include "field/player.h"
 #include "field/player_shots.h"
 #include "field/stage_flow.h"
+#include "frontend/front_end.h"
 #include "frontend/pause.h"
+#include "frontend/results.h"
 #include "frontend/sound.h"
 #include "records/input.h"
+#include "records/replay_list.h"
 #include "records/save_files.h"
 #include "shell/fps_display.h"
 #include "shell/game_state.h"
@@ -46,7 +49,10 @@ void InitGame() {
   if (!ResourcesLoaded) InitBonusTally();
 
   InitPause();
+  InitResults();
   InitSound(ConfigFile.MusicVolume, ConfigFile.EffectVolume);
+  InitFrontEnd(UnlockedStages);
+  InitReplayList();
 
   FpsDisplay.FramesInWindow = 0;
   if (!ResourcesLoaded) {

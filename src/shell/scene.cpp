@@ -6,7 +6,9 @@
 #include "field/hud.h"
 #include "field/player.h"
 #include "field/player_shots.h"
+#include "frontend/front_end.h"
 #include "frontend/pause.h"
+#include "frontend/results.h"
 #include "frontend/sound.h"
 #include "records/input.h"
 #include "shell/game_state.h"
@@ -15,7 +17,13 @@ namespace {
 
 void RunMenuPage() {
   switch (MenuPage) {
-    default:  // pages arrive with the front end; other values run nothing
+    case PAGE_TITLE: TitlePage(); break;
+    case PAGE_STAGE_SELECT: StageSelectPage(); break;
+    case PAGE_REPLAY_LIST: ReplayListPage(); break;
+    case PAGE_RANKING: RankingPage(); break;
+    case PAGE_OPTIONS: OptionPage(); break;
+    case PAGE_REPLAY_STAGE: ReplayStagePage(); break;
+    default:  // other values run nothing
       break;
   }
 }
@@ -52,7 +60,7 @@ void RunEndingFrame() {
   ScrollBackground();
 }
 
-void RunResults() {}
+void RunResults() { UpdateResults(); }
 
 }  // namespace
 

@@ -9,9 +9,13 @@
 #include "field/player.h"
 #include "field/player_shots.h"
 #include "field/stage_flow.h"
+#include "frontend/front_end.h"
+#include "frontend/grid_cursor.h"
 #include "frontend/pause.h"
+#include "frontend/results.h"
 #include "frontend/sound.h"
 #include "records/input.h"
+#include "records/replay_list.h"
 #include "records/replay_record.h"
 #include "records/save_files.h"
 #include "shell/game_state.h"
@@ -31,6 +35,7 @@ const StateBlock kBlocks[] = {
     BLOCK(Effects), BLOCK(EffectCursor), BLOCK(EffectLists), BLOCK(Background),
     BLOCK(Score), BLOCK(HighScore), BLOCK(ShipsInStock), BLOCK(ExtendsGiven), BLOCK(StageSnapshotSaved),
     BLOCK(ShipsAtStage), BLOCK(ScoreAtStage), BLOCK(ExtendsAtStage), BLOCK(Hud), BLOCK(StageClear),
+    BLOCK(FrontEnd), BLOCK(Grid), BLOCK(Results), BLOCK(ReplayList),
 };
 }  // namespace
 

@@ -1,0 +1,59 @@
+// Drawing of the results scene.
+#include "frontend/results.h"
+#include "platform/platform.h"
+#include "records/replay_list.h"
+
+namespace {
+void DrawSprite(const MenuSpriteRecord& s) {
+  if (s.Graph > 0 && s.X != -999) DrawGraph(s.X, s.Y, s.Graph, TRUE);
+}
+
+int Pick(const int* graphs, int count, int index) { return (index >= 0 && index < count) ? graphs[index] : 0; }
+
+void DrawCursor() {
+  if (Results.CursorX != -999) DrawGraph(Results.CursorX, Results.CursorY, ResultsGraphs.Cursor, TRUE);
+}
+
+void DrawName() {
+  for (int c = 0; c < 5; ++c) DrawSprite(Results.Sprites[c]);
+}
+}  // namespace
+
+void DrawResults() {
+  const int step = Results.ResultsStep;
+  if (step >= RESULTS_RANK_NAME) DrawGraph(128, 16, ResultsGraphs.Background, TRUE);
+  switch (step) {
+    case RESULTS_RANK_NAME:
+    case RESULTS_INSERT:
+      DrawGraph(188, 152, ResultsGraphs.RankTitle, TRUE);
+      DrawGraph(272, 212, Pick(ResultsGraphs.Marker, 5, Results.EntryLength), TRUE);
+      DrawGraph(212, 200, Pick(ResultsGraphs.RankLabel, 5, Results.RankPosition), TRUE);
+      DrawName();
+      for (int i = 5; i < 12; ++i) DrawSprite(Results.Sprites[i]);
+      DrawCursor();
+      break;
+    case RESULTS_QUESTION:
+      if (Results.ReplayOverflow == 1) {
+        DrawGraph(192, 180, ResultsGraphs.CannotSave, TRUE);
+      } else if (Results.ResultsTimer > 0) {
+        DrawCursor();
+        DrawGraph(248, 204, ResultsGraphs.Question, TRUE);
+      }
+      break;
+    case RESULTS_SLOT:
+      DrawGraph(128, 16, ResultsGraphs.SlotList, TRUE);
+      DrawCursor();
+      DrawReplayList(REPLAY_LIST_SAVING);
+      break;
+    case RESULTS_REPLAY_NAME:
+    case RESULTS_SAVE:
+      DrawGraph(188, 152, ResultsGraphs.ReplayTitle, TRUE);
+      DrawSprite(Results.Sprites[12]);
+      DrawGraph(308, 212, Pick(ResultsGraphs.Marker, 5, Results.EntryLength), TRUE);
+      DrawName();
+      DrawCursor();
+      break;
+    default:
+      break;
+  }
+}

@@ -1,0 +1,80 @@
+// The front end (scene 10): the title, stage-select, ranking, option and
+// replay pages, their shared cursor mechanics and their drawing.
+#pragma once
+
+enum {
+  MENU_SPRITES = 65,
+  MENU_ROW_SPACING = 24,
+  MENU_FIRST_ROW_Y = 232,
+  MENU_REPEAT_DELAY = 20,
+  SOUND_CURSOR = 16,
+  SOUND_CONFIRM = 17,
+  SOUND_GAME_START = 10,
+};
+
+struct MenuSpriteRecord {
+  int X;  // -999 hides the entry
+  int Y;
+  int Graph;
+};
+
+// One direction (or the confirm button) of a key-repeat control.
+struct MenuKeyRecord {
+  int Held;     // 1 while the key was already held last time
+  int Counter;  // frames held since the last move
+  int Delay;    // frames to wait before the next repeat: 20, then 1
+};
+
+struct FrontEndRecord {
+  int Cursor;  // selected row; the option page's sliders use it as scratch
+  int CursorX;
+  int CursorY;
+  int RowSpacing;
+  // The input as MenuCursor / MenuSlider last saw it.
+  int MoveX, MoveY, Diagonal, Shot, Pause;
+  MenuKeyRecord Up, Down, Left, Right;
+  int ConfirmHeld;
+  int SelectableStages;  // stages 1..SelectableStages + 1 can be chosen
+  int ScreenModeCopy;    // the option page's screen mode, applied on leaving
+  int ReplayFirstStage;  // recorded range of the loaded replay, stage indexes
+  int ReplayLastStage;
+  int Confirmed;         // this frame's MenuConfirm result
+  MenuSpriteRecord Sprites[MENU_SPRITES];
+};
+
+struct FrontEndGraphRecord {
+  int Background;
+  int Page[7];  // page pictures by MenuPage; page 1 has none
+  int Cursor;
+  int LeftArrow;
+  int AllClear;
+  int StageLabel[6];
+  int ScreenLabel[4];
+  int ButtonLabel[12];
+};
+
+extern FrontEndRecord FrontEnd;
+extern FrontEndGraphRecord FrontEndGraphs;
+
+void InitFrontEnd(int unlockedStages);
+
+// Shared mechanics of every page.
+void MenuCursor(int count, int baseY, int noWrap);
+void MenuSlider(int count);
+int MenuConfirm();
+
+// Page routines, one per MenuPage value.
+void TitlePage();
+void StageSelectPage();
+void RankingPage();
+void OptionPage();
+void ReplayListPage();
+void ReplayStagePage();
+
+void DrawFrontEnd();
+
+// Game starts: from the title (stage 1), the stage select (stage index c),
+// and a loaded replay (recorded stage index c).
+void StartTitleGame();
+void StartStageSelectGame(int stageIndex);
+void StartReplayGame(int stageIndex);

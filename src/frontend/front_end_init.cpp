@@ -1,0 +1,58 @@
+// The front end's reset at every InitGame, and its pictures (loaded once).
+#include <cstring>
+
+#include "frontend/front_end.h"
+#include "frontend/key_repeat.h"
+#include "platform/platform.h"
+#include "records/save_files.h"
+#include "shell/game_state.h"
+
+FrontEndRecord FrontEnd;
+FrontEndGraphRecord FrontEndGraphs;
+
+namespace {
+int Clamp(int v, int lo, int hi) { return v < lo ? lo : (v > hi ? hi : v); }
+
+void LoadFrontEndGraphs() {
+  FrontEndGraphRecord& g = FrontEndGraphs;
+  g.Background = LoadGraph("data/graph/bg_title.png");
+  g.Page[0] = LoadGraph("data/graph/menu_001.png");
+  g.Page[1] = 0;
+  g.Page[2] = LoadGraph("data/graph/menu_002.png");
+  g.Page[3] = LoadGraph("data/graph/menu_003.png");
+  g.Page[4] = LoadGraph("data/graph/menu_004.png");
+  g.Page[5] = LoadGraph("data/graph/menu_005.png");
+  g.Page[6] = LoadGraph("data/graph/menu_006.png");
+  g.Cursor = LoadGraph("data/graph/cor_001.png");
+  g.LeftArrow = LoadGraph("data/graph/cor_002.png");
+  g.AllClear = LoadGraph("data/graph/font_all.png");
+  LoadDivGraph("data/graph/font_stage.png", 6, 1, 6, 84, 12, g.StageLabel);
+  LoadDivGraph("data/graph/font_screen.png", 4, 1, 4, 164, 12, g.ScreenLabel);
+  LoadDivGraph("data/graph/font_005.png", 12, 12, 1, 24, 12, g.ButtonLabel);
+}
+
+// A failed load leaves -1; keep 0 ("nothing") instead so drawing skips it.
+void ForgetFailedLoads() {
+  int* handles = reinterpret_cast<int*>(&FrontEndGraphs);
+  const int count = static_cast<int>(sizeof FrontEndGraphs / sizeof(int));
+  for (int i = 0; i < count; ++i)
+    if (handles[i] < 0) handles[i] = 0;
+}
+}  // namespace
+
+void InitFrontEnd(int unlockedStages) {
+  std::memset(&FrontEnd, 0, sizeof FrontEnd);
+  FrontEnd.RowSpacing = MENU_ROW_SPACING;
+  ResetHeldKey(FrontEnd.Up);
+  ResetHeldKey(FrontEnd.Down);
+  ResetHeldKey(FrontEnd.Left);
+  ResetHeldKey(FrontEnd.Right);
+  FrontEnd.ConfirmHeld = 1;
+  FrontEnd.SelectableStages = Clamp(unlockedStages, 0, 5);
+  FrontEnd.ScreenModeCopy = Clamp(ScreenFile.ScreenMode, 0, 3);
+  for (MenuSpriteRecord& s : FrontEnd.Sprites) s.X = -999;
+  if (!ResourcesLoaded) {
+    LoadFrontEndGraphs();
+    ForgetFailedLoads();
+  }
+}

@@ -1,0 +1,23 @@
+// The nine replay slot files, replay/replay_01.dat .. replay_09.dat, and the
+// copies between the replay record and the game's per-stage snapshots.
+#pragma once
+
+enum { REPLAY_SLOTS = 9 };
+
+// The slot's file name; an empty string for a slot outside 0..8.
+void ReplaySlotPath(int slot, char* out, int size);
+
+// Reads the slot's file over the replay record. Magic is 99 afterwards for
+// a valid file and 1 for a missing, short (under 4 bytes) or foreign one.
+// Returns 0 for a valid file, else -1. Slots outside 0..8 do nothing.
+int LoadReplay(int slot);
+
+// Writes the replay record as it stands into the slot's file (atomically:
+// temporary file and rename). Returns 0, or -1 silently.
+int WriteReplayFile(int slot);
+
+// Completes the record from the finished game and writes it to the slot.
+void SaveReplay(const int* name, int slot);
+
+// Copies the record's per-stage snapshots back into the game's arrays.
+void RestoreStageSnapshots();
