@@ -3,6 +3,8 @@
 #include <cstdio>
 #include <cstring>
 
+#include <unistd.h>
+
 namespace {
 // Bytes are moved through this buffer in pieces, so no record needs a heap copy.
 constexpr int kChunk = 4096;
@@ -59,6 +61,9 @@ int WriteRecordFile(const char* path, const int32_t* words, int wordCount, const
   if (ok && tail && tailBytes > 0)
     ok = std::fwrite(tail, 1, static_cast<size_t>(tailBytes), f) == static_cast<size_t>(tailBytes);
   if (std::fflush(f) != 0) ok = false;
+  // On the disk before the rename, so a crash of the machine cannot leave
+  // the new name pointing at data that was never written.
+  if (ok && fsync(fileno(f)) != 0) ok = false;
   if (std::fclose(f) != 0) ok = false;
   if (!ok || std::rename(tmp, path) != 0) {
     std::remove(tmp);

@@ -19,6 +19,16 @@ template <typename R>
 int32_t* Words(R& r) { return reinterpret_cast<int32_t*>(&r); }
 template <typename R>
 constexpr int WordCount() { return static_cast<int>(sizeof(R) / 4); }
+
+// Only the twelve button bits can be the shot or pause button. A mask with
+// none of them (an edited or damaged file) would leave the menus without a
+// confirm key, so it takes the default; direction bits are dropped, since
+// they would shoot or pause with the arrow keys and freeze the menu cursor.
+constexpr int32_t kButtonBits = 0xFFF0;
+int32_t ButtonMaskOrDefault(int32_t mask, int32_t fallback) {
+  const int32_t buttons = mask & kButtonBits;
+  return buttons != 0 ? buttons : fallback;
+}
 }  // namespace
 
 void SetDefaultScoreFile() {
@@ -58,6 +68,8 @@ void LoadConfigFile() {
     ConfigFile.Version = 1;
     if (ConfigFile.MusicVolume != 0) ConfigFile.MusicVolume = ConfigFile.EffectVolume;
   }
+  ConfigFile.ShotMask = ButtonMaskOrDefault(ConfigFile.ShotMask, 16);
+  ConfigFile.PauseMask = ButtonMaskOrDefault(ConfigFile.PauseMask, 128);
 }
 
 void SaveScoreFile() {
