@@ -149,4 +149,5 @@ bool DrawBackgroundGroup(Picture& p);
 // The group a picture belongs to in the gallery.
 const char* GroupOf(const std::string& name);
 // Contact sheets: one PNG per group with cell borders and indices.
+int CheckSeams(const std::string& pictureDir);
 int WriteGallery(const std::string& pictureDir, const std::string& outDir);

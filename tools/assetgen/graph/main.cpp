@@ -1,4 +1,5 @@
 // assetgen_graph OUTDIR            draws every picture of the table into OUTDIR
+// assetgen_graph --check-seams PICTUREDIR   reports how visible background seams are
 // assetgen_graph --gallery OUTDIR [PICTUREDIR]
 //                                  one contact sheet per group (pictures from
 //                                  PICTUREDIR, default: drawn afresh into OUTDIR/pictures)
@@ -113,6 +114,7 @@ int main(int argc, char** argv) {
     if (!MakeDir(out)) return 1;
     return WriteGallery(pics, out) == 0 ? 0 : 1;
   }
+  if (argc == 3 && std::strcmp(argv[1], "--check-seams") == 0) return CheckSeams(argv[2]);
   if (argc != 2) {
     std::fprintf(stderr, "usage: assetgen_graph OUTDIR | --gallery OUTDIR [PICTUREDIR]\n");
     return 2;
