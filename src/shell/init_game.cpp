@@ -1,6 +1,7 @@
 // The full (re)initialisation run at boot and after every restart. Every
 // subsystem's reset clears its state each time and loads its pictures and
 // sounds only on the first run.
+#include "enemies/enemy_pool.h"
 #include "field/background.h"
 #include "field/effects.h"
 #include "field/enemy_bullets.h"
@@ -18,6 +19,7 @@
 #include "shell/fps_display.h"
 #include "shell/game_state.h"
 #include "shell/scene.h"
+#include "stages/stage_script.h"
 
 void InitGame() {
   GameScene = SCENE_FRONT_END;
@@ -41,8 +43,10 @@ void InitGame() {
 
   ResetPlayer();
   ResetPlayerShots();
+  InitEnemies();
   ResetEnemyBullets();
   ResetEffects();
+  ResetStageScript(ScoreFile.UnlockedStages);
   ResetBackground();
   ResetHud(ScoreFile.Scores[0]);
   ResetTallyState();

@@ -1,5 +1,6 @@
 #include "shell/scene.h"
 
+#include "enemies/enemy_pool.h"
 #include "field/background.h"
 #include "field/effects.h"
 #include "field/enemy_bullets.h"
@@ -12,6 +13,7 @@
 #include "frontend/sound.h"
 #include "records/input.h"
 #include "shell/game_state.h"
+#include "stages/stage_script.h"
 
 namespace {
 
@@ -42,9 +44,11 @@ void RunPlayFrame() {
   else RecordInput();
   UpdatePlayer(StageNumber - 1);
   UpdatePlayerShots();
+  UpdateEnemies();
   UpdateEnemyBullets();
   GameOver = UpdatePlayerDeath();
   UpdateEffects();
+  RunStageScript();
   InputFrame += 1;
   StageFrame += 1;
   ScrollBackground();
@@ -55,7 +59,9 @@ void RunPlayFrame() {
 
 void RunEndingFrame() {
   RunEndingFlight();
+  UpdateEnemies();
   UpdateEffects();
+  RunStageScript();
   StageFrame += 1;
   ScrollBackground();
 }

@@ -2,6 +2,8 @@
 
 #include <cstring>
 
+#include "enemies/enemy_pool.h"
+#include "enemies/enemy_routines.h"
 #include "field/background.h"
 #include "field/effects.h"
 #include "field/enemy_bullets.h"
@@ -19,6 +21,7 @@
 #include "records/replay_record.h"
 #include "records/save_files.h"
 #include "shell/game_state.h"
+#include "stages/stage_script.h"
 
 #define BLOCK(x) {#x, &(x), sizeof(x)}
 
@@ -36,6 +39,8 @@ const StateBlock kBlocks[] = {
     BLOCK(Score), BLOCK(HighScore), BLOCK(ShipsInStock), BLOCK(ExtendsGiven), BLOCK(StageSnapshotSaved),
     BLOCK(ShipsAtStage), BLOCK(ScoreAtStage), BLOCK(ExtendsAtStage), BLOCK(Hud), BLOCK(StageClear),
     BLOCK(FrontEnd), BLOCK(Grid), BLOCK(Results), BLOCK(ReplayList),
+    BLOCK(Enemies), BLOCK(EnemyHitBox), BLOCK(SpawnRingIndex), BLOCK(SpawnIndexAdvanced),
+    BLOCK(FamilyListCount), BLOCK(FamilyList), BLOCK(EnemyShipBox), BLOCK(BossPresent),
 };
 }  // namespace
 

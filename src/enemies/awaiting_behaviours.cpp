@@ -1,0 +1,15 @@
+// NOT YET WRITTEN: the tanks and emplacements, carriers and armoured
+// vehicles, medium air enemies, gunships, the stage-one boss and the bosses
+// of the later stages get their real routines in the next piece of work.
+// Until then such an enemy only dies when shot down; ground kinds drift with
+// the ground scroll (UpdateEnemies moves them), air kinds stand still.
+#include "enemies/enemy_behaviours.h"
+#include "enemies/enemy_pool.h"
+#include "enemies/enemy_routines.h"
+
+void RunAwaitingBehaviour(int slot, int blastSize) {
+  if (Enemies[slot].HitPoints < 1) {
+    ExplodeEnemy(slot, blastSize);
+    RemoveEnemy(slot);
+  }
+}

@@ -1,0 +1,111 @@
+#include "enemies/enemy_behaviours.h"
+#include "enemies/enemy_kinds.h"
+#include "enemies/enemy_pool.h"
+
+namespace {
+
+void RunGroundFamily(int slot, int variant) {
+  if (variant >= EncodedSpawnerVariant) {
+    RunEncodedIntervalSpawner(slot);
+    return;
+  }
+  switch (variant) {
+    case 0: case 1: case 2: RunLoopingGroundAnimation(slot); break;
+    case 3: case 4: RunOneShotGroundAnimation(slot); break;
+    case 5: RunGroundTile(slot); break;
+    case 10: RunGroundIntervalSpawner(slot); break;
+    case 101: RunAwaitingBehaviour(slot, 3); break;  // stage-one boss piece
+    default: break;
+  }
+}
+
+void RunAirFamily11(int slot, int variant) {
+  if (variant >= EncodedSpawnerVariant) {
+    RunEncodedIntervalSpawner(slot);
+    return;
+  }
+  if (variant >= 0 && variant <= 15) {
+    RunSmallFlier(slot, variant);
+    return;
+  }
+  switch (variant) {
+    case 101: RunSquadronSpawner(slot); break;
+    case 106: RunRowLayer(slot); break;
+    case 111: RunExplosionEmitter(slot); break;
+    case 112: RunDelayedGroundEmitter(slot); break;
+    case 501: case 901: case 903: RunAwaitingBehaviour(slot, 2); break;
+    default: break;  // 902 has no behaviour: it only moves by its velocity
+  }
+}
+
+}  // namespace
+
+void RunEnemyBehaviour(int slot) {
+  const EnemyRecord& e = Enemies[slot];
+  const int v = e.Variant;
+  switch (e.Family) {
+    case 0: RunGroundFamily(slot, v); return;
+    case 11: RunAirFamily11(slot, v); return;
+    default: break;
+  }
+  switch (KindCode(e.Family, v)) {
+    // carriers
+    case KindCode(1, 0): case KindCode(1, 1): case KindCode(1, 2): RunAwaitingBehaviour(slot, 3); break;
+    // carrier parts
+    case KindCode(2, 3): RunNoseGun(slot); break;
+    case KindCode(2, 4): RunSideBurstGun(slot); break;
+    case KindCode(2, 6): RunHatchGun(slot); break;
+    case KindCode(2, 10): RunTimedWreck(slot); break;
+    // armoured vehicles
+    case KindCode(3, 0): case KindCode(3, 1): case KindCode(3, 2): case KindCode(3, 3):
+    case KindCode(3, 4): case KindCode(3, 5): case KindCode(3, 6): case KindCode(3, 7):
+    case KindCode(3, 8): case KindCode(3, 9): case KindCode(3, 10): case KindCode(3, 11):
+    case KindCode(3, 12):
+      RunAwaitingBehaviour(slot, 2);
+      break;
+    // vehicle turrets
+    case KindCode(4, 0): RunBurstTurret(slot); break;
+    case KindCode(4, 2): RunTwinBarrelTurret(slot); break;
+    case KindCode(4, 3): RunAimedBurstTurret(slot); break;
+    case KindCode(4, 5): RunCrossLauncher(slot); break;
+    case KindCode(4, 6): RunHatchGun(slot); break;
+    // tanks and emplacements
+    case KindCode(5, 0): case KindCode(5, 1): case KindCode(5, 2): case KindCode(5, 3):
+    case KindCode(5, 4): case KindCode(5, 5): case KindCode(5, 6): case KindCode(5, 7):
+    case KindCode(5, 8): case KindCode(5, 9): case KindCode(5, 10): case KindCode(5, 11):
+    case KindCode(5, 12):
+      RunAwaitingBehaviour(slot, 1);
+      break;
+    case KindCode(6, 0): RunTankTurret(slot); break;
+    // gunships
+    case KindCode(7, 0): case KindCode(7, 1): case KindCode(7, 2): RunAwaitingBehaviour(slot, 2); break;
+    // air parts
+    case KindCode(8, 2): RunTwinGun(slot); break;
+    case KindCode(8, 3): RunAirBurstGun(slot); break;
+    case KindCode(8, 10): RunWingGun(slot); break;
+    case KindCode(10, 3): RunPodGun(slot); break;
+    // medium air enemies
+    case KindCode(9, 0): case KindCode(9, 1): case KindCode(9, 2): case KindCode(9, 3):
+    case KindCode(9, 4): case KindCode(9, 5): case KindCode(9, 6): case KindCode(9, 7):
+    case KindCode(9, 8): case KindCode(9, 9): case KindCode(9, 10): case KindCode(9, 11):
+      RunAwaitingBehaviour(slot, 2);
+      break;
+    // bosses and their pieces
+    case KindCode(7, 101): case KindCode(7, 102): case KindCode(7, 103): case KindCode(7, 201):
+    case KindCode(7, 202): case KindCode(7, 203): case KindCode(7, 301): case KindCode(7, 302):
+    case KindCode(7, 303): case KindCode(7, 401): case KindCode(7, 402): case KindCode(7, 501):
+    case KindCode(7, 502): case KindCode(7, 601): case KindCode(7, 602):
+    case KindCode(8, 101): case KindCode(8, 102): case KindCode(8, 103): case KindCode(8, 201):
+    case KindCode(8, 202): case KindCode(8, 301): case KindCode(8, 401): case KindCode(8, 402):
+    case KindCode(8, 403): case KindCode(8, 404): case KindCode(8, 501): case KindCode(8, 701):
+    case KindCode(9, 101): case KindCode(9, 102): case KindCode(9, 301): case KindCode(9, 302):
+    case KindCode(9, 401): case KindCode(9, 501): case KindCode(9, 502): case KindCode(9, 701):
+    case KindCode(9, 702):
+    case KindCode(10, 401): case KindCode(10, 402): case KindCode(10, 403): case KindCode(10, 404):
+    case KindCode(10, 501): case KindCode(10, 601): case KindCode(10, 602): case KindCode(10, 603):
+    case KindCode(10, 701):
+      RunAwaitingBehaviour(slot, 3);
+      break;
+    default: break;
+  }
+}

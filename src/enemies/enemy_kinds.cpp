@@ -1,0 +1,493 @@
+#include "enemies/enemy_kinds.h"
+
+#include "enemies/enemy_pool.h"
+#include "enemies/enemy_sprites.h"
+#include "field/angles.h"
+
+const int32_t ScoreClassTable[3][ScoreClassCount] = {
+    {300, 600, 800, 1000, 5000, 10000, 30000},  // start
+    {50, 100, 150, 200, 500, 1000, 3000},       // floor
+    {2, 3, 5, 8, 20, 30, 40},                   // decay per frame
+};
+
+namespace {
+
+struct KeepRect {
+  int Top, Bottom, Left, Right;
+};
+const KeepRect kKeepRects[] = {
+    {-16, 496, 96, 544},  // M32
+    {-26, 506, 86, 554},  // M42
+    {-46, 526, 66, 574},  // M62
+    {-66, 546, 46, 594},  // M82
+    {-50, 526, 66, 574},  // M50a
+    {-50, 506, 86, 554},  // M50b
+};
+
+constexpr int PA = PartTakesParentAngle;
+
+// Parts in spawn order; a kind's parts are a run of this table.
+const KindPart kParts[] = {
+    // 1/0 carrier: 0..6
+    {0, -24, 90, 2, 3, 0, 0, 0},
+    {-26, 18, 90, 2, 4, 0, 0, 0},
+    {26, 18, 90, 2, 4, 0, -80, 0},
+    {-8, 18, 90, 2, 6, 0, -75, 0},
+    {8, 18, 90, 2, 6, 0, -75, 0},
+    {-8, 34, 90, 2, 6, 0, -60, 0},
+    {8, 34, 90, 2, 6, 0, -60, 0},
+    // 1/1 carrier: 7..12
+    {-24, 24, 90, 2, 6, 1, -60, 0},
+    {24, 24, 90, 2, 6, 1, -60, 0},
+    {-24, 0, 90, 2, 6, 1, -70, 0},
+    {24, 0, 90, 2, 6, 1, -70, 0},
+    {-24, -24, 90, 2, 6, 1, -80, 0},
+    {24, -24, 90, 2, 6, 1, -80, 0},
+    // 3/0: 13..14
+    {-28, 0, 90, 4, 0, 0, 0, 0},
+    {28, 0, 90, 4, 0, 0, 0, 0},
+    // 3/1: 15
+    {0, 0, PA, 4, 5, 0, 0, 0},
+    // 3/2: 16
+    {0, 0, 90, 4, 2, 0, 0, 0},
+    // 3/3: 17
+    {0, 0, 90, 4, 3, 0, 0, 0},
+    // 3/4: 18
+    {0, 0, 90, 0, 5, 0, 0, 0},
+    // 3/10: 19
+    {0, 0, PA, 4, 5, 1, 0, 0},
+    // 3/11: 20..21
+    {0, 0, PA, 4, 6, 1, -10, 0},
+    {0, 0, PA, 4, 6, 1, -60, 0},
+    // tank turrets 5/0..5/4, 5/10, 5/11, 5/12: 22..29
+    {0, 0, PA, 6, 0, 0, 0, 0},
+    {0, 0, PA, 6, 0, 1, 0, 0},
+    {0, 0, PA, 6, 0, 2, 0, 0},
+    {0, 0, PA, 6, 0, 3, 0, 0},
+    {0, 0, PA, 6, 0, 4, 0, 0},
+    {0, 0, PA, 6, 0, 5, 0, 0},
+    {0, 0, PA, 6, 0, 6, 0, 0},
+    {0, 0, PA, 6, 0, 7, 0, 0},
+    // 7/0: 30..33
+    {0, 0, 90, 8, 3, 0, 0, 0},
+    {0, 0, 90, 8, 3, 0, 0, 0},
+    {0, 0, 0, 8, 10, 0, 0, 0},
+    {0, 0, 0, 8, 10, 1, 0, 0},
+    // 7/1: 34..37
+    {0, 0, 90, 8, 2, 0, 0, 0},
+    {0, 0, 90, 8, 2, 0, 0, 0},
+    {0, 0, 90, 8, 2, 1, 0, 0},
+    {0, 0, 90, 8, 2, 1, 0, 0},
+    // 7/102: 38..44
+    {-20, 26, 270, 8, 101, 0, 0, 0},
+    {20, 26, 270, 8, 101, -60, 0, 0},
+    {-20, -26, 270, 8, 101, 0, 0, 0},
+    {20, -26, 270, 8, 101, -80, 0, 0},
+    {-60, 0, 270, 8, 102, 0, 0, 0},
+    {60, 0, 270, 8, 102, 0, 0, 0},
+    {0, 0, 270, 9, 101, -150, 0, 0},
+    // 7/103: 45..46
+    {0, 0, 45, 8, 103, 0, 0, 0},
+    {0, 0, 0, 9, 102, 0, 0, 0},
+    // 7/201: 47..49
+    {0, 0, 90, 8, 201, 0, 0, 0},
+    {0, 0, 0, 8, 202, 0, 0, 0},
+    {0, 0, 0, 8, 202, 0, 0, 0},
+    // 7/302: 50..59
+    {-84, -8, 0, 8, 301, 0, 0, 0},
+    {84, -8, 0, 8, 301, 1, 0, 0},
+    {-100, 24, 0, 9, 301, 0, 0, 0},
+    {-100, 24, 0, 9, 301, 0, 0, 0},
+    {-56, 16, 90, 9, 302, 0, 0, 0},
+    {-56, 0, 90, 9, 302, 0, 0, 0},
+    {-56, -16, 90, 9, 302, 0, 0, 0},
+    {56, 16, 90, 9, 302, 0, 0, 0},
+    {56, 0, 90, 9, 302, 0, 0, 0},
+    {56, -16, 90, 9, 302, 0, 0, 0},
+    // 7/402: 60..68
+    {0, 0, 90, 8, 401, 0, 0, 0},
+    {44, -44, 270, 8, 402, 0, 1, 0},
+    {-44, -44, 270, 8, 402, 0, -1, 0},
+    {44, 44, 90, 8, 402, 1, 0, 0},
+    {-44, 44, 90, 8, 402, 1, 0, 0},
+    {-28, 12, 0, 8, 403, 0, 0, 0},
+    {28, 12, 0, 8, 403, 0, 0, 0},
+    {-72, -24, 0, 8, 403, 1, 0, 0},
+    {72, -24, 0, 8, 403, 1, 0, 0},
+    // 7/601: 69..72
+    {-88, -80, 90, 10, 601, 0, 0, 0},
+    {88, -80, 90, 10, 601, 0, 0, 0},
+    {-88, 32, 90, 10, 602, 0, 0, 0},
+    {88, 32, 90, 10, 602, 0, 0, 0},
+    // 7/602: 73
+    {0, 0, 0, 10, 603, 0, 0, 0},
+    // 9/4: 74..75
+    {0, 0, 90, 10, 3, 0, 0, 0},
+    {0, 0, 90, 10, 3, 0, 1, 0},
+    // 9/5: 76
+    {0, 0, 90, 10, 3, 1, 0, 0},
+    // 9/401: 77..83
+    {-48, -16, 90, 8, 404, 0, 0, 0},
+    {48, -16, 90, 8, 404, 1, 0, 0},
+    {0, -48, 0, 10, 401, 0, 0, 0},
+    {-40, 24, 0, 10, 402, 0, 0, 0},
+    {40, 24, 0, 10, 402, 1, 0, 0},
+    {0, -88, 0, 10, 403, 0, 0, 0},
+    {0, 0, 0, 10, 404, 0, 0, 0},
+    // 9/501: 84..92
+    {-120, -68, 0, 11, 501, 0, 0, 0},
+    {120, -68, 0, 11, 501, 0, 0, 0},
+    {0, 24, 0, 8, 501, 0, 0, 0},
+    {-38, 0, 0, 10, 501, 0, 0, 0},
+    {38, 0, 0, 10, 501, 0, 0, 0},
+    {-60, -4, 0, 7, 501, 0, 0, 0},
+    {60, -4, 0, 7, 501, 1, 0, 0},
+    {-116, -14, 0, 7, 502, 0, 0, 0},
+    {116, -14, 0, 7, 502, 1, 0, 0},
+    // 9/502: 93..97
+    {-120, -68, 0, 11, 501, 0, 0, 0},
+    {120, -68, 0, 11, 501, 1, 0, 0},
+    {0, 24, 0, 8, 501, 0, 0, 0},
+    {-38, 0, 0, 10, 501, 0, 0, 0},
+    {38, 0, 0, 10, 501, 0, 0, 0},
+    // 9/701: 98..106
+    {0, 32, 90, 10, 701, 0, 0, 0},
+    {0, 0, 345, 8, 701, 0, 0, 0},
+    {0, 0, 355, 8, 701, 0, 0, 0},
+    {0, 0, 5, 8, 701, 0, 0, 0},
+    {0, 0, 15, 8, 701, 0, 0, 0},
+    {0, 0, 195, 8, 701, 1, 0, 0},
+    {0, 0, 185, 8, 701, 1, 0, 0},
+    {0, 0, 175, 8, 701, 1, 0, 0},
+    {0, 0, 165, 8, 701, 1, 0, 0},
+    // 11/901: 107..108
+    {320, 0, PA, 11, 902, 0, 0, 0},
+    {320, 480, PA, 11, 902, 0, 0, 0},
+};
+
+constexpr int T = KIND_TOUCHES, S = KIND_SHOOTABLE, P = KIND_PROTECTED, K = KIND_KEEP_OFFSCREEN;
+constexpr int SPAWNER = EncodedSpawnerVariant;
+
+// Score column forms: a class, a class without decay, explicit values, none.
+#define CLS(c) c, 0, 0, 0, 0
+#define CLS_NO_DECAY(c) c, 0, 0, 0, 1
+#define PTS(start, floor, decay) -1, start, floor, decay, 0
+#define NONE -1, 0, 0, 0, 0
+// Anim column: cells/delay, and cells/delay/hit offset.
+#define AN(cells, delay) cells, delay, -1
+#define AN3(cells, delay, hit) cells, delay, hit
+#define NOPARTS 0, 0
+#define PARTS(first, count) first, count
+// Muzzle column.
+#define MZ_NONE 0, 0, 0
+#define MZ_D(d) d, 0, 0
+#define MZ_XY(x, y) 0, x, y
+#define MZ_DXY(d, x, y) d, x, y
+
+const KindRow kKinds[] = {
+    // fam var   HP    score           box       set  anim            flags     muzzle          keep       rot parts
+    {0, 0, 9999, NONE, 0, 0, 0, AN(4, 6), 0, MZ_NONE, KEEP_M32, 0, NOPARTS},
+    {0, 1, 9999, NONE, 0, 0, 1, AN(4, 6), 0, MZ_NONE, KEEP_M42, 0, NOPARTS},
+    {0, 2, 9999, NONE, 0, 0, 2, AN3(4, 6, 1), 0, MZ_NONE, KEEP_M82, 0, NOPARTS},
+    {0, 3, 9999, NONE, 0, 0, 3, AN(11, 6), 0, MZ_NONE, KEEP_M32, 0, NOPARTS},
+    {0, 4, 9999, NONE, 0, 0, 4, AN(11, 6), 0, MZ_NONE, KEEP_M32, 0, NOPARTS},
+    {0, 5, 9999, NONE, 0, 0, 5, AN3(1, 0, 1), 0, MZ_NONE, KEEP_M42, 0, NOPARTS},
+    {0, 10, 9999, NONE, 0, 0, 0, AN3(1, 0, 1), 0, MZ_NONE, KEEP_M32, 0, NOPARTS},
+    {0, 101, 9999, NONE, 0, 0, 90, AN3(1, 0, 1), P | K, MZ_NONE, KEEP_M82, 0, NOPARTS},
+    {0, SPAWNER, 9999, NONE, 0, 0, 0, AN3(1, 0, 1), 0, MZ_NONE, KEEP_M32, 0, NOPARTS},
+
+    {1, 0, 1000, CLS(6), 32, 32, 10, AN(3, 8), S, MZ_NONE, KEEP_M82, 1, PARTS(0, 7)},
+    {1, 1, 650, CLS(6), 32, 32, 11, AN(4, 8), 0, MZ_NONE, KEEP_M82, 1, PARTS(7, 6)},
+    {1, 2, 620, CLS(6), 30, 30, 12, AN3(1, 0, 1), S, MZ_D(80), KEEP_M82, 1, NOPARTS},
+
+    {2, 3, 9999, NONE, 0, 0, 139, AN3(1, 0, 1), K, MZ_D(12), KEEP_M32, 1, NOPARTS},
+    {2, 4, 9999, NONE, 0, 0, 140, AN3(1, 0, 1), K, MZ_D(8), KEEP_M32, 0, NOPARTS},
+    {2, 6, 9999, NONE, 0, 0, 142, AN3(1, 0, 5), K, MZ_NONE, KEEP_M32, 1, NOPARTS},
+    {2, 10, 9999, NONE, 0, 0, 6, AN3(1, 0, 1), 0, MZ_NONE, KEEP_M82, 0, NOPARTS},
+
+    {3, 0, 250, CLS(5), 28, 24, 20, AN(4, 8), S, MZ_NONE, KEEP_M42, 1, PARTS(13, 2)},
+    {3, 1, 250, CLS(5), 28, 28, 21, AN(3, 8), S, MZ_NONE, KEEP_M42, 1, PARTS(15, 1)},
+    {3, 2, 150, CLS(4), 20, 20, 22, AN(4, 8), S, MZ_NONE, KEEP_M42, 1, PARTS(16, 1)},
+    {3, 3, 250, CLS(5), 36, 16, 23, AN(3, 8), S, MZ_NONE, KEEP_M62, 1, PARTS(17, 1)},
+    {3, 4, 150, CLS_NO_DECAY(4), 24, 24, 24, AN(4, 0), 0, MZ_NONE, KEEP_M42, 1, PARTS(18, 1)},
+    {3, 5, 250, CLS(5), 0, 0, 25, AN(4, 8), S, MZ_NONE, KEEP_M42, 1, NOPARTS},  // by facing
+    {3, 6, 250, CLS(5), 0, 0, 26, AN(2, 6), S, MZ_NONE, KEEP_M62, 1, NOPARTS},  // by facing
+    {3, 7, 250, CLS(5), 20, 40, 27, AN(2, 6), S, MZ_XY(22, 22), KEEP_M50A, 0, NOPARTS},
+    {3, 8, 250, CLS(5), 14, 28, 28, AN(4, 8), S, MZ_XY(22, 0), KEEP_M50A, 0, NOPARTS},
+    {3, 9, 150, CLS(4), 20, 20, 29, AN(3, 6), S, MZ_XY(0, 36), KEEP_M42, 0, NOPARTS},
+    {3, 10, 150, CLS(4), 20, 20, 30, AN(4, 8), S, MZ_NONE, KEEP_M42, 1, PARTS(19, 1)},
+    {3, 11, 150, CLS(4), 0, 0, 31, AN(4, 8), S, MZ_NONE, KEEP_M62, 1, PARTS(20, 2)},  // by facing
+    {3, 12, 150, CLS(4), 24, 24, 32, AN(4, 0), S, MZ_NONE, KEEP_M62, 0, NOPARTS},
+
+    {4, 0, 9999, NONE, 70, 70, 136, AN3(1, 0, 1), K, MZ_D(28), KEEP_M32, 1, NOPARTS},
+    {4, 2, 9999, NONE, 70, 70, 138, AN3(1, 0, 1), K, MZ_D(28), KEEP_M32, 1, NOPARTS},
+    {4, 3, 9999, NONE, 70, 70, 139, AN3(1, 0, 1), K, MZ_D(12), KEEP_M32, 1, NOPARTS},
+    {4, 5, 9999, NONE, 0, 0, 141, AN3(4, 2, 7), K, MZ_NONE, KEEP_M32, 1, NOPARTS},
+    {4, 6, 9999, NONE, 0, 0, 142, AN3(1, 0, 5), K, MZ_NONE, KEEP_M32, 1, NOPARTS},
+
+    {5, 0, 25, CLS(1), 16, 16, 35, AN(3, 8), S, MZ_NONE, KEEP_M32, 1, PARTS(22, 1)},
+    {5, 1, 25, CLS(1), 16, 16, 36, AN(3, 8), S, MZ_NONE, KEEP_M32, 1, PARTS(23, 1)},
+    {5, 2, 25, CLS(1), 16, 16, 37, AN(3, 8), S, MZ_NONE, KEEP_M32, 1, PARTS(24, 1)},
+    {5, 3, 25, CLS(1), 16, 16, 38, AN(4, 8), S, MZ_NONE, KEEP_M32, 1, PARTS(25, 1)},
+    {5, 4, 25, CLS(1), 16, 16, 39, AN(4, 8), S, MZ_NONE, KEEP_M32, 1, PARTS(26, 1)},
+    {5, 5, 50, CLS(2), 20, 16, 40, AN(4, 0), S, MZ_NONE, KEEP_M32, 0, NOPARTS},
+    {5, 6, 50, CLS(2), 20, 16, 41, AN(4, 0), S, MZ_XY(10, 0), KEEP_M32, 0, NOPARTS},
+    {5, 7, 50, CLS(2), 12, 12, 42, AN3(1, 0, 1), S, MZ_D(24), KEEP_M32, 1, NOPARTS},
+    {5, 8, 50, CLS(2), 12, 12, 43, AN3(1, 0, 1), S, MZ_D(32), KEEP_M32, 1, NOPARTS},
+    {5, 9, 50, CLS(3), 18, 14, 44, AN(3, 2), S, MZ_D(34), KEEP_M32, 0, NOPARTS},
+    {5, 10, 50, CLS(3), 18, 18, 45, AN(2, 6), S, MZ_NONE, KEEP_M32, 1, PARTS(27, 1)},
+    {5, 11, 50, CLS(3), 18, 18, 46, AN(2, 6), S, MZ_NONE, KEEP_M32, 1, PARTS(28, 1)},
+    {5, 12, 25, CLS(2), 12, 12, 47, AN(4, 3), S, MZ_NONE, KEEP_M32, 0, PARTS(29, 1)},
+
+    {6, 0, 9999, NONE, 70, 70, 136, AN3(1, 0, 1), K, MZ_D(28), KEEP_M32, 1, NOPARTS},
+
+    {7, 0, 700, CLS(6), 20, 20, 50, AN(2, 3), T | S, MZ_DXY(40, 64, 0), KEEP_M82, 0, PARTS(30, 4)},
+    {7, 1, 780, CLS(6), 20, 20, 51, AN(2, 3), T | S, MZ_NONE, KEEP_M82, 0, PARTS(34, 4)},
+    {7, 2, 370, CLS(6), 26, 14, 52, AN(2, 3), T | S, MZ_XY(12, 8), KEEP_M82, 0, NOPARTS},
+    {7, 101, 9999, NONE, 0, 0, 91, AN(2, 3), P | K, MZ_NONE, KEEP_M82, 0, NOPARTS},
+    {7, 102, 2500, NONE, 22, 22, 92, AN3(2, 3, 4), T | S | P | K, MZ_NONE, KEEP_M82, 1, PARTS(38, 7)},
+    {7, 103, 2500, NONE, 22, 22, 93, AN(2, 3), T | S | P | K, MZ_XY(42, 46), KEEP_M82, 0, PARTS(45, 2)},
+    {7, 201, 3500, NONE, 36, 32, 96, AN(4, 3), P | K, MZ_D(44), KEEP_M82, 1, PARTS(47, 3)},
+    {7, 202, 2500, PTS(150000, 15000, 75), 30, 30, 97, AN(4, 3), S | P | K, MZ_D(44), KEEP_M82, 1, NOPARTS},
+    {7, 203, 9999, NONE, 0, 0, 100, AN3(1, 0, 1), P | K, MZ_NONE, KEEP_M82, 0, NOPARTS},
+    {7, 301, 9999, NONE, 0, 0, 101, AN(2, 1), P | K, MZ_NONE, KEEP_M82, 0, NOPARTS},
+    {7, 302, 3500, PTS(150000, 15000, 80), 26, 24, 102, AN3(1, 0, 1), S | P | K, MZ_XY(52, 42), KEEP_M82, 0, PARTS(50, 10)},
+    {7, 303, 3000, PTS(150000, 15000, 80), 24, 24, 103, AN(2, 3), T | S | P | K, MZ_DXY(32, 44, 36), KEEP_M82, 0, NOPARTS},
+    // 7/401 writes no animation of its own: it is never animated (cells 1, delay 0)
+    {7, 401, 9999, NONE, 0, 0, 106, AN(1, 0), P | K, MZ_NONE, KEEP_M82, 0, NOPARTS},
+    {7, 402, 4700, PTS(200000, 20000, 80), 32, 32, 107, AN(8, 3), S | P | K, MZ_NONE, KEEP_M82, 0, PARTS(60, 9)},
+    {7, 501, 9999, NONE, 0, 0, 121, AN3(7, 0, 14), K, MZ_NONE, KEEP_M82, 1, NOPARTS},
+    {7, 502, 9999, NONE, 0, 0, 122, AN(8, 0), K, MZ_NONE, KEEP_M82, 1, NOPARTS},
+    {7, 601, 7800, PTS(480000, 30000, 0), 40, 42, 123, AN(4, 0), P | K, MZ_NONE, KEEP_M82, 0, PARTS(69, 4)},
+    {7, 602, 8500, PTS(530000, 40000, 170), 40, 42, 124, AN(4, 0), T | S | P | K, MZ_NONE, KEEP_M82, 0, PARTS(73, 1)},
+
+    {8, 2, 150, PTS(200, 200, 1), 10, 10, 138, AN3(1, 0, 1), S | K, MZ_D(28), KEEP_M32, 1, NOPARTS},
+    {8, 3, 150, PTS(200, 200, 1), 10, 10, 139, AN3(1, 0, 1), S | K, MZ_D(12), KEEP_M32, 1, NOPARTS},
+    {8, 10, 250, PTS(300, 300, 1), 24, 12, 146, AN(2, 0), S | K, MZ_DXY(9, 15, 0), KEEP_M42, 0, NOPARTS},
+    {8, 101, 9999, NONE, 0, 0, 142, AN3(1, 0, 5), K, MZ_NONE, KEEP_M32, 0, NOPARTS},
+    {8, 102, 500, PTS(1000, 1000, 1), 10, 10, 139, AN3(1, 0, 1), S | K, MZ_D(12), KEEP_M32, 1, NOPARTS},
+    {8, 103, 9999, PTS(100000, 10000, 70), 0, 0, 94, AN3(1, 0, 4), K, MZ_D(32), KEEP_M32, 1, NOPARTS},
+    {8, 201, 9999, PTS(150000, 15000, 75), 0, 0, 98, AN3(1, 0, 1), K, MZ_D(24), KEEP_M32, 1, NOPARTS},
+    {8, 202, 700, PTS(1000, 1000, 1), 12, 40, 99, AN3(1, 0, 1), K, MZ_D(60), KEEP_M42, 1, NOPARTS},
+    {8, 301, 9999, NONE, 0, 0, 104, AN3(2, 3, 4), P | K, MZ_NONE, KEEP_M82, 0, NOPARTS},
+    {8, 401, 9999, NONE, 0, 0, 109, AN(4, 0), K, MZ_D(16), KEEP_M32, 1, NOPARTS},
+    {8, 402, 200, PTS(1000, 1000, 1), 10, 10, 110, AN(4, 0), K, MZ_D(16), KEEP_M32, 1, NOPARTS},
+    {8, 403, 9999, NONE, 0, 0, 111, AN(4, 0), K, MZ_NONE, KEEP_M32, 0, NOPARTS},
+    {8, 404, 9999, NONE, 0, 0, 112, AN3(2, 6, 4), K, MZ_NONE, KEEP_M32, 1, NOPARTS},
+    {8, 501, 9999, NONE, 0, 0, 119, AN(8, 0), K, MZ_XY(0, 32), KEEP_M82, 1, NOPARTS},
+    {8, 701, 9999, NONE, 0, 0, 133, AN(8, 0), K, MZ_NONE, KEEP_M32, 1, NOPARTS},
+
+    {9, 0, 250, CLS(5), 28, 18, 60, AN3(2, 3, 8), T | S, MZ_NONE, KEEP_M42, 0, NOPARTS},
+    {9, 1, 250, CLS(5), 20, 20, 61, AN(2, 3), T | S, MZ_XY(48, 36), KEEP_M42, 0, NOPARTS},
+    {9, 2, 250, CLS(5), 28, 18, 62, AN3(2, 3, 10), T | S, MZ_D(36), KEEP_M42, 0, NOPARTS},
+    {9, 3, 150, CLS(4), 18, 18, 63, AN3(1, 0, 1), T | S, MZ_D(28), KEEP_M42, 0, NOPARTS},
+    {9, 4, 250, CLS(5), 22, 20, 64, AN(2, 3), T | S, MZ_NONE, KEEP_M42, 0, PARTS(74, 2)},
+    {9, 5, 250, CLS(5), 20, 20, 65, AN(2, 3), T | S, MZ_D(30), KEEP_M42, 0, PARTS(76, 1)},
+    {9, 6, 250, CLS(5), 20, 20, 66, AN3(1, 0, 1), T | S, MZ_NONE, KEEP_M50B, 1, NOPARTS},
+    {9, 7, 150, CLS(4), 32, 10, 67, AN(4, 0), T | S, MZ_XY(40, 24), KEEP_M62, 0, NOPARTS},
+    {9, 8, 250, CLS(5), 26, 20, 68, AN(2, 3), T | S, MZ_XY(18, 26), KEEP_M42, 0, NOPARTS},
+    {9, 9, 150, CLS(4), 22, 16, 69, AN3(1, 0, 1), T | S, MZ_DXY(24, 0, 8), KEEP_M42, 0, NOPARTS},
+    {9, 10, 250, CLS(5), 28, 20, 70, AN(2, 3), T | S, MZ_XY(36, 32), KEEP_M62, 0, NOPARTS},
+    {9, 11, 250, CLS(5), 28, 20, 71, AN3(2, 3, 8), T | S, MZ_XY(32, 44), KEEP_M62, 0, NOPARTS},
+    {9, 101, 9999, PTS(100000, 10000, 70), 0, 0, 137, AN3(1, 0, 1), K, MZ_D(28), KEEP_M32, 1, NOPARTS},
+    {9, 102, 9999, NONE, 0, 0, 95, AN3(1, 0, 1), K, MZ_NONE, KEEP_M32, 1, NOPARTS},
+    {9, 301, 1000, PTS(1500, 1500, 1), 18, 18, 105, AN(5, 0), S | K, MZ_XY(6, 26), KEEP_M42, 1, NOPARTS},
+    {9, 302, 9999, NONE, 0, 0, 142, AN3(1, 0, 5), K, MZ_NONE, KEEP_M32, 1, NOPARTS},
+    {9, 401, 4000, PTS(200000, 20000, 80), 32, 32, 108, AN3(2, 6, 4), S | P | K, MZ_NONE, KEEP_M42, 0, PARTS(77, 7)},
+    {9, 501, 6000, PTS(300000, 30000, 0), 44, 26, 117, AN(6, 0), P | K, MZ_DXY(16, 38, 40), KEEP_M42, 0, PARTS(84, 9)},
+    {9, 502, 4000, PTS(400000, 40000, 170), 40, 26, 117, AN(6, 0), T | S | P | K, MZ_DXY(16, 38, 40), KEEP_M42, 0, PARTS(93, 5)},
+    {9, 701, 7800, PTS(350000, 30000, 0), 36, 22, 130, AN(4, 0), P | K, MZ_XY(48, 68), KEEP_M82, 0, PARTS(98, 9)},
+    {9, 702, 7000, PTS(1000000, 100000, 150), 26, 18, 131, AN(8, 0), S | P | K, MZ_DXY(4, 28, 32), KEEP_M82, 0, NOPARTS},
+
+    {10, 3, 9999, NONE, 0, 0, 139, AN3(1, 0, 1), K, MZ_D(12), KEEP_M32, 1, NOPARTS},
+    {10, 401, 9999, NONE, 0, 0, 113, AN3(4, 2, 7), K, MZ_NONE, KEEP_M42, 1, NOPARTS},
+    {10, 402, 9999, NONE, 0, 0, 114, AN(8, 0), K, MZ_XY(0, 16), KEEP_M42, 1, NOPARTS},
+    {10, 403, 9999, NONE, 0, 0, 115, AN(4, 0), K, MZ_NONE, KEEP_M42, 0, NOPARTS},
+    {10, 404, 9999, NONE, 0, 0, 116, AN(8, 0), K, MZ_NONE, KEEP_M42, 0, NOPARTS},
+    {10, 501, 9999, NONE, 0, 0, 120, AN(4, 0), K, MZ_NONE, KEEP_M82, 1, NOPARTS},
+    {10, 601, 9999, NONE, 0, 0, 125, AN3(1, 0, 1), K, MZ_D(28), KEEP_M32, 1, NOPARTS},
+    {10, 602, 9999, NONE, 0, 0, 125, AN3(1, 0, 1), K, MZ_D(28), KEEP_M32, 1, NOPARTS},
+    {10, 603, 9999, NONE, 0, 0, 126, AN(10, 0), K, MZ_NONE, KEEP_M32, 1, NOPARTS},
+    {10, 701, 9999, NONE, 0, 0, 132, AN(4, 0), K, MZ_D(32), KEEP_M32, 1, NOPARTS},
+
+    {11, 0, 1, CLS(0), 8, 8, 74, AN(4, 6), T | S, MZ_NONE, KEEP_M32, 0, NOPARTS},
+    {11, 1, 1, CLS(0), 10, 10, 75, AN3(1, 0, 1), T | S, MZ_D(10), KEEP_M32, 1, NOPARTS},
+    {11, 2, 25, CLS(1), 12, 12, 76, AN(2, 3), T | S, MZ_D(30), KEEP_M32, 1, NOPARTS},
+    {11, 3, 1, CLS(0), 10, 10, 77, AN(2, 3), T | S, MZ_D(18), KEEP_M32, 1, NOPARTS},
+    {11, 4, 25, CLS(1), 12, 12, 78, AN(2, 3), T | S, MZ_D(26), KEEP_M32, 1, NOPARTS},
+    {11, 5, 25, CLS(1), 12, 12, 79, AN(3, 0), T | S, MZ_XY(0, 22), KEEP_M32, 0, NOPARTS},
+    {11, 6, 50, CLS(2), 12, 12, 80, AN3(1, 0, 1), T | S, MZ_NONE, KEEP_M32, 1, NOPARTS},
+    {11, 7, 30, CLS(1), 12, 12, 81, AN3(1, 0, 1), T | S, MZ_D(16), KEEP_M32, 1, NOPARTS},
+    {11, 8, 25, CLS(1), 8, 22, 82, AN(4, 3), T | S, MZ_NONE, KEEP_M32, 0, NOPARTS},
+    {11, 9, 25, CLS(1), 8, 22, 83, AN(2, 3), T | S, MZ_NONE, KEEP_M32, 0, NOPARTS},
+    {11, 10, 25, CLS(1), 12, 12, 84, AN(4, 6), T | S, MZ_NONE, KEEP_M32, 0, NOPARTS},
+    {11, 11, 1, CLS(0), 12, 12, 85, AN3(1, 0, 1), T | S, MZ_D(20), KEEP_M32, 1, NOPARTS},
+    {11, 12, 1, CLS(0), 12, 12, 86, AN3(1, 0, 1), T | S, MZ_D(24), KEEP_M32, 1, NOPARTS},
+    {11, 13, 25, CLS(1), 12, 12, 87, AN3(1, 0, 1), T | S, MZ_NONE, KEEP_M32, 1, NOPARTS},
+    {11, 14, 1, CLS(0), 12, 12, 88, AN3(1, 0, 1), T | S, MZ_D(22), KEEP_M32, 1, NOPARTS},
+    {11, 15, 1, CLS(0), 12, 12, 89, AN3(1, 0, 1), T | S, MZ_D(16), KEEP_M32, 1, NOPARTS},
+    {11, 101, 9999, NONE, 0, 0, 0, AN3(1, 0, 1), 0, MZ_NONE, KEEP_M32, 0, NOPARTS},
+    {11, 106, 9999, NONE, 0, 0, 0, AN3(1, 0, 1), 0, MZ_NONE, KEEP_M32, 0, NOPARTS},
+    {11, 111, 9999, NONE, 0, 0, 0, AN3(1, 0, 1), 0, MZ_NONE, KEEP_M32, 0, NOPARTS},
+    {11, 112, 9999, NONE, 0, 0, 0, AN3(1, 0, 1), 0, MZ_NONE, KEEP_M32, 0, NOPARTS},
+    {11, 501, 1000, PTS(2500, 2500, 1), 20, 20, 118, AN(4, 6), K, MZ_XY(6, 20), KEEP_M42, 1, NOPARTS},
+    {11, 901, 9999, NONE, 0, 0, 0, AN3(1, 0, 1), P | K, MZ_NONE, KEEP_M32, 0, PARTS(107, 2)},
+    {11, 902, 9999, NONE, 0, 0, 147, AN3(1, 0, 1), P | K, MZ_NONE, KEEP_M32, 0, NOPARTS},
+    {11, 903, 9999, NONE, 0, 0, 148, AN3(1, 0, 1), P | K, MZ_NONE, KEEP_M32, 0, NOPARTS},
+    {11, SPAWNER, 9999, NONE, 0, 0, 0, AN3(1, 0, 1), 0, MZ_NONE, KEEP_M32, 0, NOPARTS},
+};
+constexpr int kKindCount = static_cast<int>(sizeof kKinds / sizeof kKinds[0]);
+
+// Spawns one part of the parent in `slot` at an offset from its position.
+void SpawnPart(int slot, int dx, int dy, int angle, int family, int variant, int p2, int p3,
+               int p4) {
+  const EnemyRecord& e = Enemies[slot];
+  SpawnEnemy(e.X + dx, e.Y + dy, angle, family, variant, 1, slot, p2, p3, p4);
+}
+
+// Ground vehicles that drive along one axis turn their box, muzzle and
+// turret places with their facing. They spawn their parts themselves.
+void SetUpFacing35(int slot) {
+  EnemyRecord& e = Enemies[slot];
+  EnemyHitBoxRecord& box = EnemyHitBox[slot];
+  e.MuzzleX = 24;
+  e.MuzzleY = 16;
+  if (e.Angle == 0) {
+    e.Link[18] = 0, e.Link[19] = 16, box.HalfWidth = 32, box.HalfHeight = 20;
+  } else if (e.Angle == 180) {
+    e.MuzzleX = -24, e.MuzzleY = -16;
+    e.Link[18] = 0, e.Link[19] = -16, box.HalfWidth = 32, box.HalfHeight = 20;
+  } else if (e.Angle == 90) {
+    e.MuzzleX = 16, e.MuzzleY = 24;
+    e.Link[18] = 16, e.Link[19] = 0, box.HalfWidth = 20, box.HalfHeight = 32;
+  } else {
+    e.MuzzleX = -16, e.MuzzleY = -24;
+    e.Link[18] = 16, e.Link[19] = 0, box.HalfWidth = 20, box.HalfHeight = 32;
+  }
+  SpawnRingIndex = (slot + 1) % EnemyPoolSize;
+  const int mx = e.MuzzleX, my = e.MuzzleY, lx = e.Link[18], ly = e.Link[19];
+  SpawnPart(slot, -mx, -my, e.Angle, 4, 6, 0, -20, 0);
+  SpawnPart(slot, -mx, +my, e.Angle, 4, 6, 0, -30, 0);
+  SpawnPart(slot, -lx, -ly, e.Angle, 4, 6, 0, -40, 0);
+  SpawnPart(slot, +lx, +ly, e.Angle, 4, 6, 0, -50, 0);
+  SpawnPart(slot, +mx, -my, e.Angle, 4, 6, 0, -60, 0);
+  SpawnPart(slot, +mx, +my, e.Angle, 4, 6, 0, -70, 0);
+  e.Link[0] = 0;
+  SpawnIndexAdvanced = 1;
+}
+
+void SetUpFacing36(int slot) {
+  EnemyRecord& e = Enemies[slot];
+  EnemyHitBoxRecord& box = EnemyHitBox[slot];
+  if (e.Angle == 0 || e.Angle == 180) {
+    e.Link[18] = 32, e.Link[19] = 0, box.HalfWidth = 40, box.HalfHeight = 12;
+  } else {
+    e.Link[18] = 0, e.Link[19] = 32, box.HalfWidth = 12, box.HalfHeight = 40;
+  }
+  SpawnRingIndex = (slot + 1) % EnemyPoolSize;
+  SpawnPart(slot, -e.Link[18], -e.Link[19], 90, 4, 0, 1, 0, 0);
+  SpawnPart(slot, +e.Link[18], +e.Link[19], 90, 4, 0, 1, 0, 0);
+  SpawnIndexAdvanced = 1;
+}
+
+void SetUpFacing311(int slot) {
+  EnemyHitBoxRecord& box = EnemyHitBox[slot];
+  if (Enemies[slot].Angle == 0 || Enemies[slot].Angle == 180) box.HalfWidth = 40, box.HalfHeight = 12;
+  else box.HalfWidth = 12, box.HalfHeight = 40;
+}
+
+// The notes of the few kinds whose set-up goes beyond their row, applied
+// after the row's values and before the parts.
+void ApplyNotes(int slot, const KindRow& row) {
+  EnemyRecord& e = Enemies[slot];
+  const int32_t* cells = EnemySpriteTable[e.SpriteSet];
+  if (row.Variant == EncodedSpawnerVariant) {
+    e.Work[1] = e.Variant / 1000 - 1;
+    e.Work[2] = e.HoldUntilDrawn;
+    e.HoldUntilDrawn = 0;
+    return;
+  }
+  switch (KindCode(e.Family, e.Variant)) {
+    case KindCode(7, 501): if (e.Param2 == 1) e.AnimCell = 7; break;
+    case KindCode(7, 502): if (e.Param2 == 1) e.AnimCell = 4; break;
+    case KindCode(8, 301):
+      e.Work[1] = e.Param2;
+      e.AnimCell = 2 * e.Param2;
+      e.GraphHandle = cells[e.AnimCell + e.HitCellOffset * e.HitThisFrame];
+      break;
+    case KindCode(8, 404): if (e.Param2 != 0) e.AnimCell = 2; break;
+    case KindCode(10, 402): if (e.Param2 != 0) e.AnimCell = 4; break;
+    case KindCode(11, 106): e.Param1 = slot; break;
+    case KindCode(11, 903):
+      e.AnimCell = e.Param1;
+      e.AnimCellCount = 1;
+      e.AnimDelay = 0;
+      break;
+    case KindCode(3, 11): SetUpFacing311(slot); break;
+    default: break;
+  }
+}
+
+}  // namespace
+
+const KindRow* FindKind(int family, int variant) {
+  if ((family == 0 || family == 11) && variant >= EncodedSpawnerVariant) variant = EncodedSpawnerVariant;
+  for (int i = 0; i < kKindCount; ++i) {
+    if (kKinds[i].Family == family && kKinds[i].Variant == variant) return &kKinds[i];
+  }
+  return nullptr;
+}
+
+void RunEnemySetup(int slot) {
+  EnemyRecord& e = Enemies[slot];
+  const KindRow* found = FindKind(e.Family, e.Variant);
+  if (found == nullptr) return;
+  const KindRow& row = *found;
+
+  e.MaxHitPoints = row.MaxHitPoints;
+  e.HitPoints = e.MaxHitPoints;
+  if (row.ScoreClass >= 0) {
+    e.ScoreValue = ScoreClassTable[0][row.ScoreClass];
+    e.ScoreFloor = ScoreClassTable[1][row.ScoreClass];
+    e.ScoreDecay = row.NoDecay ? 0 : ScoreClassTable[2][row.ScoreClass];
+  } else {
+    e.ScoreValue = row.ScoreStart;
+    e.ScoreFloor = row.ScoreFloor;
+    e.ScoreDecay = row.ScoreDecay;
+  }
+  e.MuzzleDistance = row.MuzzleDistance;
+  e.MuzzleX = row.MuzzleX;
+  e.MuzzleY = row.MuzzleY;
+  e.SpriteSet = row.SpriteSet;
+  e.AnimCellCount = row.AnimCellCount;
+  e.AnimDelay = row.AnimDelay;
+  e.AnimCell = 0;
+  e.HitCellOffset = row.HitCellOffset < 0 ? row.AnimCellCount : row.HitCellOffset;
+  EnemyHitBox[slot].HalfWidth = row.HalfWidth;
+  EnemyHitBox[slot].HalfHeight = row.HalfHeight;
+  e.TouchesPlayer = (row.Flags & KIND_TOUCHES) ? 1 : 0;
+  e.Shootable = (row.Flags & KIND_SHOOTABLE) ? 1 : 0;
+  if (row.Flags & KIND_PROTECTED) e.Protected = 1;
+  if (row.Flags & KIND_KEEP_OFFSCREEN) e.KeepOffscreen = 1;
+  e.GraphHandle = EnemySpriteTable[e.SpriteSet][0];
+  const KeepRect& keep = kKeepRects[row.Keep];
+  e.KeepMinY = keep.Top;
+  e.KeepMaxY = keep.Bottom;
+  e.KeepMinX = keep.Left;
+  e.KeepMaxX = keep.Right;
+  e.DrawAngle = row.Rotated ? DegreesToDrawAngle(e.Angle) : 0.0;
+
+  ApplyNotes(slot, row);
+  if (e.Family == 3 && e.Variant == 5) SetUpFacing35(slot);
+  if (e.Family == 3 && e.Variant == 6) SetUpFacing36(slot);
+
+  if (row.PartCount > 0) {
+    SpawnRingIndex = (slot + 1) % EnemyPoolSize;
+    for (int k = 0; k < row.PartCount; ++k) {
+      const KindPart& p = kParts[row.FirstPart + k];
+      const int angle = p.Angle == PartTakesParentAngle ? e.Angle : p.Angle;
+      SpawnPart(slot, p.Dx, p.Dy, angle, p.Family, p.Variant, p.P2, p.P3, p.P4);
+    }
+    SpawnIndexAdvanced = 1;
+  }
+}

@@ -1,0 +1,49 @@
+// What every enemy kind is at birth: durability, score, hit box, picture,
+// animation, collision flags, muzzle, keep area, rotation and parts.
+#pragma once
+
+#include <cstdint>
+
+// Score classes the kinds pick from: start value, floor and decay per frame.
+enum { ScoreClassCount = 7 };
+extern const int32_t ScoreClassTable[3][ScoreClassCount];
+
+// Keep areas (Top, Bottom, Left, Right) by margin around the play field.
+enum KeepArea { KEEP_M32, KEEP_M42, KEEP_M62, KEEP_M82, KEEP_M50A, KEEP_M50B };
+
+enum KindFlag { KIND_TOUCHES = 1, KIND_SHOOTABLE = 2, KIND_PROTECTED = 4, KIND_KEEP_OFFSCREEN = 8 };
+
+// Variants of 1000 and above of families 0 and 11 are the encoded spawner.
+enum { EncodedSpawnerVariant = 1000, PartTakesParentAngle = 1000 };
+
+// One number per kind below the encoded spawners, for switches: 7/102 is 7102.
+constexpr int KindCode(int family, int variant) { return family * 1000 + variant; }
+
+struct KindPart {
+  int Dx, Dy;
+  int Angle;  // PartTakesParentAngle: the parent's Angle
+  int Family, Variant;
+  int P2, P3, P4;
+};
+
+struct KindRow {
+  int Family, Variant;  // Variant EncodedSpawnerVariant stands for 1000 and above
+  int MaxHitPoints;
+  int ScoreClass;  // -1: the three values below as they stand
+  int ScoreStart, ScoreFloor, ScoreDecay;
+  int NoDecay;  // 1: the class's start and floor, decay 0
+  int HalfWidth, HalfHeight;
+  int SpriteSet;
+  int AnimCellCount, AnimDelay, HitCellOffset;  // HitCellOffset -1: = AnimCellCount
+  int Flags;
+  int MuzzleDistance, MuzzleX, MuzzleY;
+  KeepArea Keep;
+  int Rotated;  // 1: DrawAngle from Angle
+  int FirstPart, PartCount;
+};
+
+// The row of a kind, or nullptr for a pair without a set-up.
+const KindRow* FindKind(int family, int variant);
+
+// Runs the set-up of the kind in slot `slot` (called by SpawnEnemy only).
+void RunEnemySetup(int slot);

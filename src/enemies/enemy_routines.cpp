@@ -1,0 +1,128 @@
+#include "enemies/enemy_routines.h"
+
+#include "enemies/enemy_pool.h"
+#include "field/background.h"
+#include "field/hud.h"
+#include "field/angles.h"
+#include "field/effects.h"
+#include "field/enemy_bullets.h"
+#include "field/player.h"
+#include "platform/platform.h"
+#include "stages/stage_script.h"
+
+ShipBox EnemyShipBox;
+
+ShipBox ReadShipBox() {
+  return ShipBox{PlayerState.HitTop, PlayerState.HitBottom, PlayerState.HitLeft,
+                 PlayerState.HitRight};
+}
+
+void StepAnimation(int slot) {
+  EnemyRecord& e = Enemies[slot];
+  e.AnimTick += 1;
+  if (e.AnimTick >= e.AnimDelay) {
+    e.AnimTick = 0;
+    e.AnimCell = (e.AnimCell + 1) % e.AnimCellCount;
+  }
+}
+
+void ExplodeEnemy(int slot, int size) {
+  const EnemyRecord& e = Enemies[slot];
+  SpawnEffect(e.X, e.Y, size, e.Family < 7 ? 1 : 0);
+}
+
+void AttachChildren(int count, int slot, int first, int keepPosition, int scrollFix,
+                    int copyFlash) {
+  const EnemyRecord& parent = Enemies[slot];
+  for (int k = 0; k < count; ++k) {
+    const int c = parent.Link[first + k];
+    EnemyRecord& part = Enemies[c];
+    part.Parent = slot;
+    if (keepPosition == 0) {
+      part.X = parent.X;
+      part.Y = parent.Y;
+    }
+    part.X100 = part.X * 100;
+    part.Y100 = part.Y * 100;
+    if (scrollFix == 1 && c > slot) {
+      part.Y100 -= GroundScrollSpeed();
+      part.Y = part.Y100 / 100;
+    }
+    if (copyFlash == 1) {
+      part.FlashSign = parent.FlashSign;
+      part.HitThisFrame = parent.HitThisFrame;
+    }
+  }
+}
+
+int ApproachSpeed(int current, int target) {
+  const int d = current - target;
+  const int a = d < 0 ? -d : d;
+  int speed;
+  if (a <= 3) speed = 0;
+  else if (a <= 10) speed = 100;
+  else if (a <= 30) speed = 200;
+  else if (a <= 80) speed = 300;
+  else speed = 400;
+  return d > 0 ? -speed : speed;
+}
+
+void BossDeathSequence(int x, int y, int slot, int t) {
+  EnemyRecord& e = Enemies[slot];
+  if (e.Timer < 60) {
+    e.VelX100 = 0;
+    e.VelY100 = 0;
+  }
+  if (t >= 60 && t < 180 && t % 4 == 0) {
+    const int ox = GetRand(128) - 64;
+    const int oy = GetRand(128) - 64;
+    SpawnEffect(x + ox, y + oy, 1, 0);
+  }
+  if (t >= 180) {
+    SpawnEffect(x, y, 6, 0);
+    SpawnEnemy(96, -16, 0, 11, 111, 1, x, y, 0, 0);
+    RemoveEnemy(slot);
+    BossPresent = 0;
+  }
+}
+
+bool ShipOverhead(int slot) {
+  const EnemyHitBoxRecord& b = EnemyHitBox[slot];
+  const ShipBox& s = EnemyShipBox;
+  return s.Left <= b.Right && s.Right >= b.Left && s.Top <= b.Bottom && s.Bottom >= b.Top;
+}
+
+int AimFrom(int slot) { return AngleBetween(Enemies[slot].X, Enemies[slot].Y); }
+
+bool ShipAlive() { return PlayerState.DeathTimer == 0; }
+
+void ComputeMuzzle(int slot) {
+  EnemyRecord& e = Enemies[slot];
+  PolarToVector(e.MuzzleDistance, NormalizeAngle(e.Angle), e.MuzzleX, e.MuzzleY);
+}
+
+void SetVelocityAlong(int slot, int speed, int angle) {
+  EnemyRecord& e = Enemies[slot];
+  PolarToVector(speed, NormalizeAngle(angle), e.VelX100, e.VelY100);
+}
+
+void TurnDrawAngle(int slot) { Enemies[slot].DrawAngle = DegreesToDrawAngle(Enemies[slot].Angle); }
+
+void Fire(int slot, int angleSnap, int x, int y, int angle, int speed, int count, int spread,
+          int speedStep, int bulletType, int sound) {
+  FireEnemyBullets(slot, angleSnap, x, y, angle, speed, count, spread, speedStep, bulletType,
+                   sound);
+}
+
+void TwinGunVolley(int slot, int speed, int bulletType) {
+  EnemyRecord& e = Enemies[slot];
+  e.Work[1] = NormalizeAngle(e.Angle + 90);
+  e.Work[2] = NormalizeAngle(e.Angle - 90);
+  e.Work[3] = e.X + e.MuzzleDistance * TrigTable[e.Angle] / 100;
+  e.Work[4] = e.Y + e.MuzzleDistance * TrigTable[360 + e.Angle] / 100;
+  for (int k = 1; k <= 2; ++k) {
+    PolarToVector(e.Work[0], e.Work[k], e.MuzzleX, e.MuzzleY);
+    Fire(slot, 0, e.Work[3] + e.MuzzleX, e.Work[4] + e.MuzzleY, e.Angle, speed, 1, 0, 0, bulletType,
+         0);
+  }
+}

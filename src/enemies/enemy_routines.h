@@ -1,0 +1,45 @@
+// Small routines every behaviour shares: animation, death blast, carrying
+// parts, easing toward a point, the boss death blasts, the ship-overhead
+// test, and the few terms the flier and turret scripts are written in.
+#pragma once
+
+#include <cstdint>
+
+// The ship's hit rectangle as copied at the start of UpdateEnemies.
+struct ShipBox {
+  int32_t Top;
+  int32_t Bottom;
+  int32_t Left;
+  int32_t Right;
+};
+extern ShipBox EnemyShipBox;
+ShipBox ReadShipBox();
+
+// AnimTick += 1; past AnimDelay the cell moves on, wrapping at AnimCellCount.
+void StepAnimation(int slot);
+// The death blast of an ordinary enemy; size 1, 2 or 3.
+void ExplodeEnemy(int slot, int size);
+// Puts count parts, whose slots are Link[first..], on the parent `slot`.
+void AttachChildren(int count, int slot, int first, int keepPosition, int scrollFix,
+                    int copyFlash);
+// A velocity in hundredths that eases current toward target.
+int ApproachSpeed(int current, int target);
+// One frame of a boss's death: stop, scattered blasts, the final blast.
+void BossDeathSequence(int x, int y, int slot, int t);
+// True while the ship's hit box touches or overlaps the enemy's box.
+bool ShipOverhead(int slot);
+
+// Terms of the behaviour scripts.
+int AimFrom(int slot);          // heading from the enemy to the ship
+bool ShipAlive();               // the ship is not lying destroyed
+// MuzzleX/Y = MuzzleDistance along Angle. Both take any angle: the snake's
+// heading is kept unwrapped and may lie outside 0..359.
+void ComputeMuzzle(int slot);
+void SetVelocityAlong(int slot, int speed, int angle);
+void TurnDrawAngle(int slot);   // DrawAngle from Angle
+// FireEnemyBullets with the enemy as the shooter.
+void Fire(int slot, int angleSnap, int x, int y, int angle, int speed, int count, int spread,
+          int speedStep, int bulletType, int sound);
+// The two-gun volley: shots from either side of the nose, Work[0] pixels out,
+// all along Angle (used by twin guns of several kinds).
+void TwinGunVolley(int slot, int speed, int bulletType);

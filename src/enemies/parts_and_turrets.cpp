@@ -1,0 +1,361 @@
+// The guns mounted on hulls: each aims and fires on its own counters,
+// follows its hull's blink and hit picture, and goes when the hull goes.
+#include "enemies/enemy_behaviours.h"
+#include "enemies/enemy_pool.h"
+#include "enemies/enemy_routines.h"
+#include "field/angles.h"
+
+namespace {
+
+enum { AIM = 999 };
+
+// Step 1 of every part: gone with its own hit points or its hull. Only the
+// shootable parts blast, and only when shot down themselves.
+bool PartGone(int slot, int blastSize) {
+  const EnemyRecord& e = Enemies[slot];
+  if (e.HitPoints >= 1 && Enemies[e.Param1].Alive == 1) return false;
+  if (blastSize > 0 && e.HitPoints < 1) ExplodeEnemy(slot, blastSize);
+  RemoveEnemy(slot);
+  return true;
+}
+
+// Steps 3 and 4: drawing rotation, and the hull's blink for a part that is
+// updated before its hull.
+void FinishPart(int slot, bool turned) {
+  EnemyRecord& e = Enemies[slot];
+  if (turned) TurnDrawAngle(slot);
+  if (slot < e.Parent) {
+    e.FlashSign = Enemies[e.Parent].FlashSign;
+    e.HitThisFrame = Enemies[e.Parent].HitThisFrame;
+  }
+}
+
+void AimAtShip(int slot, int step) {
+  Enemies[slot].Angle = TurnToward(Enemies[slot].Angle, AimFrom(slot), step);
+}
+
+// Muzzle along Angle, then one volley from it along Angle.
+void FireAlongAngle(int slot, int speed, int count, int spread, int speedStep, int bulletType,
+                    int sound) {
+  ComputeMuzzle(slot);
+  const EnemyRecord& e = Enemies[slot];
+  Fire(slot, 0, e.X + e.MuzzleX, e.Y + e.MuzzleY, e.Angle, speed, count, spread, speedStep,
+       bulletType, sound);
+}
+
+// First update of the guns that start their cycle at a phase offset.
+void StartAtPhase(EnemyRecord& e) {
+  if (e.Link[0] == 0) {
+    e.Timer = e.Param3;
+    e.ShotTimer = e.Param3;
+    e.Link[0] = 1;
+  }
+}
+
+}  // namespace
+
+void RunNoseGun(int slot) {
+  if (PartGone(slot, 0)) return;
+  EnemyRecord& e = Enemies[slot];
+  if (e.Param2 == 0) {
+    AimAtShip(slot, 5);
+    if (e.ShotTimer >= 130) {
+      if (e.Work[0] % 2 == 0) FireAlongAngle(slot, 600, 1, 0, 0, 5, 2);
+      else FireAlongAngle(slot, 600, 2, 50, 0, 5, 2);
+      e.Work[0] = (e.Work[0] + 1) % 8;
+      e.ShotTimer = e.Work[0] != 0 ? 126 : 70;
+    }
+  }
+  FinishPart(slot, true);
+}
+
+void RunSideBurstGun(int slot) {
+  if (PartGone(slot, 0)) return;
+  EnemyRecord& e = Enemies[slot];
+  StartAtPhase(e);
+  if (e.Param2 == 0 && e.ShotTimer > 80) {
+    ComputeMuzzle(slot);
+    Fire(slot, 0, e.X + e.MuzzleX, e.Y + e.MuzzleY, 90, 550, 1, 0, 0, 1, 0);
+    e.Work[0] += 1;
+    if (e.Work[0] < 5) {
+      e.ShotTimer = 75;
+    } else {
+      e.Work[0] = 0;
+      e.ShotTimer = -20;
+    }
+  }
+  FinishPart(slot, false);
+}
+
+void RunHatchGun(int slot) {
+  if (PartGone(slot, 0)) return;
+  EnemyRecord& e = Enemies[slot];
+  StartAtPhase(e);
+  switch (e.Timer) {
+    case 46: case 49: case 52: case 55: e.AnimCell += 1; break;
+    case 90: case 93: case 96: e.AnimCell -= 1; break;
+    case 99:
+      e.AnimCell -= 1;
+      e.Timer = 0;
+      e.ShotTimer = 0;
+      break;
+    default: break;
+  }
+  if (e.ShotTimer == 60) {
+    const bool vehicleGun = e.Family == 4;  // 4/6; the carriers' 2/6 otherwise
+    if (e.Param2 == 0) {
+      Fire(slot, 0, e.X, e.Y, AIM, vehicleGun ? 600 : 500, 1, 0, 0, 0, 0);
+    } else if (e.Param2 == 1) {
+      if (vehicleGun) Fire(slot, 0, e.X, e.Y, AIM, 550, 4, 5, 0, 0, 0);
+      else Fire(slot, 0, e.X, e.Y, AIM, 600, 1, 0, 0, 0, 0);
+    }
+  }
+  FinishPart(slot, false);
+}
+
+void RunBurstTurret(int slot) {
+  if (PartGone(slot, 0)) return;
+  EnemyRecord& e = Enemies[slot];
+  if (e.ShotTimer < 115) AimAtShip(slot, 5);
+  if (e.Param2 == 0) {
+    if (e.ShotTimer > 119) {
+      if (!ShipOverhead(slot)) FireAlongAngle(slot, 500, 1, 0, 0, 2, 0);
+      e.Work[0] = (e.Work[0] + 1) % 4;
+      e.ShotTimer = e.Work[0] != 0 ? 115 : 40;
+    }
+  } else if (e.Param2 == 1) {
+    if (e.ShotTimer > 94) {
+      if (!ShipOverhead(slot)) FireAlongAngle(slot, 600, 3, 0, 100, 2, 0);
+      e.ShotTimer = 55;
+    }
+  }
+  FinishPart(slot, true);
+}
+
+void RunTwinBarrelTurret(int slot) {
+  if (PartGone(slot, 0)) return;
+  EnemyRecord& e = Enemies[slot];
+  if (e.Link[0] == 0) {
+    e.Work[0] = 6;
+    e.Link[0] = 1;
+  }
+  AimAtShip(slot, 5);
+  if (e.Param2 == 0 && e.ShotTimer > 79) {
+    if (!ShipOverhead(slot)) TwinGunVolley(slot, 550, 1);
+    e.ShotTimer = 45;
+  }
+  FinishPart(slot, true);
+}
+
+void RunAimedBurstTurret(int slot) {
+  if (PartGone(slot, 0)) return;
+  EnemyRecord& e = Enemies[slot];
+  if (e.Param2 == 0) {
+    if (e.ShotTimer < 82) AimAtShip(slot, 5);
+    if (e.ShotTimer > 84) {
+      if (!ShipOverhead(slot)) FireAlongAngle(slot, 600, 1, 0, 0, 5, 0);
+      e.Work[0] = (e.Work[0] + 1) % 5;
+      e.ShotTimer = e.Work[0] != 0 ? 82 : 65;
+    }
+  }
+  FinishPart(slot, true);
+}
+
+void RunCrossLauncher(int slot) {
+  if (PartGone(slot, 0)) return;
+  EnemyRecord& e = Enemies[slot];
+  if (e.Link[0] == 0) {
+    e.Link[0] = 1;
+    e.AnimCell = 4;
+    TurnDrawAngle(slot);
+  }
+  // Link[1]: 0 idle or firing, 1 opening, 2 spinning down, 3 closing.
+  switch (e.Link[1]) {
+    case 1:
+      if (e.Timer == 0 || e.Timer == 2) e.AnimCell += 1;
+      if (e.Timer == 4) e.AnimCell = 0;
+      if (e.Timer == 10) {
+        e.Link[1] = 0;
+        e.Work[0] = 2;
+        e.ShotTimer = 0;
+      }
+      break;
+    case 2:
+      if (e.AnimCell != 0 && e.Timer % 2 == 0) e.AnimCell = (e.AnimCell + 1) % 4;
+      if (e.AnimCell == 0) {
+        e.Link[1] = 3;
+        e.Timer = 0;
+        e.AnimCell = 6;
+      }
+      break;
+    case 3:
+      if (e.Timer == 2 || e.Timer == 4) e.AnimCell -= 1;
+      if (e.Timer == 8) {
+        e.Link[1] = 0;
+        e.ShotTimer = e.Work[3];
+      }
+      break;
+    default: break;
+  }
+  if (e.Param2 == 0) {
+    if (e.ShotTimer > 90 && e.Work[0] == 0) {
+      e.Link[1] = 1, e.Work[0] = 1, e.Work[2] = 30, e.Work[3] = 55, e.Work[4] = 90, e.Timer = -1;
+    }
+    if (e.Work[0] == 2 && e.ShotTimer % 6 == 0) {
+      Fire(slot, 0, e.X + e.MuzzleX, e.Y + e.MuzzleY, e.Work[4], 650, 4, 90, 0, 1, 0);
+      e.Work[4] = NormalizeAngle(e.Work[4] + 15);
+    }
+  } else if (e.Param2 == 1) {
+    if (e.ShotTimer > 40 && e.Work[0] == 0) {
+      e.Link[1] = 1, e.Work[0] = 1, e.Work[2] = 30, e.Work[3] = 20, e.Timer = -1;
+    }
+    if (e.Work[0] == 2 && e.ShotTimer % 6 == 0) {
+      Fire(slot, 0, e.X + e.MuzzleX, e.Y + e.MuzzleY, AIM, 700, 1, 0, 0, 1, 0);
+    }
+  }
+  if (e.Work[0] == 2) {
+    e.Work[1] = (e.Work[1] + 1) % e.Work[2];
+    if (e.Work[1] == 0) {
+      e.Link[1] = 2, e.Work[0] = 0, e.Timer = 0, e.ShotTimer = -999;
+    }
+    StepAnimation(slot);
+  }
+  FinishPart(slot, true);
+}
+
+void RunTankTurret(int slot) {
+  if (PartGone(slot, 0)) return;
+  EnemyRecord& e = Enemies[slot];
+  AimAtShip(slot, 5);
+  const bool overhead = ShipOverhead(slot);
+  auto volley = [&](int speed, int count, int spread, int speedStep, int type) {
+    if (!overhead) FireAlongAngle(slot, speed, count, spread, speedStep, type, 0);
+  };
+  const int t = e.ShotTimer;
+  switch (e.Param2) {
+    case 0:
+      if (t > 89) volley(550, 1, 0, 0, 0), e.ShotTimer = 0;
+      break;
+    case 1:
+      if (t >= 90) {
+        volley(450, 1, 0, 0, 1);
+        e.Work[0] = (e.Work[0] + 1) % 3;
+        e.ShotTimer = e.Work[0] == 0 ? 30 : 80;
+      }
+      break;
+    case 2:
+      if (t >= 80) volley(500, 2, 0, 100, 4), e.ShotTimer = 30;
+      break;
+    case 3:
+      if (t >= 70) volley(450, 1, 0, 0, 5), e.ShotTimer = 50;
+      break;
+    case 4:
+      if (t == 70) volley(750, 1, 0, 0, 1);
+      if (t == 75) volley(800, 1, 0, 0, 1), e.ShotTimer = 35;
+      break;
+    case 5:
+      if (t >= 90) volley(700, 1, 0, 0, 1), e.ShotTimer = 50;
+      break;
+    case 6:
+      if (t >= 90) volley(500, 2, 10, 0, 0), e.ShotTimer = 40;
+      break;
+    case 7:
+      if (t == 60) volley(500, 1, 0, 0, 0);
+      if (t == 70) volley(500, 2, 40, 0, 0), e.ShotTimer = 0;
+      break;
+    default: break;
+  }
+  FinishPart(slot, true);
+}
+
+void RunTwinGun(int slot) {
+  if (PartGone(slot, 1)) return;
+  EnemyRecord& e = Enemies[slot];
+  if (e.Link[0] == 0) {
+    e.Work[0] = 6;
+    e.Link[0] = 1;
+  }
+  if (e.Param2 == 0) {
+    if (e.ShotTimer < 85) AimAtShip(slot, 5);
+    if (e.ShotTimer > 89 && !ShipOverhead(slot)) {
+      TwinGunVolley(slot, 600, 5);
+      e.Work[5] = (e.Work[5] + 1) % 4;
+      e.ShotTimer = e.Work[5] == 0 ? 30 : 85;
+    }
+  } else if (e.Param2 == 1) {
+    AimAtShip(slot, 5);
+    if (e.ShotTimer > 119 && !ShipOverhead(slot)) {
+      TwinGunVolley(slot, 700, 4);
+      e.Work[5] = (e.Work[5] + 1) % 3;
+      e.ShotTimer = e.Work[5] == 0 ? 40 : 105;
+    }
+  }
+  FinishPart(slot, true);
+}
+
+void RunAirBurstGun(int slot) {
+  if (PartGone(slot, 1)) return;
+  EnemyRecord& e = Enemies[slot];
+  if (e.Param2 == 0) {
+    if (e.Work[1] == 1 && e.ShotTimer < 55) AimAtShip(slot, 5);
+    if (e.ShotTimer > 59) {
+      FireAlongAngle(slot, 600, 1, 0, 0, 4, 0);
+      e.Work[0] = (e.Work[0] + 1) % 4;
+      if (e.Work[0] == 0) {
+        e.ShotTimer = 30;
+        e.Work[1] = 1;
+      } else {
+        e.ShotTimer = 55;
+      }
+    }
+  }
+  FinishPart(slot, true);
+}
+
+void RunWingGun(int slot) {
+  if (PartGone(slot, 2)) return;
+  EnemyRecord& e = Enemies[slot];
+  if (e.Timer == 0 && e.Param2 != 0) {
+    e.AnimCell = 1;
+    e.MuzzleDistance = -e.MuzzleDistance;
+    e.MuzzleX = -e.MuzzleX;
+  }
+  if (e.ShotTimer == 120) {
+    Fire(slot, 0, e.X + e.MuzzleDistance, e.Y, AIM, 600, 1, 0, 0, 0, 0);
+    e.Work[0] = (e.Work[0] + 1) % 4;
+    if (e.Work[0] != 0) {
+      e.ShotTimer = 116;
+    } else {
+      Fire(slot, 0, e.X - e.MuzzleX, e.Y, AIM, 600, 4, 50, 0, 1, 0);
+      e.ShotTimer = 30;
+    }
+  }
+  FinishPart(slot, false);
+}
+
+void RunPodGun(int slot) {
+  if (PartGone(slot, 0)) return;
+  EnemyRecord& e = Enemies[slot];
+  if (e.Param2 == 0 && e.Work[0] == 0) {
+    if (e.ShotTimer < 57) AimAtShip(slot, 5);
+    if (e.ShotTimer > 59) {
+      FireAlongAngle(slot, 750, 1, 0, 0, 1, 0);
+      e.Work[1] = (e.Work[1] + 1) % 4;
+      e.ShotTimer = e.Work[1] == 0 ? 45 : 57;
+    }
+  } else if (e.Param2 == 0 && e.Work[0] == 1) {
+    e.Angle = TurnToward(e.Angle, e.Param3 == 0 ? 135 : 45, 5);
+    if (e.ShotTimer > 39) {
+      FireAlongAngle(slot, 650, 1, 0, 0, 1, 0);
+      e.ShotTimer = 30;
+    }
+  } else if (e.Param2 == 1) {
+    AimAtShip(slot, 5);
+    if (e.ShotTimer > 1014) {
+      FireAlongAngle(slot, 500, 3, 30, 0, 1, 0);
+      e.Work[1] = (e.Work[1] + 1) % 3;
+      e.ShotTimer = e.Work[1] == 0 ? 0 : 1000;
+    }
+  }
+  FinishPart(slot, true);
+}

@@ -1,0 +1,373 @@
+// The sixteen small fliers of family 11: each flies a short script keyed on
+// its Timer and ShotTimer and fires at fixed moments.
+#include "enemies/enemy_behaviours.h"
+#include "enemies/enemy_pool.h"
+#include "enemies/enemy_routines.h"
+#include "field/angles.h"
+#include "field/player.h"
+
+namespace {
+
+enum { AIM = 999 };
+
+// Fires one volley from the muzzle point, recomputed along Angle first.
+void FireFromMuzzle(int slot, int angleSnap, int angle, int speed, int count, int spread,
+                    int speedStep, int bulletType) {
+  ComputeMuzzle(slot);
+  const EnemyRecord& e = Enemies[slot];
+  Fire(slot, angleSnap, e.X + e.MuzzleX, e.Y + e.MuzzleY, angle, speed, count, spread, speedStep,
+       bulletType, 0);
+}
+
+void HalveVelocity(EnemyRecord& e) {
+  e.VelX100 /= 2;
+  e.VelY100 /= 2;
+}
+
+void DoubleVelocity(EnemyRecord& e) {
+  e.VelX100 *= 2;
+  e.VelY100 *= 2;
+}
+
+// 11/0: sinks and sways; never fires.
+void Weaver(int slot) {
+  EnemyRecord& e = Enemies[slot];
+  if (e.Link[0] == 0) {
+    e.Link[0] = 1;
+    e.VelY100 = 250;
+  }
+  e.Link[1] = (e.Link[1] + 5) % 360;
+  e.VelX100 = TrigTable[e.Link[1]] * 5 / 2;
+}
+
+// 11/1: comes down, stops, backs away upward; two aimed shots.
+void StopAndGoGunner(int slot) {
+  EnemyRecord& e = Enemies[slot];
+  if (e.Timer % 2 == 0) e.Angle = TurnToward(e.Angle, e.Timer < 80 ? 90 : 270, 10);
+  switch (e.Timer) {
+    case 0: e.VelY100 = 460; break;
+    case 60: case 80: HalveVelocity(e); break;
+    case 100: e.VelX100 = 0, e.VelY100 = 0; break;
+    case 120: e.VelY100 = -115; break;
+    case 140: case 160: DoubleVelocity(e); break;
+    default: break;
+  }
+}
+
+void StopAndGoGunnerFire(int slot) {
+  const int t = Enemies[slot].ShotTimer;
+  if (t == 20 || t == 60) FireFromMuzzle(slot, 0, AIM, 600, 1, 0, 0, 0);
+}
+
+// 11/2: dives facing the ship, halts, fires three shots, retreats upward.
+void DiveAndRetreatGunner(int slot) {
+  EnemyRecord& e = Enemies[slot];
+  e.Angle = TurnToward(e.Angle, e.Timer <= 119 ? AimFrom(slot) : 270, 10);
+  switch (e.Timer) {
+    case 0: e.VelY100 = 400; break;
+    case 40: case 50: HalveVelocity(e); break;
+    case 60: e.VelX100 = 0, e.VelY100 = 0; break;
+    case 120: e.KeepMinY -= 16, e.VelY100 = -100; break;
+    case 130: case 140: DoubleVelocity(e); break;
+    default: break;
+  }
+}
+
+void DiveAndRetreatGunnerFire(int slot) {
+  const int t = Enemies[slot].ShotTimer;
+  if (t == 80 || t == 85 || t == 90) FireFromMuzzle(slot, 0, AIM, 450, 1, 0, 0, 5);
+}
+
+// 11/3: zigzags 25 degrees either side of its spawn heading.
+void Snake(int slot) {
+  EnemyRecord& e = Enemies[slot];
+  if (e.Link[0] == 0) {
+    e.Link[0] = 1, e.Link[1] = 1, e.Link[2] = 5;
+    SetVelocityAlong(slot, 400, e.Angle);
+  }
+  if (e.Timer % 5 == 0) {
+    e.Angle += 5 * e.Link[1];  // not wrapped: it stays near its spawn heading
+    SetVelocityAlong(slot, 400, e.Angle);
+    TurnDrawAngle(slot);
+    e.Link[2] += 1;
+    if (e.Link[2] > 9) {
+      e.Link[1] = -e.Link[1];
+      e.Link[2] = 0;
+    }
+  }
+}
+
+void SnakeFire(int slot) {
+  if (Enemies[slot].ShotTimer > 9) {
+    FireFromMuzzle(slot, 5, AIM, 650, 1, 0, 0, 0);
+    Enemies[slot].ShotTimer = -20;
+  }
+}
+
+// 11/4: comes down, circles facing the ship, leaves upward.
+void Circler(int slot) {
+  EnemyRecord& e = Enemies[slot];
+  if (e.Link[0] == 0) {
+    e.Link[0] = 1;
+    e.Link[2] = 90;
+    e.Link[1] = e.X < 321 ? -1 : 1;
+  }
+  e.Angle = TurnToward(e.Angle, AimFrom(slot), 10);
+  switch (e.Timer) {
+    case 0: e.VelY100 = 400; break;
+    case 60: e.VelY100 = 300; break;
+    case 70: e.Link[3] = 1; break;
+    case 270: e.VelY100 = -300; break;
+    case 290: e.VelY100 = -400; break;
+    default: break;
+  }
+  if (e.Link[3] == 1 && e.Timer % 10 == 0 && e.Timer < 250) {
+    e.Link[2] = NormalizeAngle(e.Link[2] + 10 * e.Link[1]);
+    SetVelocityAlong(slot, 200, e.Link[2]);
+  }
+}
+
+void CirclerFire(int slot) {
+  if (Enemies[slot].ShotTimer % 60 == 0) {
+    FireFromMuzzle(slot, 0, Enemies[slot].Angle, 500, 2, 30, 0, 1);
+  }
+}
+
+// 11/5: straight runs and U-turns; its gun opens and drops a shot.
+void UTurner(int slot) {
+  EnemyRecord& e = Enemies[slot];
+  if (e.Link[0] == 0) {
+    e.Link[0] = 1;
+    e.Link[2] = -1;
+  }
+  if (e.Timer == 60 && e.Link[1] == 0) {
+    e.Link[1] = 1;
+    e.Link[2] = -e.Link[2];
+    e.Timer = 0;
+  }
+  if (e.Timer % 2 == 0 && e.Link[1] == 1) {
+    e.Angle = NormalizeAngle(e.Angle + 10 * e.Link[2]);
+    e.Link[3] = (e.Link[3] + 1) % 18;
+    if (e.Link[3] == 0) {
+      e.Link[1] = 0;
+      e.Timer = 30;
+    }
+  }
+  if (e.Timer % 5 == 0) SetVelocityAlong(slot, 400, e.Angle);
+}
+
+void UTurnerFire(int slot) {
+  EnemyRecord& e = Enemies[slot];
+  switch (e.ShotTimer) {
+    case 42: case 45: e.AnimCell += 1; break;
+    case 50: Fire(slot, 0, e.X, e.Y + e.MuzzleY, 90, 500, 1, 0, 0, 4, 0); break;
+    case 60: e.AnimCell -= 1; break;
+    case 63: e.AnimCell -= 1, e.ShotTimer = 20; break;
+    default: break;
+  }
+}
+
+// 11/6, 11/7, 11/15: fly at `speed`, re-steering toward the ship every
+// third update from Timer 20 until `corrections` steps are done.
+void Homing(int slot, int speed, int step, int corrections) {
+  EnemyRecord& e = Enemies[slot];
+  if (e.Timer == 0) SetVelocityAlong(slot, speed, e.Angle);
+  if (e.Timer == 20) {
+    if (ShipAlive()) e.Angle = TurnToward(e.Angle, AimFrom(slot), step);
+    SetVelocityAlong(slot, speed, e.Angle);
+    e.Link[0] += 1;
+    if (e.Link[0] < corrections) e.Timer = 17;
+  }
+}
+
+void HomingGunnerFire(int slot) {
+  EnemyRecord& e = Enemies[slot];
+  if (e.ShotTimer == 30 || e.ShotTimer == 35) FireFromMuzzle(slot, 0, e.Angle, 600, 1, 0, 0, 4);
+  if (e.Link[0] <= 79) e.ShotTimer = e.ShotTimer % 50;
+}
+
+void HomingMissile(int slot) {
+  EnemyRecord& e = Enemies[slot];
+  if (e.Timer == 0) e.Angle = AimFrom(slot);
+  Homing(slot, 700, 5, 15);
+}
+
+// 11/8: straight down, fast.
+void Plunger(int slot) {
+  if (Enemies[slot].Timer == 0) SetVelocityAlong(slot, 600, 90);
+}
+
+// 11/9: sinks, then pounces toward the ship when it is below.
+void Pouncer(int slot) {
+  EnemyRecord& e = Enemies[slot];
+  if (e.Timer == 0) SetVelocityAlong(slot, 300, 90);
+  if (e.Timer == 45) {
+    int heading = 90;
+    if (PlayerState.Y >= e.Y) {
+      int aim = AimFrom(slot);
+      if (aim < 45) aim = 45;
+      if (aim > 135) aim = 135;
+      e.Angle = aim;
+      heading = e.Angle;
+    }
+    SetVelocityAlong(slot, 800, heading);
+  }
+}
+
+// 11/10: curves away from the side it entered on; three aimed pairs.
+void Curler(int slot) {
+  EnemyRecord& e = Enemies[slot];
+  if (e.Timer == 0) e.Link[0] = e.X < 320 ? 3 : -3;
+  if (e.Timer % 5 == 0) {
+    e.Angle = NormalizeAngle(e.Angle + e.Link[0]);
+    SetVelocityAlong(slot, 450, e.Angle);
+  }
+}
+
+void CurlerFire(int slot) {
+  EnemyRecord& e = Enemies[slot];
+  if (e.ShotTimer == 45) {
+    Fire(slot, 0, e.X, e.Y, AIM, 500, 2, 10, 0, 5, 0);
+    e.Work[0] += 1;
+    if (e.Work[0] < 3) e.ShotTimer = 5;
+  }
+}
+
+// 11/11: straight, then a steady curve; faces the ship, then its course.
+void Swerver(int slot) {
+  EnemyRecord& e = Enemies[slot];
+  if (e.Link[0] == 0) {
+    e.Link[0] = 1;
+    e.Work[0] = e.Angle;
+    SetVelocityAlong(slot, 350, e.Angle);
+    e.Link[1] = e.X < 321 ? -1 : 1;
+  }
+  if (e.Timer > 60 && e.Timer % 5 == 0) {
+    e.Work[0] = NormalizeAngle(e.Work[0] + 5 * e.Link[1]);
+    SetVelocityAlong(slot, 350, e.Work[0]);
+  }
+  if (e.Timer <= 60) e.Angle = TurnToward(e.Angle, AimFrom(slot), 10);
+  else e.Angle = TurnToward(e.Angle, e.Work[0], 5);
+}
+
+void SwerverFire(int slot) {
+  if (Enemies[slot].ShotTimer == 60) FireFromMuzzle(slot, 0, AIM, 500, 1, 0, 0, 0);
+}
+
+// 11/12: slows down facing the ship; two parallel shots every 45 updates.
+void TwinGunFighter(int slot) {
+  EnemyRecord& e = Enemies[slot];
+  if (e.Timer == 0) {
+    e.Work[0] = 12;
+    e.ShotTimer = -15;
+    SetVelocityAlong(slot, 300, e.Angle);
+  }
+  if (e.Timer == 30) HalveVelocity(e);
+  if (e.Timer == 120) DoubleVelocity(e);
+  e.Angle = TurnToward(e.Angle, AimFrom(slot), 5);
+}
+
+void TwinGunFighterFire(int slot) {
+  if (Enemies[slot].ShotTimer == 45) {
+    TwinGunVolley(slot, 500, 4);
+    Enemies[slot].ShotTimer = 0;
+  }
+}
+
+// 11/13: lunges at the ship, stops, fires five shots, backs off.
+void Lunger(int slot) {
+  EnemyRecord& e = Enemies[slot];
+  switch (e.Timer) {
+    case 0:
+      e.Angle = AimFrom(slot);
+      SetVelocityAlong(slot, 500, e.Angle);
+      break;
+    case 20: case 30: case 40: HalveVelocity(e); break;
+    case 50: e.VelX100 = 0, e.VelY100 = 0; break;
+    case 100:
+      e.Link[0] = 1;
+      e.Link[1] = NormalizeAngle(e.Angle + 180);
+      SetVelocityAlong(slot, 40, e.Link[1]);
+      break;
+    case 110: case 120: case 130: case 140: DoubleVelocity(e); break;
+    default: break;
+  }
+  e.Angle = TurnToward(e.Angle, e.Link[0] != 0 ? e.Link[1] : AimFrom(slot), 5);
+}
+
+void LungerFire(int slot) {
+  EnemyRecord& e = Enemies[slot];
+  if (e.ShotTimer < 61 || e.Work[0] > 4) return;
+  if (e.Work[1] == 4) {
+    Fire(slot, 0, e.X, e.Y, e.Angle, 550, 1, 0, 0, 0, 0);
+    e.Work[0] += 1;
+    e.Work[1] = 0;
+  }
+  e.Work[1] += 1;
+}
+
+// 11/14: comes down, hovers, then dives straight down.
+void DiveBomber(int slot) {
+  EnemyRecord& e = Enemies[slot];
+  if (e.Link[0] == 0) {
+    switch (e.Timer) {
+      case 0: e.VelY100 = 300; break;
+      case 30: case 35: case 40: e.VelY100 /= 2; break;
+      case 45: e.VelY100 = 0; break;
+      case 70: e.VelY100 = 500, e.Link[0] = 1, e.Timer = 0; break;
+      default: break;
+    }
+    e.Angle = TurnToward(e.Angle, AimFrom(slot), 5);
+  } else {
+    e.Angle = TurnToward(e.Angle, 90, 5);
+  }
+}
+
+void DiveBomberFire(int slot) {
+  const int t = Enemies[slot].ShotTimer;
+  if (t == 20 || t == 40 || t == 60 || t == 90) FireFromMuzzle(slot, 0, AIM, 600, 1, 0, 0, 0);
+}
+
+struct FlierScript {
+  void (*Move)(int slot);
+  void (*Fire)(int slot);  // nullptr: never fires
+  bool DrawnTurned;
+  bool Animated;
+};
+
+void HomingDrone(int slot) { Homing(slot, 300, 10, 80); }
+void HomingGunner(int slot) { Homing(slot, 250, 10, 80); }
+
+const FlierScript kFliers[16] = {
+    {Weaver, nullptr, false, true},
+    {StopAndGoGunner, StopAndGoGunnerFire, true, false},
+    {DiveAndRetreatGunner, DiveAndRetreatGunnerFire, true, true},
+    {Snake, SnakeFire, false, true},
+    {Circler, CirclerFire, true, true},
+    {UTurner, UTurnerFire, false, false},
+    {HomingDrone, nullptr, true, false},
+    {HomingGunner, HomingGunnerFire, true, false},
+    {Plunger, nullptr, false, true},
+    {Pouncer, nullptr, false, true},
+    {Curler, CurlerFire, false, true},
+    {Swerver, SwerverFire, true, false},
+    {TwinGunFighter, TwinGunFighterFire, true, false},
+    {Lunger, LungerFire, true, false},
+    {DiveBomber, DiveBomberFire, true, true},
+    {HomingMissile, nullptr, true, false},
+};
+
+}  // namespace
+
+void RunSmallFlier(int slot, int variant) {
+  if (Enemies[slot].HitPoints < 1) {
+    ExplodeEnemy(slot, 1);
+    RemoveEnemy(slot);
+    return;
+  }
+  const FlierScript& f = kFliers[variant];
+  f.Move(slot);
+  if (f.DrawnTurned) TurnDrawAngle(slot);
+  if (f.Fire != nullptr) f.Fire(slot);
+  if (f.Animated) StepAnimation(slot);
+}

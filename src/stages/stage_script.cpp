@@ -1,0 +1,65 @@
+#include "stages/stage_script.h"
+
+#include <algorithm>
+
+#include "enemies/enemy_pool.h"
+#include "field/background.h"
+#include "field/effects.h"
+#include "field/stage_flow.h"
+#include "frontend/sound.h"
+#include "shell/game_state.h"
+
+int32_t BossPresent;
+
+namespace {
+
+const StageTimeline* const kStageTimelines[6] = {
+    &Stage1Timeline, &Stage2Timeline, &Stage3Timeline,
+    &Stage4Timeline, &Stage5Timeline, &Stage6Timeline,
+};
+
+int& ScrollSpeedOf(int layer) {
+  return layer == SCROLL_A ? Background.ScrollSpeedA : Background.ScrollSpeedB;
+}
+
+void RunEvent(const StageEvent& ev) {
+  const int32_t* a = ev.Args;
+  switch (ev.Op) {
+    case OP_SPAWN: SpawnEnemy(a[0], a[1], a[2], a[3], a[4], a[5], a[6], a[7], a[8], a[9]); break;
+    case OP_START_STAGE: StartStage(a[0], a[1], a[2], a[3], a[4], a[5], a[6]); break;
+    case OP_PLAY_BGM: PlayBgm(a[0]); break;
+    case OP_SET_SCROLL: ScrollSpeedOf(a[0]) = a[1]; break;
+    case OP_ADD_SCROLL: ScrollSpeedOf(a[0]) += a[1]; break;
+    case OP_SET_TILE_LIMITS: SetBackgroundTileLimits(a[0], a[1]); break;
+    case OP_SET_BOSS_PRESENT: BossPresent = 1; break;
+    case OP_HOLD_WHILE_BOSS:
+      if (BossPresent == 1) StageFrame = ev.Frame - 1;
+      break;
+    case OP_SPAWN_EFFECT: SpawnEffect(a[0], a[1], a[2], a[3]); break;
+    case OP_SET_STAGE_FRAME: StageFrame = a[0]; break;
+    case OP_SET_GAME_SCENE: GameScene = a[0]; break;
+  }
+}
+
+}  // namespace
+
+const StageTimeline& TimelineOfStage(int stageNumber) {
+  if (stageNumber >= 1 && stageNumber <= 6) return *kStageTimelines[stageNumber - 1];
+  return EndingTimeline;
+}
+
+void RunStageScript() {
+  const StageTimeline& tl = TimelineOfStage(StageNumber);
+  const int frame = StageFrame;
+  const StageEvent* end = tl.Events + tl.Count;
+  const StageEvent* ev = std::lower_bound(
+      tl.Events, end, frame, [](const StageEvent& e, int f) { return e.Frame < f; });
+  for (; ev != end && ev->Frame == frame; ++ev) RunEvent(*ev);
+  if (StageNumber >= 1 && StageNumber <= 6 && StageFrame >= tl.ClearFrame) StepStageClear();
+}
+
+void ResetStageScript(int unlockedStages) {
+  StageClear.StageClearTimer = 0;
+  UnlockedStages = unlockedStages;
+  BossPresent = 0;
+}
