@@ -76,9 +76,9 @@ void FlashCopy(Picture& p, int from, int to) {
       int a = v >> 24;
       int r = (v >> 16) & 255, g = (v >> 8) & 255, b = v & 255;
       int tr = a, tg = a * 245 / 255, tb = a * 215 / 255;  // target tint at this alpha
-      r = r + (tr - r) * 3 / 4;
-      g = g + (tg - g) * 3 / 4;
-      b = b + (tb - b) * 3 / 4;
+      r = r + (tr - r) * 11 / 20;
+      g = g + (tg - g) * 11 / 20;
+      b = b + (tb - b) * 11 / 20;
       dst[col] = (uint32_t(a) << 24) | (uint32_t(r) << 16) | (uint32_t(g) << 8) | uint32_t(b);
     }
   }
