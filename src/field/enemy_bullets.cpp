@@ -1,9 +1,9 @@
 #include "field/enemy_bullets.h"
 
+#include "enemies/enemy_pool.h"
 #include "field/angles.h"
 #include "field/effects.h"
 #include "field/player.h"
-#include "field/shooter_position.h"
 #include "frontend/sound.h"
 #include "platform/platform.h"
 #include "shell/game_state.h"
@@ -64,8 +64,8 @@ void FireEnemyBullets(int shooter, int angleSnap, int x, int y, int angle, int s
                       int spread, int speedStep, int bulletType, int sound) {
   if (PlayerState.DeathTimer != 0) return;
   if (shooter != BULLET_FROM_NO_ENEMY) {
-    int sx = 0, sy = 0;
-    if (!ShooterPosition(shooter, sx, sy)) return;
+    if (shooter < 0 || shooter >= EnemyPoolSize) return;  // no such slot
+    const int sx = Enemies[shooter].X, sy = Enemies[shooter].Y;
     if (sx <= 112 || sx >= 496 || sy <= 8 || sy >= 336) return;
   }
   if (angle == AIM_AT_SHIP) angle = AngleBetween(x, y);

@@ -1,5 +1,6 @@
 #include "field/stage_flow.h"
 
+#include "enemies/enemy_pool.h"
 #include "field/background.h"
 #include "field/effects.h"
 #include "field/enemy_bullets.h"
@@ -81,6 +82,7 @@ void EndStage() {
 
 void StartStage(int speedA, int speedB, int sheetA, int sheetB, int lastCellA, int lastCellB, int groundIsA) {
   ClearPlayerShots();
+  ClearEnemies();
   ClearEnemyBullets();
   ClearEffects();
   if (StageNumber == ENDING_STAGE) {
