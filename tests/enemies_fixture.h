@@ -1,0 +1,46 @@
+// The play field of field_fixture.h with an empty enemy pool, no ground
+// scroll, no boss, and the ship parked low in the middle.
+#pragma once
+#include "enemies/enemy_kinds.h"
+#include "enemies/enemy_pool.h"
+#include "enemies/enemy_routines.h"
+#include "field_fixture.h"
+#include "stages/stage_script.h"
+
+class EnemyTest : public FieldTest {
+ protected:
+  void SetUp() override {
+    FieldTest::SetUp();
+    ClearEnemies();
+    BossPresent = 0;
+    Background.ScrollSpeedA = 0;
+    Background.ScrollSpeedB = 0;
+    Background.GroundIsA = 1;
+    PlaceShip(320, 440);
+  }
+  static void SetGroundSpeed(int speed) {
+    Background.GroundIsA = 1;
+    Background.ScrollSpeedA = speed;
+  }
+  // Spawns at the ring cursor and returns the slot it took.
+  static int Spawn(int x, int y, int angle, int family, int variant, int hold = 0, int p1 = 0,
+                   int p2 = 0, int p3 = 0, int p4 = 0) {
+    const int slot = SpawnRingIndex;
+    SpawnEnemy(x, y, angle, family, variant, hold, p1, p2, p3, p4);
+    return slot;
+  }
+  // What the enemy drawing does to held enemies: they move from the next update.
+  static void MarkAllDrawn() {
+    for (EnemyRecord& e : Enemies) e.HoldUntilDrawn = 0;
+  }
+  static int LiveBullets() {
+    int n = 0;
+    for (const EnemyBulletRecord& b : EnemyBullets) n += b.Alive == 1;
+    return n;
+  }
+  static int LiveEnemies(int family, int variant) {
+    int n = 0;
+    for (const EnemyRecord& e : Enemies) n += e.Alive == 1 && e.Family == family && e.Variant == variant;
+    return n;
+  }
+};
