@@ -197,6 +197,7 @@ TEST_F(TurretTest, TankTurretTypeFourFiresOnlyTheShotTheShipLetsThrough) {
   const int s = Spawn(320, 200, 90, 6, 0, 0, 0, 4);
   Enemies[s].Param1 = s;
   PlaceShip(320, 200);
+  UpdateEnemies();  // the box the overhead test sees is the one of the update before
   Enemies[s].ShotTimer = 70;
   UpdateEnemies();
   EXPECT_EQ(LiveBullets(), 0);
