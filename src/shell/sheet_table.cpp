@@ -8,7 +8,7 @@
 
 const SheetInfo SheetTable[] = {
     // ---- shell, HUD and captions (single pictures)
-    {G "font_load.png", 160, 24, 1, 1, 1},   // boot caption at (16, 16)
+    {G "font_load.png", 304, 24, 1, 1, 1},   // boot caption at (16, 16), text inside the play area
     {G "font_fps.png", 36, 12, 1, 1, 1},     // at (572, 464), digits from 612
     {G "waku.png", 640, 480, 1, 1, 1},       // border around the play area
     {G "font_sco.png", 36, 12, 1, 1, 1},     // score label at (129, HudY)

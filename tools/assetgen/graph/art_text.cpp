@@ -190,7 +190,15 @@ bool DrawTextGroup(Picture& p) {
       }
     });
   } else if (n == "font_all") Label(p, "ALL", pal::TextGold, pal::Fire3);
-  else if (n == "font_load") Label(p, "LOADING...", pal::White, pal::TextBlue);
+  else if (n == "font_load") {
+    // Drawn at (16, 16): on a restart the border is already loaded and covers
+    // everything left of the play area, so the text stands at its right end,
+    // inside the play area, where both the first boot and a restart show it.
+    double w = p.info->CellWidth, h = p.info->CellHeight;
+    InCell(p, 0, [&](cairo_t* cr) {
+      BoxText(cr, "LOADING...", w / 2 - 168, -h / 2 + 1, h - 2, 160, Font::Sans, Align::Left, pal::White, pal::TextBlue);
+    });
+  }
   else if (n == "font_fps") Label(p, "FPS", pal::TextBlue, Hex(0x6aa8e8));
   else if (n == "font_sco") Label(p, "SCORE", pal::White, pal::TextBlue, Font::Condensed);
   else if (n == "font_hi-") Label(p, "HI", pal::TextGold, pal::Fire2, Font::Condensed);
