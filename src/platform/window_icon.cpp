@@ -13,7 +13,7 @@ enum IconPart { kNone, kHull, kWing, kCockpit, kFlame };
 IconPart PartAt(int x, int y) {
   const int dx2 = x * 2 - 31 < 0 ? 31 - x * 2 : x * 2 - 31;  // 2 * |x - 15.5|
   const int cx2 = dx2, cy2 = y * 2 - 22;                       // from the cockpit centre (15.5, 11)
-  if (cx2 * cx2 * 9 + cy2 * cy2 * 4 <= 4 * 9 * 4 * 2) return kCockpit;
+  if (cx2 * cx2 * 9 + cy2 * cy2 * 4 <= 4 * 9 * 4) return kCockpit;  // 2 x 3 half-axes
   if (y >= 4 && y <= 26 && dx2 <= (y - 2) / 2 + 1) return kHull;
   if (y >= 14 && y <= 24 && dx2 <= (y - 12) * 5 / 2 && dx2 <= 28) return kWing;
   if (y >= 27 && y <= 30 && dx2 <= (31 - y) * 2) return kFlame;
