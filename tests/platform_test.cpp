@@ -237,6 +237,17 @@ TEST_F(PlatformTest, FailedLoadAndBadHandlesDrawNothing) {
   EXPECT_EQ(log[0].Ok + log[1].Ok, 0);
 }
 
+TEST_F(PlatformTest, FullTablesFailAndAFreshStartEmptiesThem) {
+  int made = 0;
+  while (MakeScreen(1, 1, TRUE) > 0 && made < 100000) ++made;
+  EXPECT_GT(made, 100);
+  EXPECT_LT(made, 100000);
+  EXPECT_EQ(MakeScreen(1, 1, TRUE), -1);
+  DxLib_End();
+  ASSERT_EQ(DxLib_Init(), 0);
+  EXPECT_EQ(MakeScreen(1, 1, TRUE), 1);  // handles start again at 1
+}
+
 TEST_F(PlatformTest, FramePathStretchesTheOffscreenImageOntoTheBackBuffer) {
   DxLib_End();
   SetGraphMode(1280, 960, 16, 60);
