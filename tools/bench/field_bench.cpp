@@ -47,6 +47,8 @@ void FillField() {
   GameScene = SCENE_PLAY;
   StageNumber = 1;
   StartStage(200, 100, 1, 0, 3, 14, 0);  // stage 1's background
+  StageFrame = 1;                        // past the script's stage start, on a frame with no event
+  InputFrame = 1;
   ShipsInStock = 3;
   PlayerState.X = 320;
   PlayerState.Y = 420;
