@@ -2,16 +2,18 @@
 # Set up Korvane on a Debian 12 machine and play it or test it.
 #   ./korvane.sh play   install what is missing, build, lay out build/run, start the game
 #   ./korvane.sh test   the same set-up, then every test (plain and sanitizer builds)
+#   ./korvane.sh fuzz   the save-file loaders under libFuzzer (clang), a bounded run
 set -euo pipefail
 cd "$(dirname "$0")"
 
 PACKAGES="build-essential cmake pkg-config libsdl2-dev libsdl2-image-dev libsdl2-mixer-dev
   libcairo2-dev fonts-dejavu-core libfluidsynth-dev fluid-soundfont-gm libvorbis-dev libogg-dev
   libgtest-dev libbenchmark-dev xvfb xauth sox"
+FUZZ_PACKAGES="clang libclang-rt-14-dev"
 
 install_packages() {
   local missing=()
-  for p in $PACKAGES; do
+  for p in ${1:-$PACKAGES}; do
     dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")
   done
   [ ${#missing[@]} -eq 0 ] && return 0
@@ -41,6 +43,12 @@ case "${1:-}" in
     rm -rf build-san/run/data && ln -s "$PWD/build/run/data" build-san/run/data
     (cd build-san && ASAN_OPTIONS=detect_leaks=0 UBSAN_OPTIONS=print_stacktrace=1 ctest --output-on-failure -j2)
     ;;
+  fuzz)  # FUZZ_SECONDS per loader, 60 unless given
+    install_packages "$FUZZ_PACKAGES"
+    build build-fuzz -DCMAKE_CXX_COMPILER=clang++ -DKORVANE_FUZZ=ON -DKORVANE_TESTS=OFF -DKORVANE_ASSETS=OFF \
+      -DKORVANE_FUZZ_SECONDS="${FUZZ_SECONDS:-60}"
+    (cd build-fuzz && ctest --output-on-failure)
+    ;;
   *)
-    echo "usage: $0 play|test" >&2; exit 2 ;;
+    echo "usage: $0 play|test|fuzz" >&2; exit 2 ;;
 esac
