@@ -1,0 +1,243 @@
+// The eighteen effects, each a few lines on a tiny synthesizer: oscillators
+// with pitch sweeps, filtered noise, envelopes. Mono 16-bit at 44100 Hz.
+#include <cmath>
+#include <cstdio>
+#include <functional>
+
+#include "frontend/sound_table.h"
+#include "gen.h"
+
+namespace {
+
+constexpr float Pi2 = 6.28318530718f;
+
+struct Voice {
+  float Phase = 0;
+  float Step(float hz) {
+    Phase += hz / GenRate;
+    Phase -= std::floor(Phase);
+    return Phase;
+  }
+};
+
+float Square(float p, float duty = 0.5f) { return p < duty ? 1.0f : -1.0f; }
+float Saw(float p) { return 2.0f * p - 1.0f; }
+float Sine(float p) { return std::sin(Pi2 * p); }
+float Tri(float p) { return p < 0.5f ? 4 * p - 1 : 3 - 4 * p; }
+
+struct LowPass {
+  float Y = 0;
+  float Run(float x, float hz) {
+    float a = 1.0f - std::exp(-Pi2 * hz / GenRate);
+    Y += a * (x - Y);
+    return Y;
+  }
+};
+
+float Lerp(float a, float b, float t) { return a + (b - a) * t; }
+// Exponential sweep from a to b over t in 0..1.
+float Sweep(float a, float b, float t) { return a * std::pow(b / a, t); }
+float Decay(float t, float seconds) { return std::exp(-t / seconds); }
+
+using Synth = std::function<float(int i, float t, float u)>;  // sample index, seconds, 0..1 through
+
+std::vector<float> Make(float seconds, float peak, const Synth& f) {
+  int n = (int)(seconds * GenRate);
+  std::vector<float> s((size_t)n);
+  for (int i = 0; i < n; i++) s[(size_t)i] = f(i, (float)i / GenRate, (float)i / n);
+  float top = 1e-9f;
+  for (float v : s) top = std::fmax(top, std::fabs(v));
+  int fadeIn = GenRate / 1000, fadeOut = GenRate / 200;
+  for (int i = 0; i < n; i++) {
+    float g = peak / top;
+    if (i < fadeIn) g *= (float)i / fadeIn;
+    if (n - i < fadeOut) g *= (float)(n - i) / fadeOut;
+    s[(size_t)i] *= g;
+  }
+  return s;
+}
+
+std::vector<float> Shot1() {  // the ship's shot: a short bright blip
+  Voice a, b;
+  return Make(0.07f, 0.32f, [&](int, float t, float u) {
+    float hz = Sweep(2200, 700, u);
+    return (0.6f * Square(a.Step(hz), 0.25f) + 0.4f * Square(b.Step(hz * 1.5f))) * Decay(t, 0.03f);
+  });
+}
+
+std::vector<float> Shot2() {
+  Voice a;
+  LowPass lp;
+  return Make(0.1f, 0.4f, [&](int, float t, float u) {
+    return lp.Run(Saw(a.Step(Sweep(1400, 300, u))), 5000) * Decay(t, 0.04f);
+  });
+}
+
+std::vector<float> Shot3() {
+  Voice a;
+  GenRandom r(3);
+  LowPass lp;
+  return Make(0.14f, 0.45f, [&](int, float t, float u) {
+    float tone = Square(a.Step(Sweep(500, 110, u)));
+    return (0.7f * tone + 0.5f * lp.Run(r.Signed(), 3000)) * Decay(t, 0.05f);
+  });
+}
+
+std::vector<float> Shot4() {  // a boss attack: a falling wail with a hiss
+  Voice a, b, lfo;
+  GenRandom r(4);
+  LowPass lp;
+  return Make(0.4f, 0.55f, [&](int, float t, float u) {
+    float vib = 1.0f + 0.04f * Sine(lfo.Step(18));
+    float hz = Sweep(950, 140, u) * vib;
+    float v = 0.6f * Saw(a.Step(hz)) + 0.4f * Square(b.Step(hz * 0.501f));
+    return (lp.Run(v, Lerp(6000, 900, u)) + 0.15f * r.Signed() * Decay(t, 0.05f)) * Decay(t, 0.18f);
+  });
+}
+
+// Explosions of rising weight: a noise burst through a closing filter over
+// a falling low thump; heavier ones are longer, darker and deeper.
+std::vector<float> Bomb(int weight) {
+  float len = 0.25f + 0.3f * weight;
+  float cutoff = 5200.0f - 850.0f * weight;
+  float thump = 130.0f - 15.0f * weight;
+  GenRandom r((uint32_t)(10 + weight));
+  LowPass lp1, lp2;
+  Voice s;
+  float hold = 0, held = 0;
+  return Make(len, 0.45f + 0.08f * weight, [&](int i, float t, float u) {
+    // Sample-and-hold noise gives the crunch of the bigger blasts.
+    if (--hold <= 0) {
+      held = r.Signed();
+      hold = 1 + weight;
+    }
+    float n = Lerp(r.Signed(), held, 0.2f * weight);
+    float fc = cutoff * Decay(t, len * 0.35f) + 120;
+    float noise = lp2.Run(lp1.Run(n, fc), fc * 1.5f);
+    float body = Sine(s.Step(Sweep(thump, thump * 0.35f, u))) * Decay(t, 0.08f + 0.06f * weight);
+    float crack = i < GenRate / 100 ? r.Signed() * (1 - i / (GenRate / 100.0f)) : 0;
+    return (1.6f * noise + 0.8f * body + 0.3f * crack) * Decay(t, len * 0.3f);
+  });
+}
+
+std::vector<float> Start() {  // a game starts: a quick rising arpeggio
+  static const float notes[] = {523.25f, 659.25f, 783.99f, 1046.5f, 1318.5f};
+  Voice a, b;
+  return Make(0.55f, 0.5f, [&](int, float t, float) {
+    int k = (int)(t / 0.07f);
+    if (k > 4) k = 4;
+    float local = t - k * 0.07f;
+    float hz = notes[k];
+    float env = k == 4 ? Decay(local, 0.15f) : Decay(local, 0.1f);
+    return (0.6f * Square(a.Step(hz), 0.3f) + 0.4f * Tri(b.Step(hz * 2))) * env;
+  });
+}
+
+std::vector<float> Clank() {  // metal struck: two inharmonic partials ring-modulated
+  Voice a, b, c;
+  return Make(0.3f, 0.45f, [&](int, float t, float) {
+    float v = Sine(a.Step(420)) * Sine(b.Step(1130)) + 0.5f * Sine(c.Step(2710)) * Decay(t, 0.03f);
+    return v * Decay(t, 0.08f);
+  });
+}
+
+std::vector<float> Warble() {
+  Voice a, lfo;
+  LowPass lp;
+  return Make(0.32f, 0.42f, [&](int, float t, float u) {
+    float hz = 600 + 250 * Square(lfo.Step(24)) + 200 * u;
+    return lp.Run(Square(a.Step(hz), 0.4f), 3500) * Decay(t, 0.15f);
+  });
+}
+
+std::vector<float> ChargeUp() {
+  Voice a, b;
+  return Make(0.55f, 0.45f, [&](int, float, float u) {
+    float hz = Sweep(180, 1700, u);
+    float env = std::fmin(1.0f, u * 6) * (u > 0.85f ? (1 - u) / 0.15f : 1);
+    return (0.6f * Sine(a.Step(hz)) + 0.4f * Saw(b.Step(hz * 1.01f)) * 0.5f) * env;
+  });
+}
+
+std::vector<float> Roar() {  // a boss's roar: detuned saws falling through noise
+  Voice a, b, c;
+  GenRandom r(15);
+  LowPass lp, ln;
+  return Make(1.3f, 0.6f, [&](int, float t, float u) {
+    float hz = Sweep(160, 45, u);
+    float v = Saw(a.Step(hz)) + Saw(b.Step(hz * 1.013f)) + Saw(c.Step(hz * 0.497f));
+    float env = std::fmin(1.0f, t / 0.05f) * Decay(t, 0.5f);
+    return (lp.Run(v, Lerp(2500, 400, u)) * 0.5f + ln.Run(r.Signed(), 1800) * 0.8f) * env;
+  });
+}
+
+std::vector<float> Hit() {  // a shot hitting: a tiny tick
+  GenRandom r(16);
+  Voice a;
+  LowPass lp;
+  return Make(0.03f, 0.28f, [&](int, float t, float) {
+    float n = r.Signed();
+    float high = n - lp.Run(n, 2500);
+    return (0.7f * high + 0.5f * Square(a.Step(1900))) * Decay(t, 0.008f);
+  });
+}
+
+std::vector<float> MenuStep() {
+  Voice a;
+  return Make(0.05f, 0.35f, [&](int, float t, float) { return Square(a.Step(880), 0.5f) * Decay(t, 0.025f); });
+}
+
+std::vector<float> MenuConfirm() {
+  Voice a, b;
+  return Make(0.18f, 0.4f, [&](int, float t, float) {
+    float hz = t < 0.06f ? 660 : 1320;
+    float local = t < 0.06f ? t : t - 0.06f;
+    return (0.7f * Square(a.Step(hz), 0.5f) + 0.3f * Sine(b.Step(hz * 2))) * Decay(local, 0.06f);
+  });
+}
+
+std::vector<float> LifeUp() {  // an extra ship: a bright run with an echo
+  static const float notes[] = {783.99f, 987.77f, 1174.7f, 1568.0f, 1174.7f, 1568.0f, 2093.0f};
+  Voice a, b;
+  std::vector<float> dry = Make(0.9f, 0.5f, [&](int, float t, float) {
+    int k = (int)(t / 0.06f);
+    if (k > 6) k = 6;
+    float local = t - k * 0.06f;
+    return (0.55f * Square(a.Step(notes[k]), 0.25f) + 0.45f * Tri(b.Step(notes[k] * 2))) *
+           (k == 6 ? Decay(local, 0.2f) : Decay(local, 0.12f));
+  });
+  int delay = GenRate * 12 / 100;
+  std::vector<float> out = dry;
+  for (size_t i = (size_t)delay; i < out.size(); i++) out[i] += 0.35f * dry[i - (size_t)delay];
+  float top = 1e-9f;
+  for (float v : out) top = std::fmax(top, std::fabs(v));
+  for (float& v : out) v *= 0.55f / top;
+  return out;
+}
+
+}  // namespace
+
+bool MakeEffects(const std::string& runDir) {
+  const std::function<std::vector<float>()> makers[EffectFileCount] = {
+      Shot1,  Shot2,
+      Shot3,  Shot4,
+      nullptr, [] { return Bomb(0); },
+      [] { return Bomb(1); }, [] { return Bomb(2); },
+      [] { return Bomb(3); }, [] { return Bomb(4); },
+      Start,  Clank,
+      Warble, ChargeUp,
+      Roar,   Hit,
+      MenuStep, MenuConfirm,
+      LifeUp, nullptr,
+  };
+  bool ok = true;
+  for (int i = 0; i < EffectFileCount; i++) {
+    if (!EffectFileTable[i] || !makers[i]) continue;
+    std::string path = runDir + "/" + EffectFileTable[i];
+    if (!WriteWavMono16(path, makers[i]())) {
+      fprintf(stderr, "assetgen_sound: cannot write %s\n", path.c_str());
+      ok = false;
+    }
+  }
+  return ok;
+}

@@ -1,0 +1,51 @@
+// assetgen_sound RUN_DIR: writes every effect (data/sound) and music track
+// (data/bgm) of the game's table under RUN_DIR. Two threads share the tracks.
+#include <atomic>
+#include <chrono>
+#include <cstdio>
+#include <filesystem>
+#include <thread>
+
+#include "frontend/sound_table.h"
+#include "gen.h"
+
+static const char* SoundFont = "/usr/share/sounds/sf2/FluidR3_GM.sf2";
+
+int main(int argc, char** argv) {
+  if (argc < 2) {
+    fprintf(stderr, "usage: assetgen_sound RUN_DIR\n");
+    return 2;
+  }
+  const std::string run = argv[1];
+  std::error_code ec;
+  std::filesystem::create_directories(run + "/data/sound", ec);
+  std::filesystem::create_directories(run + "/data/bgm", ec);
+  auto start = std::chrono::steady_clock::now();
+  if (!MakeEffects(run)) return 1;
+
+  std::atomic<int> next{0};
+  std::atomic<int> failed{0};
+  auto worker = [&] {
+    MusicSynth* synth = OpenMusicSynth(SoundFont);
+    if (!synth) {
+      fprintf(stderr, "assetgen_sound: cannot load %s\n", SoundFont);
+      failed++;
+      return;
+    }
+    for (int slot; (slot = next++) < MusicFileCount;) {
+      RenderedTrack track;
+      std::string path = run + "/" + MusicSlotTable[slot].Path;
+      if (!RenderMusicTrack(synth, slot, &track) || !WriteOggStereo(path, track.Samples, 0.45f)) {
+        fprintf(stderr, "assetgen_sound: cannot make %s\n", path.c_str());
+        failed++;
+      }
+    }
+    CloseMusicSynth(synth);
+  };
+  std::thread second(worker);
+  worker();
+  second.join();
+  double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+  printf("assetgen_sound: %d effects and %d tracks in %.1f s\n", 18, MusicFileCount, seconds);
+  return failed ? 1 : 0;
+}
