@@ -8,6 +8,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <string>
+#include <unistd.h>
 #include <vector>
 
 #include "frontend/sound.h"
@@ -18,10 +19,14 @@
 
 namespace {
 
-const char* kOgg = "sound_test_fixture.ogg";
-const char* kWav = "sound_test_fixture.wav";
-const char* kBrokenOgg = "sound_test_broken.ogg";
-const char* kBrokenWav = "sound_test_broken.wav";
+// Fixture files live in a directory of this test process's own: ctest runs
+// test cases in parallel processes.
+std::string FixtureDir;
+std::string OggPath, WavPath, BrokenOggPath, BrokenWavPath;
+const char* kOgg = nullptr;
+const char* kWav = nullptr;
+const char* kBrokenOgg = nullptr;
+const char* kBrokenWav = nullptr;
 constexpr int kFixtureFrames = 3 * 44100 + 123;
 
 // A deterministic signal that never repeats within the fixture: a rising
@@ -140,6 +145,17 @@ std::vector<int16_t> Render(int handle, int frames, int chunk) {
 class SoundTest : public ::testing::Test {
  protected:
   static void SetUpTestSuite() {
+    char dir[] = "/tmp/korvane-sound-XXXXXX";
+    ASSERT_NE(mkdtemp(dir), nullptr);
+    FixtureDir = dir;
+    OggPath = FixtureDir + "/fixture.ogg";
+    WavPath = FixtureDir + "/fixture.wav";
+    BrokenOggPath = FixtureDir + "/broken.ogg";
+    BrokenWavPath = FixtureDir + "/broken.wav";
+    kOgg = OggPath.c_str();
+    kWav = WavPath.c_str();
+    kBrokenOgg = BrokenOggPath.c_str();
+    kBrokenWav = BrokenWavPath.c_str();
     std::vector<int16_t> pcm;
     FixtureSignal(&pcm);
     WriteWav(kWav, pcm);
@@ -149,6 +165,7 @@ class SoundTest : public ::testing::Test {
   }
   static void TearDownTestSuite() {
     for (const char* p : {kOgg, kWav, kBrokenOgg, kBrokenWav}) remove(p);
+    rmdir(FixtureDir.c_str());
   }
   void SetUp() override {
     PlatformSoundInit();
