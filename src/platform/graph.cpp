@@ -179,8 +179,16 @@ int SetDrawScreen(int screen) {
   return 0;
 }
 
+namespace {
+int RenderingEnabled = 1;
+}
+
+void SetRenderingEnabled(int enabled) { RenderingEnabled = enabled ? 1 : 0; }
+int IsRenderingEnabled() { return RenderingEnabled; }
+
 int ClearDrawScreen(const void* /*rect*/) {
   if (!Platform.Initialised) return -1;
+  if (!RenderingEnabled) return 0;
   ClearTarget(DrawState.TargetTexture);
   ApplyDrawTarget();
   return 0;
@@ -191,6 +199,7 @@ int ClearDrawScreen(const void* /*rect*/) {
 // full-screen filter and black bars.
 int ScreenFlip() {
   if (!Platform.Initialised) return -1;
+  if (!RenderingEnabled) return 0;
   SDL_Renderer* r = Platform.Renderer;
   const TextureSlot& back = Textures[0];
   SDL_SetRenderTarget(r, nullptr);

@@ -12,6 +12,7 @@ constexpr double kPi = 3.14159265358979323846;
 // angleDegrees turns clockwise on screen, around the centre of dst.
 int DrawPart(const GraphSlot* g, const SDL_FRect& dst, double angleDegrees, SDL_RendererFlip flip, int transFlag) {
   if (!g || !Platform.Initialised) return -1;
+  if (!IsRenderingEnabled()) return 0;
   if (g->TextureIndex == DrawState.TargetTexture) return -1;  // a screen cannot be drawn onto itself
   if (DrawState.Area.w <= 0 || DrawState.Area.h <= 0) return 0;  // everything is clipped away
   const TextureSlot& t = Textures[g->TextureIndex];

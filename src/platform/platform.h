@@ -83,6 +83,13 @@ int SetDrawScreen(int screen);
 int ClearDrawScreen(const void* rect);  // pass nullptr
 int ScreenFlip();
 
+// Rendering switch for the runner's logic benchmark: while off, every draw,
+// clear and flip returns at once as if done. The game's own state (which
+// drawing can change, e.g. enemies held until first drawn) is unaffected,
+// because the game code runs exactly as before.
+void SetRenderingEnabled(int enabled);
+int IsRenderingEnabled();
+
 // Copies the 640 x 480 (or the size of the screen) pixels of a drawable
 // screen as 0xAARRGGBB; returns 0 or -1. For tests and the runner.
 int ReadScreenPixels(int screen, uint32_t* out, int w, int h);

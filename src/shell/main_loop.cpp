@@ -69,20 +69,18 @@ int StartPlatform() {
   return 0;
 }
 
-int RunFrame(int drawing) {
-  if (drawing && ClearDrawScreen(nullptr) != 0) return FRAME_FAILED;
+int RunFrame() {
+  if (ClearDrawScreen(nullptr) != 0) return FRAME_FAILED;
   StepScene();
   if (CheckHitKey(KEY_INPUT_SPACE)) GameScene = SCENE_RESTART;
-  if (drawing) DrawScene();
+  DrawScene();
   PlayRequestedSounds();
   UpdateFpsDisplay();
 
-  if (drawing) {
-    SetDrawScreen(DX_SCREEN_BACK);
-    DrawExtendGraph(0, 0, WindowWidth, WindowHeight, OffscreenScreen, FALSE);
-    SetDrawScreen(OffscreenScreen);
-    if (ScreenFlip() != 0) return FRAME_FAILED;
-  }
+  SetDrawScreen(DX_SCREEN_BACK);
+  DrawExtendGraph(0, 0, WindowWidth, WindowHeight, OffscreenScreen, FALSE);
+  SetDrawScreen(OffscreenScreen);
+  if (ScreenFlip() != 0) return FRAME_FAILED;
 
   if (GameScene == SCENE_RESTART) {
     GameScene = 0;  // the boot count-up reinitialises the whole game

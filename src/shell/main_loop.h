@@ -20,7 +20,6 @@ void SetupPlatform();
 int StartPlatform();
 // One frame: clear, scene step, restart key, drawing, sounds, frame rate,
 // stretch and flip, and the exit tests. Pacing and messages are the caller's.
-// The runner's logic benchmark passes drawing = 0 to leave out the picture.
-int RunFrame(int drawing = 1);
+int RunFrame();
 // The whole program; the return value is the process's exit status.
 int RunGame();

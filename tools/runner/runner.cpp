@@ -7,7 +7,8 @@
 //                  [--no-draw] [--real-clock] [--bench]
 //
 // Script lines: "FROM TO KEY [KEY...]" holds the keys from frame FROM to
-// frame TO inclusive (frames count from 1); '#' starts a comment.
+// frame TO inclusive (frames count from 1); KEY/N taps the key instead (down
+// for the first half of every N frames); '#' starts a comment.
 #include <chrono>
 #include <cinttypes>
 #include <cstdio>
@@ -113,13 +114,14 @@ int main(int argc, char** argv) {
     return 1;
   }
 
+  SetRenderingEnabled(drawing ? 1 : 0);
   const auto t0 = std::chrono::steady_clock::now();
   int frame = 0;
   int result = FRAME_CONTINUE;
   while (frame < frames) {
     ++frame;
     ApplyKeyScript(script, frame);
-    result = RunFrame(drawing ? 1 : 0);
+    result = RunFrame();
     for (const Shot& s : shots)
       if (s.frame == frame && SaveScreenPNG(OffscreenScreen, s.path.c_str()) != 0)
         std::fprintf(stderr, "runner: could not write %s\n", s.path.c_str());

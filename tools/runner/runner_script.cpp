@@ -1,5 +1,6 @@
 #include "runner_script.h"
 
+#include <cstdlib>
 #include <fstream>
 #include <sstream>
 
@@ -26,13 +27,16 @@ int KeyCodeByName(const std::string& name) {
   return 0;
 }
 
-static bool AddHold(int from, int to, const std::string& keyName, KeyScript* script, std::string* err) {
+static bool AddHold(int from, int to, const std::string& token, KeyScript* script, std::string* err) {
+  const size_t slash = token.find('/');
+  const std::string keyName = token.substr(0, slash);
+  const int period = slash == std::string::npos ? 0 : std::atoi(token.c_str() + slash + 1);
   const int key = KeyCodeByName(keyName);
-  if (key == 0) {
-    *err = "unknown key " + keyName;
+  if (key == 0 || period < 0 || period == 1) {
+    *err = "bad key " + token;
     return false;
   }
-  script->holds.push_back({from, to, key});
+  script->holds.push_back({from, to, key, period});
   return true;
 }
 
@@ -85,5 +89,6 @@ bool ParseHoldSpec(const std::string& spec, KeyScript* script, std::string* err)
 void ApplyKeyScript(const KeyScript& script, int frame) {
   ClearInjectedKeys();
   for (const KeyHold& h : script.holds)
-    if (frame >= h.from && frame <= h.to) SetInjectedKey(h.key, 1);
+    if (frame >= h.from && frame <= h.to && (h.period == 0 || (frame - h.from) % h.period < h.period / 2))
+      SetInjectedKey(h.key, 1);
 }

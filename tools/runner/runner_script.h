@@ -6,6 +6,7 @@
 struct KeyHold {
   int from, to;  // frames, inclusive, counting from 1
   int key;       // a KeyCode of the platform layer
+  int period;    // 0: held throughout; else tapped: held the first half of every period
 };
 
 struct KeyScript {
@@ -14,7 +15,8 @@ struct KeyScript {
 
 int KeyCodeByName(const std::string& name);  // 0 when unknown
 bool LoadKeyScript(const std::string& path, KeyScript* script, std::string* err);
-// "FROM-TO:KEY+KEY" (one range, one or more keys).
+// "FROM-TO:KEY+KEY" (one range, one or more keys). A key written KEY/N is
+// tapped instead of held: down for the first half of every N frames.
 bool ParseHoldSpec(const std::string& spec, KeyScript* script, std::string* err);
 // Sets the injected keys for this frame.
 void ApplyKeyScript(const KeyScript& script, int frame);
