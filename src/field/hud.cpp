@@ -2,6 +2,7 @@
 
 #include "field/player.h"
 #include "field/stage_flow.h"
+#include "frontend/results.h"
 #include "frontend/sound.h"
 #include "platform/platform.h"
 #include "records/glyphs.h"
@@ -30,7 +31,7 @@ enum {
 };
 
 struct HudGraphs {
-  int ScoreLabel, HighLabel, PracticeLabel, ReplayLabel, Stock, GameOver;
+  int ScoreLabel, HighLabel, PracticeLabel, ReplayLabel, Stock;
 };
 HudGraphs Loaded;
 
@@ -48,7 +49,6 @@ void ResetHud(int highScore) {
     Loaded.PracticeLabel = LoadGraph("data/graph/font_prc.png");
     Loaded.ReplayLabel = LoadGraph("data/graph/font_rep.png");
     Loaded.Stock = LoadGraph("data/graph/jiki_002.png");
-    Loaded.GameOver = LoadGraph("data/graph/font_gam.png");
   }
   HighScore = highScore;
   Score = 0;
@@ -63,7 +63,6 @@ void ResetHud(int highScore) {
   Hud.PracticeLabelGraph = Loaded.PracticeLabel;
   Hud.ReplayLabelGraph = Loaded.ReplayLabel;
   Hud.StockGraph = Loaded.Stock;
-  Hud.GameOverGraph = Loaded.GameOver;
   for (int i = 0; i < HUD_STAGES; ++i) {
     StageSnapshotSaved[i] = 0;
     ShipsAtStage[i] = 0;
@@ -117,6 +116,7 @@ void DrawHud() {
     DrawGraph(STOCK_X + STOCK_STEP * k, y + 12, Hud.StockGraph, TRUE);
 }
 
+// The caption picture is loaded with the results scene's pictures.
 void DrawGameOverCaption() {
-  if (GameOver == 1) DrawRotaGraph(320, 240, 1.0, 0.0, Hud.GameOverGraph, TRUE, FALSE);
+  if (GameOver == 1) DrawRotaGraph(320, 240, 1.0, 0.0, ResultsGraphs.GameOver, TRUE, FALSE);
 }

@@ -28,7 +28,6 @@ struct HudStateRecord {
   int ScoreDigits[HUD_DIGITS];  // digit i has weight 10^i
   int HighDigits[HUD_DIGITS];
   int ScoreLabelGraph, HighLabelGraph, PracticeLabelGraph, ReplayLabelGraph, StockGraph;
-  int GameOverGraph;
 };
 
 extern HudStateRecord Hud;
