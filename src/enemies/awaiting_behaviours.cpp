@@ -1,8 +1,8 @@
-// NOT YET WRITTEN: the tanks and emplacements, carriers and armoured
-// vehicles, medium air enemies, gunships, the stage-one boss and the bosses
-// of the later stages get their real routines in the next piece of work.
-// Until then such an enemy only dies when shot down; ground kinds drift with
-// the ground scroll (UpdateEnemies moves them), air kinds stand still.
+// NOT YET WRITTEN: the gunships and heavy ground vehicles (7/0..7/2, 3/7,
+// 3/8, 3/9, 3/12) and the bosses of stages 2 to 6 with their pieces get
+// their real routines in a later piece of work. Until then such an enemy
+// only dies when shot down; ground kinds drift with the ground scroll
+// (UpdateEnemies moves them), air kinds stand still.
 #include "enemies/enemy_behaviours.h"
 #include "enemies/enemy_pool.h"
 #include "enemies/enemy_routines.h"

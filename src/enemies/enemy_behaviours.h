@@ -34,6 +34,42 @@ void RunAirBurstGun(int slot);      // 8/3
 void RunWingGun(int slot);          // 8/10
 void RunPodGun(int slot);           // 10/3
 
+// Tanks and emplacements, family 5 (ground_vehicles.cpp).
+void RunTank(int slot);                    // 5/0..5/4, 5/10, 5/11
+void RunHatchEmplacement(int slot);        // 5/5
+void RunTripleHatchEmplacement(int slot);  // 5/6
+void RunTwinTurretEmplacement(int slot);   // 5/7
+void RunBurstEmplacement(int slot);        // 5/8
+void RunDropEmplacement(int slot);         // 5/9
+void RunCreepingTank(int slot);            // 5/12
+
+// Carriers and armoured vehicles (carriers_and_armour.cpp).
+void RunGunCarrier(int slot);         // 1/0
+void RunHatchCarrier(int slot);       // 1/1
+void RunSpinner(int slot);            // 1/2
+void RunTwinTurretVehicle(int slot);  // 3/0
+void RunLauncherVehicle(int slot);    // 3/1
+void RunTurretVehicle(int slot);      // 3/2, 3/3
+void RunBunker(int slot);             // 3/4
+void RunHatchVehicle(int slot);       // 3/5
+void RunLongTurretVehicle(int slot);  // 3/6
+void RunLauncherCar(int slot);        // 3/10
+void RunHatchCar(int slot);           // 3/11
+
+// Medium gunships, 9/0 .. 9/11 (medium_air.cpp).
+void RunMediumAir(int slot, int variant);
+
+// The stage-one boss and its set pieces (stage_one_boss.cpp).
+void RunBossInstallation(int slot);  // 0/101
+void RunBossFlyBy(int slot);         // 7/101
+void RunBossFirstForm(int slot);     // 7/102
+void RunBossHatchGun(int slot);      // 8/101
+void RunBossSideGun(int slot);       // 8/102
+void RunBossTurret(int slot);        // 9/101
+void RunBossSecondForm(int slot);    // 7/103
+void RunBossLauncher(int slot);      // 8/103
+void RunBossPlate(int slot);         // 9/102
+
 // Kinds whose behaviour is still to be written (awaiting_behaviours.cpp):
 // they only die when shot down and otherwise drift with the ground.
 void RunAwaitingBehaviour(int slot, int blastSize);

@@ -14,7 +14,7 @@ void RunGroundFamily(int slot, int variant) {
     case 3: case 4: RunOneShotGroundAnimation(slot); break;
     case 5: RunGroundTile(slot); break;
     case 10: RunGroundIntervalSpawner(slot); break;
-    case 101: RunAwaitingBehaviour(slot, 3); break;  // stage-one boss piece
+    case 101: RunBossInstallation(slot); break;
     default: break;
   }
 }
@@ -50,17 +50,25 @@ void RunEnemyBehaviour(int slot) {
   }
   switch (KindCode(e.Family, v)) {
     // carriers
-    case KindCode(1, 0): case KindCode(1, 1): case KindCode(1, 2): RunAwaitingBehaviour(slot, 3); break;
+    case KindCode(1, 0): RunGunCarrier(slot); break;
+    case KindCode(1, 1): RunHatchCarrier(slot); break;
+    case KindCode(1, 2): RunSpinner(slot); break;
     // carrier parts
     case KindCode(2, 3): RunNoseGun(slot); break;
     case KindCode(2, 4): RunSideBurstGun(slot); break;
     case KindCode(2, 6): RunHatchGun(slot); break;
     case KindCode(2, 10): RunTimedWreck(slot); break;
     // armoured vehicles
-    case KindCode(3, 0): case KindCode(3, 1): case KindCode(3, 2): case KindCode(3, 3):
-    case KindCode(3, 4): case KindCode(3, 5): case KindCode(3, 6): case KindCode(3, 7):
-    case KindCode(3, 8): case KindCode(3, 9): case KindCode(3, 10): case KindCode(3, 11):
-    case KindCode(3, 12):
+    case KindCode(3, 0): RunTwinTurretVehicle(slot); break;
+    case KindCode(3, 1): RunLauncherVehicle(slot); break;
+    case KindCode(3, 2): case KindCode(3, 3): RunTurretVehicle(slot); break;
+    case KindCode(3, 4): RunBunker(slot); break;
+    case KindCode(3, 5): RunHatchVehicle(slot); break;
+    case KindCode(3, 6): RunLongTurretVehicle(slot); break;
+    case KindCode(3, 10): RunLauncherCar(slot); break;
+    case KindCode(3, 11): RunHatchCar(slot); break;
+    // heavy ground vehicles
+    case KindCode(3, 7): case KindCode(3, 8): case KindCode(3, 9): case KindCode(3, 12):
       RunAwaitingBehaviour(slot, 2);
       break;
     // vehicle turrets
@@ -71,11 +79,15 @@ void RunEnemyBehaviour(int slot) {
     case KindCode(4, 6): RunHatchGun(slot); break;
     // tanks and emplacements
     case KindCode(5, 0): case KindCode(5, 1): case KindCode(5, 2): case KindCode(5, 3):
-    case KindCode(5, 4): case KindCode(5, 5): case KindCode(5, 6): case KindCode(5, 7):
-    case KindCode(5, 8): case KindCode(5, 9): case KindCode(5, 10): case KindCode(5, 11):
-    case KindCode(5, 12):
-      RunAwaitingBehaviour(slot, 1);
+    case KindCode(5, 4): case KindCode(5, 10): case KindCode(5, 11):
+      RunTank(slot);
       break;
+    case KindCode(5, 5): RunHatchEmplacement(slot); break;
+    case KindCode(5, 6): RunTripleHatchEmplacement(slot); break;
+    case KindCode(5, 7): RunTwinTurretEmplacement(slot); break;
+    case KindCode(5, 8): RunBurstEmplacement(slot); break;
+    case KindCode(5, 9): RunDropEmplacement(slot); break;
+    case KindCode(5, 12): RunCreepingTank(slot); break;
     case KindCode(6, 0): RunTankTurret(slot); break;
     // gunships
     case KindCode(7, 0): case KindCode(7, 1): case KindCode(7, 2): RunAwaitingBehaviour(slot, 2); break;
@@ -88,17 +100,26 @@ void RunEnemyBehaviour(int slot) {
     case KindCode(9, 0): case KindCode(9, 1): case KindCode(9, 2): case KindCode(9, 3):
     case KindCode(9, 4): case KindCode(9, 5): case KindCode(9, 6): case KindCode(9, 7):
     case KindCode(9, 8): case KindCode(9, 9): case KindCode(9, 10): case KindCode(9, 11):
-      RunAwaitingBehaviour(slot, 2);
+      RunMediumAir(slot, v);
       break;
-    // bosses and their pieces
-    case KindCode(7, 101): case KindCode(7, 102): case KindCode(7, 103): case KindCode(7, 201):
+    // the stage-one boss
+    case KindCode(7, 101): RunBossFlyBy(slot); break;
+    case KindCode(7, 102): RunBossFirstForm(slot); break;
+    case KindCode(8, 101): RunBossHatchGun(slot); break;
+    case KindCode(8, 102): RunBossSideGun(slot); break;
+    case KindCode(9, 101): RunBossTurret(slot); break;
+    case KindCode(7, 103): RunBossSecondForm(slot); break;
+    case KindCode(8, 103): RunBossLauncher(slot); break;
+    case KindCode(9, 102): RunBossPlate(slot); break;
+    // bosses of the later stages and their pieces
+    case KindCode(7, 201):
     case KindCode(7, 202): case KindCode(7, 203): case KindCode(7, 301): case KindCode(7, 302):
     case KindCode(7, 303): case KindCode(7, 401): case KindCode(7, 402): case KindCode(7, 501):
     case KindCode(7, 502): case KindCode(7, 601): case KindCode(7, 602):
-    case KindCode(8, 101): case KindCode(8, 102): case KindCode(8, 103): case KindCode(8, 201):
+    case KindCode(8, 201):
     case KindCode(8, 202): case KindCode(8, 301): case KindCode(8, 401): case KindCode(8, 402):
     case KindCode(8, 403): case KindCode(8, 404): case KindCode(8, 501): case KindCode(8, 701):
-    case KindCode(9, 101): case KindCode(9, 102): case KindCode(9, 301): case KindCode(9, 302):
+    case KindCode(9, 301): case KindCode(9, 302):
     case KindCode(9, 401): case KindCode(9, 501): case KindCode(9, 502): case KindCode(9, 701):
     case KindCode(9, 702):
     case KindCode(10, 401): case KindCode(10, 402): case KindCode(10, 403): case KindCode(10, 404):

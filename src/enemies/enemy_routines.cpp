@@ -126,3 +126,42 @@ void TwinGunVolley(int slot, int speed, int bulletType) {
          0);
   }
 }
+
+void HalveVelocity(EnemyRecord& e) {
+  e.VelX100 /= 2;
+  e.VelY100 /= 2;
+}
+
+void DoubleVelocity(EnemyRecord& e) {
+  e.VelX100 *= 2;
+  e.VelY100 *= 2;
+}
+
+bool HoldsPart(int hull, int part, int family) {
+  if (part < 0 || part >= EnemyPoolSize || part == hull) return false;
+  const EnemyRecord& p = Enemies[part];
+  return p.Alive == 1 && p.Family == family && p.Param1 == hull;
+}
+
+void CarryPartAt(int hull, int k, int family, int x, int y, int scrollFix, int copyFlash) {
+  const int part = Enemies[hull].Link[k];
+  if (!HoldsPart(hull, part, family)) return;
+  Enemies[part].X = x;
+  Enemies[part].Y = y;
+  AttachChildren(1, hull, k, 1, scrollFix, copyFlash);
+}
+
+void CarryPartOnCentre(int hull, int k, int family, int scrollFix, int copyFlash) {
+  if (!HoldsPart(hull, Enemies[hull].Link[k], family)) return;
+  AttachChildren(1, hull, k, 0, scrollFix, copyFlash);
+}
+
+void RemovePart(int hull, int part, int family) {
+  if (HoldsPart(hull, part, family)) RemoveEnemy(part);
+}
+
+void KillPart(int hull, int part, int family, bool clearScore) {
+  if (!HoldsPart(hull, part, family)) return;
+  Enemies[part].HitPoints = 0;
+  if (clearScore) Enemies[part].ScoreValue = 0;
+}

@@ -5,6 +5,8 @@
 
 #include <cstdint>
 
+struct EnemyRecord;
+
 // The ship's hit rectangle as copied at the start of UpdateEnemies.
 struct ShipBox {
   int32_t Top;
@@ -43,3 +45,24 @@ void Fire(int slot, int angleSnap, int x, int y, int angle, int speed, int count
 // The two-gun volley: shots from either side of the nose, Work[0] pixels out,
 // all along Angle (used by twin guns of several kinds).
 void TwinGunVolley(int slot, int speed, int bulletType);
+
+// Both velocities halved or doubled (truncating), as the scripts' keyframes say.
+void HalveVelocity(EnemyRecord& e);
+void DoubleVelocity(EnemyRecord& e);
+
+// Hulls and their parts. A hull counts the slots after its own as its parts;
+// a slot still holds one of them only while it is alive, of the part's
+// family and spawned for this hull (Param1). A part that was dropped at
+// spawn, removed, or whose slot a later spawn took, is neither moved,
+// signalled nor removed by the hull.
+bool HoldsPart(int hull, int part, int family);
+// The part in the hull's Link[k] put at (x, y): AttachChildren for that one
+// part with its position kept.
+void CarryPartAt(int hull, int k, int family, int x, int y, int scrollFix, int copyFlash);
+// The part in the hull's Link[k] put on the hull's centre.
+void CarryPartOnCentre(int hull, int k, int family, int scrollFix, int copyFlash);
+// RemoveEnemy on the part, without score.
+void RemovePart(int hull, int part, int family);
+// The part goes at its next update: HitPoints 0, and with clearScore also no
+// score for it.
+void KillPart(int hull, int part, int family, bool clearScore);

@@ -19,16 +19,6 @@ void FireFromMuzzle(int slot, int angleSnap, int angle, int speed, int count, in
        bulletType, 0);
 }
 
-void HalveVelocity(EnemyRecord& e) {
-  e.VelX100 /= 2;
-  e.VelY100 /= 2;
-}
-
-void DoubleVelocity(EnemyRecord& e) {
-  e.VelX100 *= 2;
-  e.VelY100 *= 2;
-}
-
 // 11/0: sinks and sways; never fires.
 void Weaver(int slot) {
   EnemyRecord& e = Enemies[slot];

@@ -1,0 +1,189 @@
+// Family 5: the small ground targets. Tanks drive along the ground with a
+// turret on top; emplacements stand still, open a hatch and fire, holding
+// their fire while the ship is right over them.
+#include "enemies/enemy_behaviours.h"
+#include "enemies/enemy_pool.h"
+#include "enemies/enemy_routines.h"
+#include "field/angles.h"
+
+namespace {
+
+enum { TURRET_FAMILY = 6 };
+
+// Tank drive modes (Param1).
+enum { DRIVE_STAND = 0, DRIVE_STRAIGHT = 1, DRIVE_TURN = 2, DRIVE_STOP = 3 };
+
+// The emplacements' death: a small blast and a burning wreck left behind.
+bool EmplacementDown(int slot) {
+  const EnemyRecord& e = Enemies[slot];
+  if (e.HitPoints >= 1) return false;
+  ExplodeEnemy(slot, 1);
+  SpawnEnemy(e.X, e.Y, 0, 0, 0, 1, 0, 0, 0, 0);
+  RemoveEnemy(slot);
+  return true;
+}
+
+// The hatch of 5/5 and 5/6: three cells open from Timer 49, closed again by
+// 96, when the cycle starts over at `restart`.
+void StepHatch(EnemyRecord& e, int restart) {
+  switch (e.Timer) {
+    case 49: case 52: case 55: e.AnimCell += 1; break;
+    case 90: case 93: e.AnimCell -= 1; break;
+    case 96:
+      e.AnimCell -= 1;
+      e.Timer = restart;
+      e.ShotTimer = restart;
+      break;
+    default: break;
+  }
+}
+
+void AimAtShip(int slot, int step) {
+  Enemies[slot].Angle = TurnToward(Enemies[slot].Angle, AimFrom(slot), step);
+}
+
+}  // namespace
+
+void RunTank(int slot) {
+  EnemyRecord& e = Enemies[slot];
+  e.Link[0] = (slot + 1) % EnemyPoolSize;
+  if (e.HitPoints < 1) {
+    const int turret = e.Link[0];
+    const bool blowsUp = e.Variant == 10 || e.Variant == 11;
+    ExplodeEnemy(slot, 1);
+    SpawnEnemy(e.X, e.Y, 0, 0, blowsUp ? 3 : 0, 1, 0, 0, 0, 0);
+    RemoveEnemy(slot);
+    RemovePart(slot, turret, TURRET_FAMILY);
+    return;
+  }
+  TurnDrawAngle(slot);
+  switch (e.Param1) {
+    case DRIVE_STAND:
+      if (e.Timer == 0) e.VelX100 = 0, e.VelY100 = 0;
+      break;
+    case DRIVE_STRAIGHT:
+      if (e.Timer == 0) SetVelocityAlong(slot, e.Param2, e.Angle);
+      break;
+    case DRIVE_TURN:
+      // Nine turns of 10 degrees, one every 5 updates, after the straight run.
+      if (e.Timer == 0) SetVelocityAlong(slot, e.Param2, e.Angle);
+      if (e.Timer >= e.Param3 && e.Timer < 999) e.Timer = 1004;
+      if (e.Timer == 1005) {
+        e.Angle = NormalizeAngle(e.Param4 == 0 ? e.Angle + 10 : e.Angle - 10);
+        SetVelocityAlong(slot, e.Param2, e.Angle);
+        TurnDrawAngle(slot);
+        e.Work[0] = (e.Work[0] + 1) % 9;
+        if (e.Work[0] != 0) e.Timer = 1000;
+      }
+      break;
+    case DRIVE_STOP:
+      if (e.Timer == 0) SetVelocityAlong(slot, e.Param2, e.Angle);
+      if (e.Timer == 1000 || e.Timer == 1005) HalveVelocity(e);
+      if (e.Timer == 1010) e.VelX100 = 0, e.VelY100 = 0;
+      if (e.Timer >= e.Param3 && e.Timer < 999) e.Timer = 999;
+      break;
+    default: break;
+  }
+  if (e.VelX100 != 0 || e.VelY100 != 0) StepAnimation(slot);  // tracks turn only when driving
+  CarryPartOnCentre(slot, 0, TURRET_FAMILY, 1, 1);
+}
+
+void RunHatchEmplacement(int slot) {
+  if (EmplacementDown(slot)) return;
+  EnemyRecord& e = Enemies[slot];
+  StepHatch(e, 0);
+  if (e.ShotTimer == 60 && !ShipOverhead(slot)) Fire(slot, 0, e.X, e.Y, 90, 550, 1, 0, 0, 4, 0);
+}
+
+void RunTripleHatchEmplacement(int slot) {
+  if (EmplacementDown(slot)) return;
+  EnemyRecord& e = Enemies[slot];
+  StepHatch(e, 20);
+  if (e.ShotTimer == 60 && !ShipOverhead(slot)) {
+    Fire(slot, 0, e.X, e.Y, 90, 500, 1, 0, 0, 5, 0);
+    Fire(slot, 0, e.X - e.MuzzleX, e.Y, 100, 600, 1, 0, 0, 5, 0);
+    Fire(slot, 0, e.X + e.MuzzleX, e.Y, 80, 600, 1, 0, 0, 5, 0);
+  }
+}
+
+void RunTwinTurretEmplacement(int slot) {
+  if (EmplacementDown(slot)) return;
+  EnemyRecord& e = Enemies[slot];
+  if (e.Link[0] == 0) {
+    e.Link[0] = 1;
+    e.Work[0] = 18;  // the guns sit 18 pixels either side of the nose
+  }
+  AimAtShip(slot, 10);
+  TurnDrawAngle(slot);
+  if (e.ShotTimer % 45 == 0 && !ShipOverhead(slot)) TwinGunVolley(slot, 450, 4);
+}
+
+void RunBurstEmplacement(int slot) {
+  if (EmplacementDown(slot)) return;
+  EnemyRecord& e = Enemies[slot];
+  if (e.Work[0] == 0) {
+    AimAtShip(slot, 10);
+    TurnDrawAngle(slot);
+    if (e.ShotTimer == 60) {
+      if (!ShipOverhead(slot)) {
+        e.Work[0] = 1;
+        ComputeMuzzle(slot);
+      }
+      e.ShotTimer = 0;
+    }
+  }
+  // Six fast shots along the frozen aim, two updates apart.
+  if (e.Work[0] == 1 && e.ShotTimer % 2 == 0) {
+    Fire(slot, 0, e.X + e.MuzzleX, e.Y + e.MuzzleY, e.Angle, 1000, 1, 0, 0, 6, 0);
+    e.Work[1] += 1;
+    if (e.Work[1] == 6) {
+      e.ShotTimer = 0;
+      e.Work[0] = 0;
+      e.Work[1] = 0;
+    }
+  }
+}
+
+void RunDropEmplacement(int slot) {
+  if (EmplacementDown(slot)) return;
+  EnemyRecord& e = Enemies[slot];
+  if (e.ShotTimer == 60 && e.Work[0] == 0) {
+    if (!ShipOverhead(slot)) e.Work[0] = 1;
+    e.ShotTimer = 0;
+  }
+  if (e.Work[0] == 1) {
+    if (e.ShotTimer % 3 == 0) {
+      Fire(slot, 0, e.X, e.Y + e.MuzzleDistance, 90, 700, 1, 0, 0, 4, 0);
+      e.Work[1] += 1;
+    }
+    if (e.Work[1] > 5) {
+      e.ShotTimer = 30;
+      e.Work[0] = 0;
+      e.Work[1] = 0;
+    }
+  }
+  if (e.Work[0] == 1) StepAnimation(slot);
+}
+
+void RunCreepingTank(int slot) {
+  EnemyRecord& e = Enemies[slot];
+  e.Link[0] = (slot + 1) % EnemyPoolSize;
+  if (e.HitPoints < 1) {  // no wreck; the turret goes by itself
+    ExplodeEnemy(slot, 1);
+    RemoveEnemy(slot);
+    return;
+  }
+  // Param1 is the speed here and Param2 the straight run.
+  switch (e.Timer) {
+    case 0: SetVelocityAlong(slot, e.Param1, e.Angle); break;
+    case 1005: case 1010: case 1015: HalveVelocity(e); break;
+    case 1020: e.VelX100 = 0, e.VelY100 = 0; break;
+    case 1050: SetVelocityAlong(slot, 50, e.Angle); break;
+    case 1055: case 1060: DoubleVelocity(e); break;
+    case 1065: SetVelocityAlong(slot, e.Param1, e.Angle); break;
+    default: break;
+  }
+  if (e.Timer < 1000 && e.Timer > e.Param2) e.Timer = 1000;
+  StepAnimation(slot);
+  CarryPartOnCentre(slot, 0, TURRET_FAMILY, 1, 1);
+}

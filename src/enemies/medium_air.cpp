@@ -1,0 +1,448 @@
+// Family 9, variants 0 to 11: the medium gunships. Each flies a scripted
+// entry, a firing phase and an exit, keyed on Timer (movement) and ShotTimer
+// (firing); three of them show their gun hatches opening in the picture.
+#include "enemies/enemy_behaviours.h"
+#include "enemies/enemy_pool.h"
+#include "enemies/enemy_routines.h"
+#include "field/angles.h"
+
+namespace {
+
+enum { AIM = 999, GUN_FAMILY = 10 };
+
+// The hatch ships draw cell base + 2 * hatch state (Work[0]); the base cell
+// runs the two-cell engine animation.
+void StepHatchPicture(EnemyRecord& e, int32_t& base) {
+  e.AnimTick += 1;
+  if (e.AnimTick >= e.AnimDelay) {
+    e.AnimTick = 0;
+    base = (base + 1) % e.AnimCellCount;
+  }
+  e.AnimCell = base + 2 * e.Work[0];
+}
+
+// (x, y) + distance along angle.
+void PointAlong(const EnemyRecord& e, int distance, int angle, int32_t& x, int32_t& y) {
+  int dx = 0, dy = 0;
+  PolarToVector(distance, NormalizeAngle(angle), dx, dy);
+  x = e.X + dx;
+  y = e.Y + dy;
+}
+
+void HatchBomber(int slot) {  // 9/0
+  EnemyRecord& e = Enemies[slot];
+  switch (e.Timer) {
+    case 0: e.KeepMaxY += 20, SetVelocityAlong(slot, 120, 90); break;
+    case 180: DoubleVelocity(e); break;
+    default: break;
+  }
+  // Three shots along one aim, a 67-update cycle with the hatch open.
+  switch (e.ShotTimer) {
+    case 79: case 82: case 85: e.Work[0] += 1; break;
+    case 90:
+      e.Work[2] = AimFrom(slot);
+      Fire(slot, 5, e.X + e.MuzzleX, e.Y + e.MuzzleY, e.Work[2], 600, 1, 0, 0, 3, 0);
+      break;
+    case 98: case 106:
+      Fire(slot, 5, e.X + e.MuzzleX, e.Y + e.MuzzleY, e.Work[2], 600, 1, 0, 0, 3, 0);
+      break;
+    case 110: case 113: e.Work[0] -= 1; break;
+    case 116: e.Work[0] -= 1, e.ShotTimer = 50; break;
+    default: break;
+  }
+  StepHatchPicture(e, e.Work[1]);
+}
+
+void BobbingGunship(int slot) {  // 9/1
+  EnemyRecord& e = Enemies[slot];
+  switch (e.Timer) {
+    case 0: SetVelocityAlong(slot, 150, 90); break;
+    case 100:
+      SetVelocityAlong(slot, 30, 270);
+      e.ShotTimer = 0;
+      e.Work[0] = 1;
+      break;
+    case 130: case 160: e.VelY100 = -e.VelY100; break;
+    case 190:
+      SetVelocityAlong(slot, 150, 90);
+      if (e.Link[0] <= 0) {  // the whole pattern runs twice
+        e.Timer = 0;
+        e.ShotTimer = 0;
+        e.Link[0] += 1;
+        e.Work[0] = 0;
+      }
+      break;
+    default: break;
+  }
+  if (e.Work[0] == 1) {
+    if (e.ShotTimer == 30) {
+      Fire(slot, 5, e.X, e.Y + e.MuzzleY, AIM, 500, 2, 30, 0, 0, 0);
+      e.Work[2] = (e.Work[2] + 1) % 3;
+      if (e.Work[2] != 0) e.ShotTimer = 20;
+    }
+  } else if (e.ShotTimer == 60) {
+    Fire(slot, 0, e.X + e.MuzzleX, e.Y, 90, 600, 1, 0, 0, 5, 0);
+    Fire(slot, 0, e.X - e.MuzzleX, e.Y, 90, 600, 1, 0, 0, 5, 0);
+    e.Work[1] = (e.Work[1] + 1) % 5;
+    if (e.Work[1] != 0) e.ShotTimer = 52;
+  }
+  StepAnimation(slot);
+}
+
+void Sweeper(int slot) {  // 9/2
+  EnemyRecord& e = Enemies[slot];
+  switch (e.Timer) {
+    case 0: SetVelocityAlong(slot, 200, e.Angle), e.KeepMaxX += 20; break;
+    case 60: case 70: case 80: HalveVelocity(e); break;
+    case 90: e.VelX100 = 0, e.VelY100 = 0; break;
+    case 95: e.ShotTimer = 0, e.Work[1] = 1; break;
+    case 120: e.VelY100 = 25; break;
+    case 130: case 140: case 150: e.VelY100 *= 2; break;
+    case 200: if (e.Y < 300) e.Timer = 20; break;  // stops and fires again further down
+    default: break;
+  }
+  if (e.Work[1] > 0) {
+    switch (e.ShotTimer) {
+      case 3: case 6: case 9: e.Work[0] += 1; break;
+      case 12:
+        e.Work[0] += 1;
+        e.Work[1] = 2;
+        PointAlong(e, e.MuzzleDistance, 0, e.Work[2], e.Work[3]);    // gun A, right
+        PointAlong(e, e.MuzzleDistance, 180, e.Work[4], e.Work[5]);  // gun B, left
+        e.Work[6] = NormalizeAngle(AngleBetween(e.Work[2], e.Work[3]) - 80);
+        e.Work[7] = NormalizeAngle(AngleBetween(e.Work[4], e.Work[5]) + 80);
+        e.Work[8] = 1;
+        break;
+      case 30: case 33: case 36: e.Work[0] -= 1; break;
+      case 39: e.Work[0] -= 1, e.Work[1] = 0; break;
+      default: break;
+    }
+  }
+  // Two streams of seven shots sweeping toward each other across the ship.
+  if (e.Work[8] == 1 && e.ShotTimer % 3 == 0) {
+    e.Work[6] = NormalizeAngle(e.Work[6] + 20);
+    e.Work[7] = NormalizeAngle(e.Work[7] - 20);
+    Fire(slot, 0, e.Work[2], e.Work[3], e.Work[6], 550, 1, 0, 0, 0, 0);
+    Fire(slot, 0, e.Work[4], e.Work[5], e.Work[7], 550, 1, 0, 0, 0, 0);
+    e.Work[9] += 1;
+    if (e.Work[9] == 7) e.Work[8] = 0, e.Work[9] = 0;
+  }
+  StepHatchPicture(e, e.Work[10]);
+}
+
+void Swooper(int slot) {  // 9/3
+  EnemyRecord& e = Enemies[slot];
+  if (e.Link[0] == 0) {
+    e.Work[11] = 40;  // spread of each gun's pair
+    e.Work[12] = 20;  // each gun aims this far beside the ship
+    SetVelocityAlong(slot, 500, e.Angle);
+    e.Link[0] = 1;
+  }
+  if (e.Link[1] == 0 && e.Timer > e.Param1) {
+    e.Timer = 0;
+    e.Link[1] = 1;
+  }
+  if (e.Link[1] == 1) {
+    switch (e.Timer) {
+      case 10: case 20: case 30: HalveVelocity(e); break;
+      case 40: e.VelX100 = 0, e.VelY100 = 0; break;
+      case 50: e.Work[2] = 1; break;
+      case 110:
+        e.Link[2] = 1;
+        e.Link[3] = NormalizeAngle(e.Angle + 180);
+        SetVelocityAlong(slot, 20, e.Link[3]);
+        break;
+      case 130: case 140: case 150: case 160: DoubleVelocity(e); break;
+      default: break;
+    }
+    e.Angle = TurnToward(e.Angle, e.Timer >= 110 ? 270 : 90, 5);
+  }
+  TurnDrawAngle(slot);
+  if (e.ShotTimer >= 26 && e.Work[2] == 1) {
+    if (e.Work[1] == 5) {
+      if (e.Angle == 90 || e.Angle == 270) {
+        PointAlong(e, e.MuzzleDistance, e.Angle + 90, e.Work[5], e.Work[6]);
+        PointAlong(e, e.MuzzleDistance, e.Angle - 90, e.Work[7], e.Work[8]);
+        e.Work[9] = NormalizeAngle(AngleBetween(e.Work[5], e.Work[6]) + e.Work[12]);
+        e.Work[10] = NormalizeAngle(AngleBetween(e.Work[7], e.Work[8]) - e.Work[12]);
+        Fire(slot, 0, e.Work[5], e.Work[6], e.Work[9], 500, 2, e.Work[11], 0, 0, 0);
+        Fire(slot, 0, e.Work[7], e.Work[8], e.Work[10], 500, 2, e.Work[11], 0, 0, 0);
+      }
+      e.Work[1] = 0;
+      if (e.Work[0] >= 1) {
+        e.Work[0] = 0;
+        e.ShotTimer = 0;
+      } else {
+        e.Work[0] += 1;
+      }
+    }
+    e.Work[1] += 1;
+  }
+}
+
+void TwinPodGunboat(int slot) {  // 9/4
+  EnemyRecord& e = Enemies[slot];
+  switch (e.Timer) {
+    case 0:
+      e.KeepMaxY += 20;
+      e.VelY100 = 200;
+      e.Link[0] = (slot + 1) % EnemyPoolSize;
+      e.Link[1] = (slot + 2) % EnemyPoolSize;
+      break;
+    case 40: case 50: HalveVelocity(e); break;
+    case 150:  // the guns switch to their fixed diagonal fire
+      for (int k = 0; k < 2; ++k) {
+        if (!HoldsPart(slot, e.Link[k], GUN_FAMILY)) continue;
+        Enemies[e.Link[k]].Work[0] = 1;
+        Enemies[e.Link[k]].ShotTimer = 0;
+      }
+      break;
+    case 170: e.VelY100 = 100; break;
+    case 175: e.VelY100 = 200; break;
+    case 180: e.VelY100 = 300; break;
+    case 185: e.VelY100 = 400; break;
+    case 190: e.VelY100 = 500; break;
+    default: break;
+  }
+  StepAnimation(slot);
+  CarryPartAt(slot, 0, GUN_FAMILY, e.X - 28, e.Y, 0, 1);
+  CarryPartAt(slot, 1, GUN_FAMILY, e.X + 28, e.Y, 0, 1);
+}
+
+void PodGunboat(int slot) {  // 9/5
+  EnemyRecord& e = Enemies[slot];
+  switch (e.Timer) {
+    case 0:
+      e.KeepMaxY += 20;
+      e.VelY100 = 300;
+      e.Link[0] = (slot + 1) % EnemyPoolSize;
+      break;
+    case 30: case 40: case 50: HalveVelocity(e); break;
+    case 230: case 240: case 250: DoubleVelocity(e); break;
+    default: break;
+  }
+  if (e.ShotTimer == 60 || e.ShotTimer == 170) {
+    const int d = e.MuzzleDistance;
+    Fire(slot, 0, e.X - d, e.Y + d, 100, 550, 2, 20, 0, 4, 0);
+    Fire(slot, 0, e.X + d, e.Y + d, 80, 550, 2, 20, 0, 4, 0);
+    e.Work[0] = (e.Work[0] + 1) % 3;
+    if (e.Work[0] != 0) e.ShotTimer = 50;
+    else if (HoldsPart(slot, e.Link[0], GUN_FAMILY)) Enemies[e.Link[0]].ShotTimer = 1000;
+  }
+  StepAnimation(slot);
+  CarryPartOnCentre(slot, 0, GUN_FAMILY, 0, 1);
+}
+
+void Spreader(int slot) {  // 9/6
+  EnemyRecord& e = Enemies[slot];
+  switch (e.Timer) {
+    case 0: e.VelY100 = 200; break;
+    case 60: case 210: e.VelY100 /= 2; break;
+    case 220: e.VelY100 = 0; break;
+    case 240: e.VelY100 = -50; break;
+    case 250: case 260: e.VelY100 *= 2; break;
+    case 270: e.VelY100 = e.VelY100 * 3 / 2; break;
+    default: break;
+  }
+  if (e.Timer > 210 && e.ShotTimer % 3 == 0) {
+    e.Angle = TurnToward(e.Angle, 270, 5);
+    TurnDrawAngle(slot);
+  }
+  switch (e.ShotTimer) {
+    case 60:  // seven backward pairs opening from 0 to 360 degrees
+      Fire(slot, 0, e.X, e.Y, 270, 500, 2, 60 * e.Work[0], 0, 5, 0);
+      e.Work[0] = (e.Work[0] + 1) % 7;
+      if (e.Work[0] != 0) e.ShotTimer = 58;
+      break;
+    case 70:
+      Fire(slot, 5, e.X, e.Y, AIM, 500, 5, 30, 0, 3, 0);
+      e.Work[1] = (e.Work[1] + 1) % 2;
+      if (e.Work[1] == 1) e.ShotTimer = 20;
+      break;
+    case 150: case 165: case 180: case 195: {
+      const int a = 40 + (e.ShotTimer - 150) / 15 * 10;  // 40, 50, 60, 70 and mirrored
+      Fire(slot, 0, e.X, e.Y, a, 550, 2, 30, 0, 3, 0);
+      Fire(slot, 0, e.X, e.Y, 180 - a, 550, 2, 30, 0, 3, 0);
+      break;
+    }
+    default: break;
+  }
+  StepAnimation(slot);
+}
+
+void ColumnGunship(int slot) {  // 9/7
+  EnemyRecord& e = Enemies[slot];
+  // Link[0]: 0 taking its column (Param1), 2 leaving.
+  if (e.Link[0] == 0) {
+    e.VelX100 = ApproachSpeed(e.X, e.Param1);
+    if (e.VelX100 == 0) e.Timer = 0;
+  } else if (e.Link[0] == 2) {
+    switch (e.Timer) {
+      case 30:
+        e.VelX100 = e.X > 320 ? -100 : 100;
+        e.VelY100 = -50;
+        break;
+      case 35: case 40: DoubleVelocity(e); break;
+      default: break;
+    }
+  }
+  if (e.AnimCell < 3) {  // the gun opens in three steps after 81 updates
+    e.Link[1] += 1;
+    if (e.Link[1] > 80) {
+      e.AnimCell += 1;
+      e.Link[1] = 76;
+    }
+  }
+  switch (e.ShotTimer) {
+    case 80:
+      Fire(slot, 0, e.X, e.Y + e.MuzzleY, 90, 1000, 1, 0, 0, 6, 0);
+      e.Work[0] = (e.Work[0] + 1) % 10;
+      if (e.Work[0] != 0) e.ShotTimer = 78;
+      break;
+    case 90: e.Link[0] = 2, e.Timer = 0; break;
+    case 120:
+      Fire(slot, 10, e.X - e.MuzzleX, e.Y, AIM, 600, 1, 0, 0, 0, 0);
+      Fire(slot, 10, e.X + e.MuzzleX, e.Y, AIM, 600, 1, 0, 0, 0, 0);
+      e.Work[0] = (e.Work[0] + 1) % 3;
+      if (e.Work[0] != 0) e.ShotTimer = 110;
+      break;
+    default: break;
+  }
+}
+
+void TwinGunship(int slot) {  // 9/8
+  EnemyRecord& e = Enemies[slot];
+  switch (e.Timer) {
+    case 0: e.KeepMaxY += 20, e.VelY100 = 150; break;
+    case 120: e.VelY100 = 200; break;
+    case 130: e.VelY100 = 300; break;
+    default: break;
+  }
+  if (e.ShotTimer == 60) {
+    Fire(slot, 0, e.X - e.MuzzleX, e.Y + e.MuzzleY, AIM, 700, 1, 0, 0, 5, 0);
+    Fire(slot, 0, e.X + e.MuzzleX, e.Y + e.MuzzleY, AIM, 700, 1, 0, 0, 5, 0);
+    e.Work[0] = (e.Work[0] + 1) % 5;
+    e.ShotTimer = e.Work[0] == 0 ? 20 : 57;
+  }
+  StepAnimation(slot);
+}
+
+void DivingGunship(int slot) {  // 9/9
+  EnemyRecord& e = Enemies[slot];
+  switch (e.Timer) {
+    case 0: e.VelY100 = 400; break;
+    case 40: case 50: e.VelY100 /= 2; break;
+    case 60: e.VelY100 = 0; break;
+    case 100:
+      e.VelY100 = -25;
+      e.VelX100 = e.X >= 320 ? -100 : 100;
+      break;
+    case 110: case 120: DoubleVelocity(e); break;
+    case 130:
+      e.VelX100 = e.VelX100 * 3 / 2;
+      e.VelY100 = e.VelY100 * 3 / 2;
+      break;
+    default: break;
+  }
+  const int d = e.MuzzleDistance;
+  switch (e.ShotTimer) {
+    case 40:  // five pairs straight down, spreading from 14 to 22 degrees
+      Fire(slot, 0, e.X, e.Y + d, 90, 800, 2, 2 * e.Work[0] + 14, 0, 2, 0);
+      e.Work[0] = (e.Work[0] + 1) % 5;
+      if (e.Work[0] != 0) e.ShotTimer = 37;
+      break;
+    case 100:  // then a pair every 8 updates until it has left
+      Fire(slot, 0, e.X - d, e.Y - e.MuzzleY, 90, 650, 1, 0, 0, 4, 0);
+      Fire(slot, 0, e.X + d, e.Y - e.MuzzleY, 90, 650, 1, 0, 0, 4, 0);
+      e.ShotTimer = 92;
+      break;
+    default: break;
+  }
+}
+
+void SideEntrant(int slot) {  // 9/10
+  EnemyRecord& e = Enemies[slot];
+  switch (e.Timer) {
+    case 0: e.VelX100 = e.X < 320 ? 400 : -400; break;
+    case 30: case 40: e.VelX100 /= 2; break;
+    case 50: e.VelX100 = 0; break;
+    case 60: e.VelY100 = -150; break;
+    case 70: case 80: e.VelY100 /= 2; break;
+    case 90: e.VelY100 = 0; break;
+    case 100: e.VelY100 = 50; break;
+    case 110: case 120: e.VelY100 *= 2; break;
+    case 130: e.VelY100 = 300; break;
+    case 140: e.VelY100 = 400; break;
+    default: break;
+  }
+  if (e.ShotTimer > 79 && e.Work[0] < 4) {
+    Fire(slot, 5, e.X, e.Y + e.MuzzleY, AIM, 450, 5, 12, 0, 3, 0);
+    e.Work[0] += 1;
+    e.ShotTimer = 55;
+  }
+  StepAnimation(slot);
+}
+
+void FanGunship(int slot) {  // 9/11
+  EnemyRecord& e = Enemies[slot];
+  switch (e.Timer) {
+    case 0: e.VelY100 = 300; break;
+    case 40: e.VelY100 /= 2, e.ShotTimer = 975; break;
+    case 60: case 70: e.VelY100 /= 2; break;
+    case 80: e.VelY100 = 30; break;
+    case 110: case 140: case 170: e.VelY100 = -e.VelY100; break;
+    case 200:
+      e.VelY100 = 300;
+      if (e.Link[0] < 1) {  // the pattern runs twice
+        e.Timer = 0;
+        e.Link[0] += 1;
+      }
+      break;
+    default: break;
+  }
+  switch (e.ShotTimer) {
+    case 985: Fire(slot, 0, e.X, e.Y + e.MuzzleY, AIM, 750, 9, 20, 0, 0, 0); break;
+    case 1010: case 1013: case 1016: e.Work[0] += 1; break;
+    case 1026:
+      Fire(slot, 5, e.X - e.MuzzleX, e.Y, AIM, 500, 1, 0, 0, 1, 0);
+      Fire(slot, 5, e.X + e.MuzzleX, e.Y, AIM, 500, 1, 0, 0, 1, 0);
+      break;
+    case 1036:
+      Fire(slot, 5, e.X - e.MuzzleX, e.Y, AIM, 500, 2, 25, 0, 1, 0);
+      Fire(slot, 5, e.X + e.MuzzleX, e.Y, AIM, 500, 2, 25, 0, 1, 0);
+      e.Work[3] = (e.Work[3] + 1) % 4;
+      if (e.Work[3] != 0) e.ShotTimer = 1016;
+      break;
+    case 1040: case 1043: case 1046: e.Work[0] -= 1; break;
+    default: break;
+  }
+  StepHatchPicture(e, e.Work[1]);
+}
+
+}  // namespace
+
+void RunMediumAir(int slot, int variant) {
+  EnemyRecord& e = Enemies[slot];
+  if (e.HitPoints < 1) {
+    const int guns = variant == 4 ? 2 : variant == 5 ? 1 : 0;
+    ExplodeEnemy(slot, 2);
+    RemoveEnemy(slot);
+    for (int k = 0; k < guns; ++k) RemovePart(slot, e.Link[k], GUN_FAMILY);
+    return;
+  }
+  switch (variant) {
+    case 0: HatchBomber(slot); break;
+    case 1: BobbingGunship(slot); break;
+    case 2: Sweeper(slot); break;
+    case 3: Swooper(slot); break;
+    case 4: TwinPodGunboat(slot); break;
+    case 5: PodGunboat(slot); break;
+    case 6: Spreader(slot); break;
+    case 7: ColumnGunship(slot); break;
+    case 8: TwinGunship(slot); break;
+    case 9: DivingGunship(slot); break;
+    case 10: SideEntrant(slot); break;
+    case 11: FanGunship(slot); break;
+    default: break;
+  }
+}
