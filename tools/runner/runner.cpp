@@ -4,11 +4,14 @@
 //
 //   korvane_runner [--dir DIR] [--frames N] [--script FILE] [--hold FROM-TO:KEY+KEY]...
 //                  [--shot FRAME:FILE.png]... [--hash-every N] [--hash-final]
-//                  [--no-draw] [--real-clock] [--bench]
+//                  [--no-draw] [--real-clock] [--bench] [--keepalive] [--watch N]
 //
 // Script lines: "FROM TO KEY [KEY...]" holds the keys from frame FROM to
 // frame TO inclusive (frames count from 1); KEY/N taps the key instead (down
-// for the first half of every N frames); '#' starts a comment.
+// for the first half of every N frames); '#' starts a comment. --keepalive
+// keeps the ship from being destroyed (a test aid of the runner only);
+// --watch N logs the kinds seen, boss and stage events, and a status line
+// every N frames (0: events only).
 #include <chrono>
 #include <cinttypes>
 #include <cstdio>
@@ -19,8 +22,10 @@
 
 #include <unistd.h>
 
+#include "keep_alive.h"
 #include "platform/platform.h"
 #include "runner_script.h"
+#include "stage_watch.h"
 #include "shell/fps_display.h"
 #include "shell/game_state.h"
 #include "shell/main_loop.h"
@@ -37,7 +42,7 @@ void Usage() {
   std::fprintf(stderr,
                "usage: korvane_runner [--dir DIR] [--frames N] [--script FILE] [--hold FROM-TO:KEY+KEY]\n"
                "                      [--shot FRAME:FILE.png] [--hash-every N] [--hash-final]\n"
-               "                      [--no-draw] [--real-clock] [--bench]\n");
+               "                      [--no-draw] [--real-clock] [--bench] [--keepalive] [--watch N]\n");
 }
 
 std::string ExeDir() {
@@ -56,7 +61,8 @@ int main(int argc, char** argv) {
   std::string dir = ExeDir();
   int frames = 600;
   int hashEvery = 0;
-  bool hashFinal = false, drawing = true, realClock = false, bench = false;
+  int watchEvery = -1;
+  bool hashFinal = false, drawing = true, realClock = false, bench = false, keepAlive = false;
   std::vector<Shot> shots;
   KeyScript script;
 
@@ -96,6 +102,8 @@ int main(int argc, char** argv) {
     else if (a == "--no-draw") drawing = false;
     else if (a == "--real-clock") realClock = true;
     else if (a == "--bench") bench = true;
+    else if (a == "--keepalive") keepAlive = true;
+    else if (a == "--watch") watchEvery = std::atoi(next().c_str());
     else {
       Usage();
       return 2;
@@ -121,18 +129,21 @@ int main(int argc, char** argv) {
   while (frame < frames) {
     ++frame;
     ApplyKeyScript(script, frame);
+    if (keepAlive) KeepShipAlive();
     result = RunFrame();
     for (const Shot& s : shots)
       if (s.frame == frame && SaveScreenPNG(OffscreenScreen, s.path.c_str()) != 0)
         std::fprintf(stderr, "runner: could not write %s\n", s.path.c_str());
     if (hashEvery > 0 && frame % hashEvery == 0)
       std::printf("frame %d scene %d hash %016" PRIx64 "\n", frame, GameScene, HashGameState());
+    if (watchEvery >= 0) WatchStage(stdout, frame, watchEvery);
     if (result != FRAME_CONTINUE) break;
     if (!bench || realClock) WaitNextFrame();
     if (ProcessMessage() != 0) break;
   }
   const double secs = std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count();
 
+  if (watchEvery >= 0) PrintKindsSeen(stdout);
   if (hashFinal) std::printf("final frame %d scene %d hash %016" PRIx64 "\n", frame, GameScene, HashGameState());
   if (bench)
     std::printf("bench frames %d drawing %s seconds %.3f fps %.1f\n", frame, drawing ? "on" : "off", secs,
