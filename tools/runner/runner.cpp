@@ -1,30 +1,46 @@
 // The headless runner: drives the real game loop without a person. It runs
-// the frames with keys held from a script, writes PNG screenshots of chosen
-// frames, prints state hashes and measures speed.
+// the frames with keys held from a script or chosen by the bot, writes PNG
+// screenshots of chosen frames, prints state hashes and game digests,
+// verifies replay files and measures speed.
 //
 //   korvane_runner [--dir DIR] [--frames N] [--script FILE] [--hold FROM-TO:KEY+KEY]...
 //                  [--shot FRAME:FILE.png]... [--hash-every N] [--hash-final]
 //                  [--no-draw] [--real-clock] [--bench] [--keepalive] [--watch N]
+//                  [--bot | --bot-sit] [--bot-slot N] [--stall N] [--digest] [--digest-out FILE]
+//   korvane_runner --verify FILE [--from-stage N] [--dir DIR] [--stall N] [--digest-out FILE]
+//   korvane_runner --bench-table [--dir DIR]
 //
 // Script lines: "FROM TO KEY [KEY...]" holds the keys from frame FROM to
 // frame TO inclusive (frames count from 1); KEY/N taps the key instead (down
-// for the first half of every N frames); '#' starts a comment. --keepalive
-// keeps the ship from being destroyed (a test aid of the runner only);
-// --watch N logs the kinds seen, boss and stage events, and a status line
-// every N frames (0: events only).
+// for the first half of every N frames); '#' starts a comment.
+// --keepalive keeps the ship from being destroyed (a test aid of the runner
+// only); --watch N logs the kinds seen, boss and stage events, and a status
+// line every N frames (0: events only). --bot plays instead of a script: it starts a game from the title,
+// plays it, and in the results enters a name and saves the replay into slot
+// N (1..9, 0 declines; default 1); --bot-sit never moves the ship, so its
+// games end early. --stall N stops a game whose stage
+// timeline has not moved for N frames (default 36000) and says where.
+// --digest prints the digest of the first game played; --verify plays a
+// replay file in a scratch run folder and prints its digest (exit 3: damaged
+// or foreign file, 4: does not end as recorded). --bench-table prints the
+// benchmark table.
 #include <chrono>
 #include <cinttypes>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <fstream>
 #include <string>
 #include <vector>
 
-#include <unistd.h>
-
+#include "bench.h"
+#include "bot.h"
+#include "digest.h"
 #include "keep_alive.h"
 #include "platform/platform.h"
+#include "replay_verify.h"
 #include "runner_script.h"
+#include "runner_session.h"
 #include "stage_watch.h"
 #include "shell/fps_display.h"
 #include "shell/game_state.h"
@@ -42,27 +58,24 @@ void Usage() {
   std::fprintf(stderr,
                "usage: korvane_runner [--dir DIR] [--frames N] [--script FILE] [--hold FROM-TO:KEY+KEY]\n"
                "                      [--shot FRAME:FILE.png] [--hash-every N] [--hash-final]\n"
-               "                      [--no-draw] [--real-clock] [--bench] [--keepalive] [--watch N]\n");
-}
-
-std::string ExeDir() {
-  char buf[4096];
-  const ssize_t n = readlink("/proc/self/exe", buf, sizeof buf - 1);
-  if (n <= 0) return ".";
-  buf[n] = 0;
-  char* slash = std::strrchr(buf, '/');
-  if (slash) *slash = 0;
-  return buf;
+               "                      [--no-draw] [--real-clock] [--bench] [--keepalive] [--watch N]\n"
+               "                      [--bot | --bot-sit] [--bot-slot N] [--stall N] [--digest] [--digest-out FILE]\n"
+               "       korvane_runner --verify FILE [--from-stage N] [--dir DIR] [--stall N] [--digest-out FILE]\n"
+               "       korvane_runner --bench-table [--dir DIR]\n");
 }
 
 }  // namespace
 
 int main(int argc, char** argv) {
   std::string dir = ExeDir();
-  int frames = 600;
+  int frames = -1;
   int hashEvery = 0;
   int watchEvery = -1;
   bool hashFinal = false, drawing = true, realClock = false, bench = false, keepAlive = false;
+  bool useBot = false, sit = false, printDigest = false, benchTable = false;
+  int botSlot = 1, stallFrames = 36000;
+  std::string digestOut;
+  VerifyOptions verify;
   std::vector<Shot> shots;
   KeyScript script;
 
@@ -104,31 +117,51 @@ int main(int argc, char** argv) {
     else if (a == "--bench") bench = true;
     else if (a == "--keepalive") keepAlive = true;
     else if (a == "--watch") watchEvery = std::atoi(next().c_str());
+    else if (a == "--bot") useBot = true;
+    else if (a == "--bot-sit") useBot = sit = true;
+    else if (a == "--bot-slot") botSlot = std::atoi(next().c_str());
+    else if (a == "--stall") stallFrames = std::atoi(next().c_str());
+    else if (a == "--digest") printDigest = true;
+    else if (a == "--digest-out") digestOut = next();
+    else if (a == "--verify") verify.File = next();
+    else if (a == "--from-stage") verify.FromStage = std::atoi(next().c_str());
+    else if (a == "--bench-table") benchTable = true;
     else {
       Usage();
       return 2;
     }
   }
-
-  if (chdir(dir.c_str()) != 0) {
-    std::fprintf(stderr, "runner: cannot enter %s\n", dir.c_str());
+  if (botSlot < 0 || botSlot > 9 || verify.FromStage < 0 || verify.FromStage > 6) {
+    Usage();
     return 2;
   }
-  SetHeadlessMode(1);
-  if (!realClock) SetFakeClock(1, 0);
-  SetupPlatform();
-  if (StartPlatform() != 0) {
-    std::fprintf(stderr, "runner: the platform did not start\n");
-    return 1;
-  }
 
-  SetRenderingEnabled(drawing ? 1 : 0);
+  if (!verify.File.empty()) {
+    verify.StallFrames = stallFrames;
+    verify.DigestOut = digestOut;
+    verify.Drawing = false;
+    if (frames > 0) verify.MaxFrames = frames;
+    return RunReplayVerify(verify, dir + "/data");
+  }
+  if (benchTable) return RunBenchTable(argv[0], dir);
+
+  // A bot or digest run plays a whole game unless told otherwise.
+  if (frames < 0) frames = (useBot || printDigest || !digestOut.empty()) ? 6 * 42000 + 40000 : 600;
+  if (!StartHeadlessGame(dir, drawing, realClock)) return 1;
+
+  BotState bot;
+  bot.ReplaySlot = botSlot - 1;
+  bot.Sit = sit ? 1 : 0;
+  GameDigest digest;
+  const bool wantDigest = useBot || printDigest || !digestOut.empty();
   const auto t0 = std::chrono::steady_clock::now();
   int frame = 0;
   int result = FRAME_CONTINUE;
+  std::string stopReason;
   while (frame < frames) {
     ++frame;
-    ApplyKeyScript(script, frame);
+    if (useBot) BotChooseKeys(bot);
+    else ApplyKeyScript(script, frame);
     if (keepAlive) KeepShipAlive();
     result = RunFrame();
     for (const Shot& s : shots)
@@ -137,19 +170,39 @@ int main(int argc, char** argv) {
     if (hashEvery > 0 && frame % hashEvery == 0)
       std::printf("frame %d scene %d hash %016" PRIx64 "\n", frame, GameScene, HashGameState());
     if (watchEvery >= 0) WatchStage(stdout, frame, watchEvery);
+    if (wantDigest) {
+      ObserveFrame(digest, frame);
+      if (Stalled(digest, frame, stallFrames)) {
+        stopReason = "no progress for " + std::to_string(stallFrames) + " frames";
+        StopDigest(digest, stopReason);
+        break;
+      }
+      // A bot game is over once its results have led back to the title.
+      if (useBot && digest.Finished && GameScene == SCENE_FRONT_END) break;
+    }
     if (result != FRAME_CONTINUE) break;
-    if (!bench || realClock) WaitNextFrame();
+    WaitNextFrame();  // free on the fake clock
     if (ProcessMessage() != 0) break;
   }
   const double secs = std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count();
 
   if (watchEvery >= 0) PrintKindsSeen(stdout);
   if (hashFinal) std::printf("final frame %d scene %d hash %016" PRIx64 "\n", frame, GameScene, HashGameState());
+  if (wantDigest) {
+    if (!digest.Finished) StopDigest(digest, frame >= frames ? "frame limit" : "the loop ended");
+    const std::string text = FormatDigest(digest);
+    if (printDigest || useBot) std::fputs(text.c_str(), stdout);
+    if (!digestOut.empty()) {
+      std::ofstream out(digestOut);
+      out << text;
+    }
+    if (!stopReason.empty()) std::fprintf(stderr, "runner: %s\n", digest.End.c_str());
+  }
   if (bench)
     std::printf("bench frames %d drawing %s seconds %.3f fps %.1f\n", frame, drawing ? "on" : "off", secs,
                 secs > 0 ? frame / secs : 0.0);
   if (result == FRAME_SAVED_AND_QUIT) std::printf("quit after frame %d (files saved)\n", frame);
   if (result == FRAME_FAILED) std::printf("frame %d failed\n", frame);
-  DxLib_End();
+  StopHeadlessGame();
   return result == FRAME_FAILED ? 1 : 0;
 }

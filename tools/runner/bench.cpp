@@ -1,0 +1,2 @@
+#include "bench.h"
+int RunBenchTable(const char*, const std::string&) { return 0; }

@@ -1,0 +1,17 @@
+// The bot: a player for whole games. On the title it starts a game; in play
+// it fires bursts (each press of the shot button arms one), lines up under
+// the nearest enemy and steers clear of the bullets and bodies it sees coming;
+// in the results it enters a name into the ranking and saves the replay into
+// a chosen slot under a name of its own.
+#pragma once
+
+struct BotState {
+  int Sit = 0;            // 1: never moves (it still fires), so games end early
+  int ReplaySlot = 0;     // 0..8 to save the replay there, -1 to decline
+  int PressedLast = 0;    // 1 when the previous frame pressed a menu key
+  int TitleFrames = 0;    // frames seen on the title page
+  int Frame = 0;
+};
+
+// Sets the keys of this frame (after the game's state of the last frame).
+void BotChooseKeys(BotState& bot);

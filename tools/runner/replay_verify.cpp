@@ -1,0 +1,172 @@
+#include "replay_verify.h"
+
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+
+#include "digest.h"
+#include "field/hud.h"
+#include "frontend/front_end.h"
+#include "platform/platform.h"
+#include "records/input.h"
+#include "records/replay_record.h"
+#include "runner_session.h"
+#include "shell/game_state.h"
+#include "shell/main_loop.h"
+
+namespace {
+
+enum {
+  HEADER_WORDS = 42,
+  W_MAGIC = 0, W_NAME = 1, W_FINAL_SCORE = 6, W_SEED = 7, W_STAGE_SELECT = 8, W_ALL_CLEARED = 9,
+  W_FIRST_STAGE = 22, W_LAST_STAGE = 23, W_SHIPS = 24, W_SCORES = 30, W_EXTENDS = 36,
+  LAST_RECORDABLE_FRAME = REPLAY_STAGE_BYTES - 1,
+};
+
+int32_t Word(const std::vector<uint8_t>& b, int i) {
+  const uint8_t* p = b.data() + 4 * i;
+  return static_cast<int32_t>(static_cast<uint32_t>(p[0]) | static_cast<uint32_t>(p[1]) << 8 |
+                              static_cast<uint32_t>(p[2]) << 16 | static_cast<uint32_t>(p[3]) << 24);
+}
+
+bool InRange(int32_t v, int lo, int hi) { return v >= lo && v <= hi; }
+
+// A recorded frame never holds more than bits 0..4, never left with right,
+// never up with down; 255 only marks an overflow at the last recordable frame.
+bool ValidInputByte(uint8_t b, int frame) {
+  if (b == REPLAY_END_MARK) return frame == LAST_RECORDABLE_FRAME;
+  return (b & 0xE0) == 0 && (b & 0x06) != 0x06 && (b & 0x09) != 0x09;
+}
+
+int TapAndCheck(int key) {
+  ClearInjectedKeys();
+  SetInjectedKey(key, 1);
+  int r = StepGame();
+  ClearInjectedKeys();
+  if (r == FRAME_CONTINUE) r = StepGame();
+  return r;
+}
+
+}  // namespace
+
+std::string CheckReplayBytes(const std::vector<uint8_t>& b) {
+  if (b.size() != static_cast<size_t>(REPLAY_FILE_BYTES))
+    return "wrong size " + std::to_string(b.size()) + " bytes (a replay has " + std::to_string(REPLAY_FILE_BYTES) + ")";
+  if (Word(b, W_MAGIC) != 99) return "not a Korvane replay (first word " + std::to_string(Word(b, W_MAGIC)) + ")";
+  for (int i = 0; i < REPLAY_NAME_LENGTH; ++i)
+    if (!InRange(Word(b, W_NAME + i), 0, 42)) return "name code out of range";
+  if (!InRange(Word(b, W_FINAL_SCORE), 0, MAX_SCORE)) return "final score out of range";
+  if (!InRange(Word(b, W_STAGE_SELECT), 0, 1) || !InRange(Word(b, W_ALL_CLEARED), 0, 1)) return "bad flags";
+  const int first = Word(b, W_FIRST_STAGE), last = Word(b, W_LAST_STAGE);
+  if (!InRange(first, 0, 5) || !InRange(last, first, 5)) return "recorded stage range out of order";
+  if (Word(b, W_ALL_CLEARED) == 1 && last != 5) return "all clear before the last stage";
+  if (Word(b, W_STAGE_SELECT) == 1 && first != last) return "a stage-select game of more than one stage";
+  for (int s = first; s <= last; ++s) {
+    if (!InRange(Word(b, W_SHIPS + s), 0, MAX_SHIPS_IN_STOCK)) return "ships of stage " + std::to_string(s + 1) + " out of range";
+    if (!InRange(Word(b, W_SCORES + s), 0, MAX_SCORE)) return "score of stage " + std::to_string(s + 1) + " out of range";
+    if (!InRange(Word(b, W_EXTENDS + s), 0, MAX_SCORE / EXTEND_INTERVAL + 1)) return "extends of stage " + std::to_string(s + 1) + " out of range";
+  }
+  const size_t inputStart = 4 * HEADER_WORDS;
+  for (int s = 0; s < REPLAY_STAGES; ++s) {
+    const uint8_t* area = b.data() + inputStart + static_cast<size_t>(s) * REPLAY_STAGE_BYTES;
+    const bool played = s >= first && s <= last;
+    for (int f = 0; f < REPLAY_STAGE_BYTES; ++f) {
+      if (played ? ValidInputByte(area[f], f) : area[f] == 0) continue;
+      return "input of stage " + std::to_string(s + 1) + " damaged at frame " + std::to_string(f);
+    }
+  }
+  return "";
+}
+
+int RunReplayVerify(const VerifyOptions& opt, const std::string& dataDir) {
+  std::ifstream in(opt.File, std::ios::binary);
+  if (!in) {
+    std::fprintf(stderr, "verify: cannot read %s\n", opt.File.c_str());
+    return VERIFY_BAD_FILE;
+  }
+  const std::vector<uint8_t> bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+  const std::string bad = CheckReplayBytes(bytes);
+  if (!bad.empty()) {
+    std::fprintf(stderr, "verify: %s: %s\n", opt.File.c_str(), bad.c_str());
+    return VERIFY_BAD_FILE;
+  }
+  const int first = Word(bytes, W_FIRST_STAGE), last = Word(bytes, W_LAST_STAGE);
+  const int stage = opt.FromStage == 0 ? first : opt.FromStage - 1;
+  if (stage < first || stage > last) {
+    std::fprintf(stderr, "verify: stage %d was not recorded (stages %d..%d)\n", stage + 1, first + 1, last + 1);
+    return VERIFY_BAD_FILE;
+  }
+
+  // The file plays as slot 1 of a scratch run folder: the player's own
+  // ranking and replays stay untouched, and every run starts alike.
+  const std::string dir = MakeScratchRunDir(dataDir);
+  if (dir.empty()) {
+    std::fprintf(stderr, "verify: cannot make a scratch run folder\n");
+    return VERIFY_PLATFORM_FAILED;
+  }
+  {
+    std::ofstream out(dir + "/replay/replay_01.dat", std::ios::binary);
+    out.write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
+  }
+  if (!StartHeadlessGame(dir, opt.Drawing, false)) {
+    RemoveScratchRunDir(dir);
+    return VERIFY_PLATFORM_FAILED;
+  }
+
+  // The player's way in: title, replay list, slot 1, the stage, start.
+  int frame = 0, r = FRAME_CONTINUE;
+  while (r == FRAME_CONTINUE && (GameScene != SCENE_FRONT_END || frame < 10)) {
+    r = StepGame();
+    ++frame;
+  }
+  const int keys[] = {KEY_INPUT_DOWN, KEY_INPUT_DOWN, KEY_INPUT_Z, KEY_INPUT_Z};
+  for (int k : keys)
+    if (r == FRAME_CONTINUE) r = TapAndCheck(k);
+  for (int i = 0; i < stage && r == FRAME_CONTINUE; ++i) r = TapAndCheck(KEY_INPUT_DOWN);
+  if (r != FRAME_CONTINUE || GameScene != SCENE_FRONT_END || MenuPage != PAGE_REPLAY_STAGE) {
+    std::fprintf(stderr, "verify: the replay pages did not take the file (scene %d page %d)\n", GameScene, MenuPage);
+    StopHeadlessGame();
+    RemoveScratchRunDir(dir);
+    return VERIFY_BAD_FILE;
+  }
+
+  GameDigest digest;
+  SetInjectedKey(KEY_INPUT_Z, 1);  // the confirming press starts playback
+  for (int n = 0; n < opt.MaxFrames && r == FRAME_CONTINUE && !digest.Finished; ++n) {
+    r = StepGame();
+    ClearInjectedKeys();
+    ++frame;
+    ObserveFrame(digest, frame);
+    if (Stalled(digest, frame, opt.StallFrames))
+      StopDigest(digest, "no progress for " + std::to_string(opt.StallFrames) + " frames");
+  }
+  if (!digest.Finished) StopDigest(digest, r == FRAME_CONTINUE ? "frame limit" : "the loop ended");
+  const bool started = digest.Started && ReplayPlayback == 1;
+  StopHeadlessGame();
+  RemoveScratchRunDir(dir);
+
+  const std::string text = FormatDigest(digest);
+  std::fputs(text.c_str(), stdout);
+  if (!opt.DigestOut.empty()) {
+    std::ofstream out(opt.DigestOut);
+    out << text;
+  }
+  if (!started) {
+    std::fprintf(stderr, "verify: playback did not start\n");
+    return VERIFY_BAD_FILE;
+  }
+  // Played from where the recording began, the game must end as recorded.
+  if (stage == first) {
+    const StageDigest* end = digest.Stages.empty() ? nullptr : &digest.Stages.back();
+    const int recordedLast = Word(bytes, W_ALL_CLEARED) ? 99 : last + 1;
+    const bool ended = digest.End == "game over" || digest.End == "all clear" || digest.End == "stage clear";
+    if (!ended || !end || end->Score != Word(bytes, W_FINAL_SCORE) || end->Stage != recordedLast) {
+      std::fprintf(stderr, "verify: the playback does not end as recorded (%s in stage %d with %07d; recorded %07d in stage %d)\n",
+                   digest.End.c_str(), end ? end->Stage : 0, end ? end->Score : 0, Word(bytes, W_FINAL_SCORE),
+                   recordedLast);
+      return VERIFY_NOT_REPRODUCED;
+    }
+  }
+  return VERIFY_OK;
+}

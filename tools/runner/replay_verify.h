@@ -1,0 +1,29 @@
+// Replay verification: a replay slot file played headless at full speed from
+// any recorded stage, with the digest of the playback on standard output.
+#pragma once
+#include <cstdint>
+#include <string>
+#include <vector>
+
+enum VerifyExit {
+  VERIFY_OK = 0,
+  VERIFY_PLATFORM_FAILED = 1,
+  VERIFY_BAD_FILE = 3,        // damaged, or not a replay of this game
+  VERIFY_NOT_REPRODUCED = 4,  // plays, but does not end as its header says
+};
+
+struct VerifyOptions {
+  std::string File;
+  int FromStage = 0;      // 1..6; 0: the first recorded stage
+  bool Drawing = false;
+  int StallFrames = 36000;
+  int MaxFrames = 6 * 42000 + 20000;
+  std::string DigestOut;  // also write the digest here
+};
+
+// Checks a replay file's bytes before anything plays them. Returns "" when
+// they can be a recording of this game, else what is wrong.
+std::string CheckReplayBytes(const std::vector<uint8_t>& bytes);
+
+// dataDir: the data/ folder to play with. Returns a VerifyExit value.
+int RunReplayVerify(const VerifyOptions& opt, const std::string& dataDir);
