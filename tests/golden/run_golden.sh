@@ -1,0 +1,118 @@
+#!/usr/bin/env bash
+# Golden digests: a few whole games are played headless and their digests
+# compared with the committed ones (NAME.txt beside this script). A game that
+# reaches the results saves its replay there, and the replay's playback must
+# give the same digest again. Damaged copies of that replay must be refused.
+#
+# usage: run_golden.sh RUNNER DATA_DIR [--update] [--draw CASE]...
+#   --update   write the digests of this build over the committed ones (after a
+#              deliberate change of game behaviour: review the diff, commit it)
+#   --draw     play that case with the pictures drawn (the digest is the same)
+set -euo pipefail
+here=$(cd "$(dirname "$0")" && pwd)
+runner=$(realpath "$1") data=$(realpath "$2")
+shift 2
+update=0 draw=" "
+while [ $# -gt 0 ]; do
+  case $1 in
+    --update) update=1 ;;
+    --draw) draw+="$2 "; shift ;;
+    *) echo "run_golden.sh: unknown option $1" >&2; exit 2 ;;
+  esac
+  shift
+done
+[ -d "$data/graph" ] || { echo "run_golden.sh: no pictures in $data (the digests hold picture handles)"; exit 1; }
+
+work=$(mktemp -d)
+trap 'rm -rf "$work"' EXIT
+failed=0 passed=0
+
+fresh_dir() {  # fresh_dir NAME: a run folder with empty save/ and replay/
+  mkdir -p "$work/$1/save" "$work/$1/replay"
+  ln -s "$data" "$work/$1/data"
+  echo "$work/$1"
+}
+
+check() {  # check NAME ACTUAL: compare with the committed digest (or update it)
+  local name=$1 actual=$2 golden="$here/$1.txt"
+  if [ $update -eq 1 ]; then
+    cp "$actual" "$golden"
+    echo "updated $name"
+  elif [ -f "$golden" ] && cmp -s "$golden" "$actual"; then
+    echo "ok $name"
+    passed=$((passed + 1))
+  else
+    echo "DIFFERS $name"
+    diff "$golden" "$actual" || true
+    failed=$((failed + 1))
+  fi
+}
+
+expect_exit() {  # expect_exit WHAT CODE CMD...
+  local what=$1 want=$2 got=0
+  shift 2
+  "$@" > /dev/null 2> "$work/err.txt" || got=$?
+  if [ "$got" -eq "$want" ]; then
+    echo "ok $what (exit $got: $(tail -1 "$work/err.txt"))"
+    passed=$((passed + 1))
+  else
+    echo "WRONG $what: exit $got, expected $want"
+    cat "$work/err.txt"
+    failed=$((failed + 1))
+  fi
+}
+
+play() {  # play NAME RUNNER-ARGS...: one game, its digest, its replay if saved
+  local name=$1 dir nodraw=--no-draw
+  shift
+  dir=$(fresh_dir "$name")
+  [[ "$draw" == *" $name "* ]] && nodraw=
+  "$runner" --dir "$dir" $nodraw --digest-out "$work/$name.txt" "$@" > /dev/null
+  check "$name" "$work/$name.txt"
+  for replay in "$dir"/replay/replay_0?.dat; do
+    [ -f "$replay" ] || continue
+    "$runner" --dir "$dir" --verify "$replay" --digest-out "$work/$name.played.txt" > /dev/null
+    if cmp -s "$work/$name.txt" "$work/$name.played.txt"; then
+      echo "ok $name replay plays back to the same digest"
+      passed=$((passed + 1))
+    else
+      echo "DIFFERS $name replay playback"
+      diff "$work/$name.txt" "$work/$name.played.txt" || true
+      failed=$((failed + 1))
+    fi
+    cp "$replay" "$work/$name.dat"
+  done
+}
+
+# A ship that never moves: it loses every ship in stage 1, the bot enters its
+# name into the ranking and saves the replay into slot 2.
+play sit --bot-sit --bot-slot 2
+# The stage 1 weave script until its game over.
+play weave --script "$here/../scripts/stage1_weave.keys" --frames 12000
+# The bot on its own: as far as it gets.
+play bot --bot --bot-slot 1 --stall 3000
+# The bot kept alive: as far as the game is built.
+play keepalive --bot --keepalive --stall 3000
+
+# Damaged and foreign files are refused before they play (exit 3); a file
+# whose input was changed plays but does not end as recorded (exit 4).
+if [ $update -eq 0 ] && [ -f "$work/sit.dat" ]; then
+  src="$work/sit.dat"
+  head -c 1000 "$src" > "$work/short.dat"
+  expect_exit "short file" 3 "$runner" --dir "$work" --verify "$work/short.dat"
+  head -c 252168 /dev/zero | tr '\0' 'K' > "$work/foreign.dat"
+  expect_exit "foreign file" 3 "$runner" --dir "$work" --verify "$work/foreign.dat"
+  cp "$src" "$work/badbyte.dat"
+  printf '\x40' | dd of="$work/badbyte.dat" bs=1 seek=$((168 + 700)) conv=notrunc status=none
+  expect_exit "impossible input byte" 3 "$runner" --dir "$work" --verify "$work/badbyte.dat"
+  cp "$src" "$work/badrange.dat"
+  printf '\x07' | dd of="$work/badrange.dat" bs=1 seek=92 conv=notrunc status=none
+  expect_exit "stage range" 3 "$runner" --dir "$work" --verify "$work/badrange.dat"
+  cp "$src" "$work/changed.dat"
+  for f in $(seq 1500 1559); do printf '\x02' | dd of="$work/changed.dat" bs=1 seek=$((168 + f)) conv=notrunc status=none; done
+  expect_exit "changed input" 4 "$runner" --dir "$work" --verify "$work/changed.dat"
+  expect_exit "unrecorded stage" 3 "$runner" --dir "$work" --verify "$src" --from-stage 3
+fi
+
+echo "golden: $passed passed, $failed failed"
+[ $failed -eq 0 ]
