@@ -23,6 +23,7 @@ while [ $# -gt 0 ]; do
 done
 [ -d "$data/graph" ] || { echo "run_golden.sh: no pictures in $data (the digests hold picture handles)"; exit 1; }
 
+stall=3000  # frames without progress that count as stuck, for every game here
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 failed=0 passed=0
@@ -67,11 +68,11 @@ play() {  # play NAME RUNNER-ARGS...: one game, its digest, its replay if saved
   shift
   dir=$(fresh_dir "$name")
   [[ "$draw" == *" $name "* ]] && nodraw=
-  "$runner" --dir "$dir" $nodraw --digest-out "$work/$name.txt" "$@" > /dev/null
+  "$runner" --dir "$dir" $nodraw --stall $stall --digest-out "$work/$name.txt" "$@" > /dev/null 2>&1
   check "$name" "$work/$name.txt"
   for replay in "$dir"/replay/replay_0?.dat; do
     [ -f "$replay" ] || continue
-    "$runner" --dir "$dir" --verify "$replay" --digest-out "$work/$name.played.txt" > /dev/null
+    "$runner" --dir "$dir" --verify "$replay" --stall $stall --digest-out "$work/$name.played.txt" > /dev/null
     if cmp -s "$work/$name.txt" "$work/$name.played.txt"; then
       echo "ok $name replay plays back to the same digest"
       passed=$((passed + 1))
@@ -89,10 +90,11 @@ play() {  # play NAME RUNNER-ARGS...: one game, its digest, its replay if saved
 play sit --bot-sit --bot-slot 2
 # The stage 1 weave script until its game over.
 play weave --script "$here/../scripts/stage1_weave.keys" --frames 12000
-# The bot on its own: as far as it gets.
-play bot --bot --bot-slot 1 --stall 3000
+# The bot on its own: as far as it gets; where the game is not built yet it
+# gives up, so its game still ends in the results with its replay saved.
+play bot --bot --bot-slot 1
 # The bot kept alive: as far as the game is built.
-play keepalive --bot --keepalive --stall 3000
+play keepalive --bot --keepalive
 
 # Damaged and foreign files are refused before they play (exit 3); a file
 # whose input was changed plays but does not end as recorded (exit 4).
@@ -109,9 +111,16 @@ if [ $update -eq 0 ] && [ -f "$work/sit.dat" ]; then
   printf '\x07' | dd of="$work/badrange.dat" bs=1 seek=92 conv=notrunc status=none
   expect_exit "stage range" 3 "$runner" --dir "$work" --verify "$work/badrange.dat"
   cp "$src" "$work/changed.dat"
-  for f in $(seq 1500 1559); do printf '\x02' | dd of="$work/changed.dat" bs=1 seek=$((168 + f)) conv=notrunc status=none; done
+  head -c 600 /dev/zero | tr '\0' '\2' | dd of="$work/changed.dat" bs=1 seek=$((168 + 300)) conv=notrunc status=none
   expect_exit "changed input" 4 "$runner" --dir "$work" --verify "$work/changed.dat"
   expect_exit "unrecorded stage" 3 "$runner" --dir "$work" --verify "$src" --from-stage 3
+fi
+# Every recorded stage of the bot's replay plays from its own start.
+if [ $update -eq 0 ] && [ -f "$work/bot.dat" ]; then
+  last=$(od -An -t d4 -j 92 -N 4 "$work/bot.dat" | tr -d ' ')
+  for s in $(seq 2 $((last + 1))); do
+    expect_exit "bot replay from stage $s" 0 "$runner" --dir "$work" --verify "$work/bot.dat" --from-stage $s --stall $stall
+  done
 fi
 
 echo "golden: $passed passed, $failed failed"

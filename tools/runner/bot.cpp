@@ -9,6 +9,7 @@
 #include "frontend/grid_cursor.h"
 #include "frontend/results.h"
 #include "platform/platform.h"
+#include "records/replay_files.h"
 #include "shell/game_state.h"
 
 namespace {
@@ -164,4 +165,10 @@ void BotChooseKeys(BotState& bot) {
     return;
   }
   bot.PressedLast = 1;
+}
+
+void SaveBotReplay(const BotState& bot) {
+  int name[5] = {NAME_CODE_BLANK, NAME_CODE_BLANK, NAME_CODE_BLANK, NAME_CODE_BLANK, NAME_CODE_BLANK};
+  for (int i = 0; i < kBotNameLength; ++i) name[i] = kBotName[i];
+  SaveReplay(name, bot.ReplaySlot);
 }

@@ -6,7 +6,8 @@
 #pragma once
 
 struct BotState {
-  int Sit = 0;            // 1: never moves (it still fires), so games end early
+  int Sit = 0;            // 1: never moves (it still fires), so games end early;
+                          // also set when the bot gives up a game that is stuck
   int ReplaySlot = 0;     // 0..8 to save the replay there, -1 to decline
   int PressedLast = 0;    // 1 when the previous frame pressed a menu key
   int TitleFrames = 0;    // frames seen on the title page
@@ -15,3 +16,7 @@ struct BotState {
 
 // Sets the keys of this frame (after the game's state of the last frame).
 void BotChooseKeys(BotState& bot);
+
+// Saves the recording of the game in progress into the bot's slot under its
+// name, as the results would.
+void SaveBotReplay(const BotState& bot);

@@ -5,6 +5,7 @@
 #include <cstring>
 
 #include "field/hud.h"
+#include "field/player.h"
 #include "shell/game_state.h"
 #include "shell/state_hash.h"
 #include "stages/stage_script.h"
@@ -33,11 +34,25 @@ std::string StageName(int stage) {
 }  // namespace
 
 uint64_t PlayStateHash() {
+  // A playback knows the start of every recorded stage from the outset (the
+  // replay's snapshots are restored when it starts); a recording learns each
+  // one as the stage begins. Only the stages begun so far count.
+  const int begun = StageNumber >= 1 && StageNumber <= HUD_STAGES ? StageNumber : HUD_STAGES;
+  PlayerStateRecord player = PlayerState;
+  for (int s = begun; s < PLAYER_STAGES; ++s)
+    player.StageStartX[s] = player.StageStartY[s] = player.StageStartSaved[s] = 0;
+
   const StateBlock* blocks = nullptr;
   const int n = GetStateBlocks(&blocks);
   uint64_t h = 0xcbf29ce484222325ULL;
-  for (int i = 0; i < n; ++i)
-    if (PartOfPlay(blocks[i].Name)) h = HashBytes(h, blocks[i].Data, blocks[i].Size);
+  for (int i = 0; i < n; ++i) {
+    const StateBlock& b = blocks[i];
+    if (!PartOfPlay(b.Name)) continue;
+    if (b.Data == &PlayerState) h = HashBytes(h, &player, sizeof player);
+    else if (b.Data == ShipsAtStage || b.Data == ScoreAtStage || b.Data == ExtendsAtStage || b.Data == StageSnapshotSaved)
+      h = HashBytes(h, b.Data, begun * sizeof(int));
+    else h = HashBytes(h, b.Data, b.Size);
+  }
   return h;
 }
 
@@ -90,6 +105,10 @@ std::string WhereText(const GameDigest& d) {
   return s;
 }
 
+void NoteStall(GameDigest& d) {
+  if (d.Stall.empty()) d.Stall = WhereText(d);
+}
+
 void StopDigest(GameDigest& d, const std::string& reason) {
   if (d.Finished) return;
   const std::string where = WhereText(d);
@@ -109,6 +128,7 @@ std::string FormatDigest(const GameDigest& d) {
     score = s.Score;
     ships = s.Ships;
   }
+  if (!d.Stall.empty()) out += "stall at " + d.Stall + "\n";
   std::snprintf(line, sizeof line, "final score %07d ships %d stages %d\n", score, ships,
                 static_cast<int>(d.Stages.size()));
   out += line;

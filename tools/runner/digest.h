@@ -32,6 +32,7 @@ struct GameDigest {
   int LastProgressFrame = 0;   // runner frame of the last advance of the timeline
   int BossFrames = 0;          // frames with BossPresent set in this stage
   bool ClearRunning = false;   // the stage-clear tally ran in the last play frame
+  std::string Stall;           // where the game first made no progress, if it did
 };
 
 // After every frame: follows the game from its first play frame to the
@@ -40,6 +41,9 @@ void ObserveFrame(GameDigest& d, int runnerFrame);
 // True when the game has been in play without its timeline advancing for
 // stallFrames frames (a boss that cannot die, a ship parked forever).
 bool Stalled(const GameDigest& d, int runnerFrame, int stallFrames);
+// Notes, once, where the game stands as the place it stalled; the digest
+// keeps it as a line of its own (a playback notes it at the same place).
+void NoteStall(GameDigest& d);
 // Ends the digest where the game stands, with the reason.
 void StopDigest(GameDigest& d, const std::string& reason);
 // Where the game stands, for messages: "stage 1 timeline frame 5120 (boss present)".

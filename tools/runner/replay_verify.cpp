@@ -138,8 +138,10 @@ int RunReplayVerify(const VerifyOptions& opt, const std::string& dataDir) {
     ClearInjectedKeys();
     ++frame;
     ObserveFrame(digest, frame);
-    if (Stalled(digest, frame, opt.StallFrames))
-      StopDigest(digest, "no progress for " + std::to_string(opt.StallFrames) + " frames");
+    // Noted where the recording noted it; the recorded game went on from there.
+    if (Stalled(digest, frame, opt.StallFrames)) NoteStall(digest);
+    if (Stalled(digest, frame, 3 * opt.StallFrames))
+      StopDigest(digest, "no progress for " + std::to_string(3 * opt.StallFrames) + " frames");
   }
   if (!digest.Finished) StopDigest(digest, r == FRAME_CONTINUE ? "frame limit" : "the loop ended");
   const bool started = digest.Started && ReplayPlayback == 1;
@@ -160,7 +162,10 @@ int RunReplayVerify(const VerifyOptions& opt, const std::string& dataDir) {
   if (stage == first) {
     const StageDigest* end = digest.Stages.empty() ? nullptr : &digest.Stages.back();
     const int recordedLast = Word(bytes, W_ALL_CLEARED) ? 99 : last + 1;
-    const bool ended = digest.End == "game over" || digest.End == "all clear" || digest.End == "stage clear";
+    // A bot game stuck where the game is not built yet was saved where it
+    // stopped; its playback stops at the same place.
+    const bool ended = digest.End == "game over" || digest.End == "all clear" || digest.End == "stage clear" ||
+                       !digest.Stall.empty();
     if (!ended || !end || end->Score != Word(bytes, W_FINAL_SCORE) || end->Stage != recordedLast) {
       std::fprintf(stderr, "verify: the playback does not end as recorded (%s in stage %d with %07d; recorded %07d in stage %d)\n",
                    digest.End.c_str(), end ? end->Stage : 0, end ? end->Score : 0, Word(bytes, W_FINAL_SCORE),

@@ -18,8 +18,10 @@
 // line every N frames (0: events only). --bot plays instead of a script: it starts a game from the title,
 // plays it, and in the results enters a name and saves the replay into slot
 // N (1..9, 0 declines; default 1); --bot-sit never moves the ship, so its
-// games end early. --stall N stops a game whose stage
-// timeline has not moved for N frames (default 36000) and says where.
+// games end early. --stall N: a game whose stage timeline has not moved for
+// N frames (default 36000) is stuck; the digest says where. A bot game
+// without keep-alive then stops dodging so that it ends and reaches the
+// results; any other run stops there.
 // --digest prints the digest of the first game played; --verify plays a
 // replay file in a scratch run folder and prints its digest (exit 3: damaged
 // or foreign file, 4: does not end as recorded). --bench-table prints the
@@ -172,13 +174,25 @@ int main(int argc, char** argv) {
     if (watchEvery >= 0) WatchStage(stdout, frame, watchEvery);
     if (wantDigest) {
       ObserveFrame(digest, frame);
+      // A stuck game (a boss that cannot die yet): the bot without keep-alive
+      // gives up and lets the game end, so it still reaches the results;
+      // anything else stops here.
       if (Stalled(digest, frame, stallFrames)) {
-        stopReason = "no progress for " + std::to_string(stallFrames) + " frames";
-        StopDigest(digest, stopReason);
-        break;
+        const bool giveUp = useBot && !keepAlive && digest.Stall.empty();
+        NoteStall(digest);
+        if (giveUp) {
+          bot.Sit = 1;
+        } else if (!useBot || keepAlive || Stalled(digest, frame, 3 * stallFrames)) {
+          stopReason = "no progress for " + std::to_string(frame - digest.LastProgressFrame) + " frames";
+          StopDigest(digest, stopReason);
+          // The bot's game never reaches its results: its replay is saved
+          // here instead, so that it can be verified all the same.
+          if (useBot && !keepAlive && bot.ReplaySlot >= 0) SaveBotReplay(bot);
+          break;
+        }
       }
-      // A bot game is over once its results have led back to the title.
-      if (useBot && digest.Finished && GameScene == SCENE_FRONT_END) break;
+      // A game is over once its results have led back to the title.
+      if (digest.Finished && GameScene == SCENE_FRONT_END) break;
     }
     if (result != FRAME_CONTINUE) break;
     WaitNextFrame();  // free on the fake clock
