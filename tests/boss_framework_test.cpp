@@ -60,6 +60,15 @@ TEST_F(BossFrameworkTest, NextFormMeetingAProtectedSlotIsLost) {
   EXPECT_EQ(SpawnRingIndex, 51);
 }
 
+TEST_F(BossFrameworkTest, NextFormTakesTheBodysOwnSlotWhenTheRingComesRoundToIt) {
+  const int body = Spawn(320, 120, 0, 7, 202);
+  SpawnRingIndex = body;
+  ChangeBossForm(body, nullptr, 0, 7, 203);
+  EXPECT_EQ(Enemies[body].Alive, 1);
+  EXPECT_EQ(Enemies[body].Variant, 203);
+  EXPECT_EQ(Enemies[body].X, 320);
+}
+
 TEST_F(BossFrameworkTest, LastFormPaysOnceAndItsDeathReleasesTheStageHold) {
   StageNumber = 2;
   StageFrame = 6500;  // the stage's HoldWhileBoss frame

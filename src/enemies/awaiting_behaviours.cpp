@@ -1,6 +1,5 @@
-// NOT YET WRITTEN: the gunships and heavy ground vehicles (7/0..7/2, 3/7,
-// 3/8, 3/9, 3/12) and the bosses of stages 2 to 6 with their pieces get
-// their real routines in a later piece of work. Until then such an enemy
+// NOT YET WRITTEN: the bosses of stages 2 to 6 with their pieces get their
+// real routines in a later piece of work. Until then such an enemy
 // only dies when shot down; ground kinds drift with the ground scroll
 // (UpdateEnemies moves them), air kinds stand still.
 #include "enemies/enemy_behaviours.h"

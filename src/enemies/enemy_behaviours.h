@@ -70,6 +70,15 @@ void RunBossSecondForm(int slot);    // 7/103
 void RunBossLauncher(int slot);      // 8/103
 void RunBossPlate(int slot);         // 9/102
 
+// Gunships and heavy ground vehicles (gunships_and_heavy_ground.cpp).
+void RunFourGunGunship(int slot);         // 7/0
+void RunFourTurretGunship(int slot);      // 7/1
+void RunSpiralGunship(int slot);          // 7/2
+void RunFourBarrelEmplacement(int slot);  // 3/7
+void RunAimingTank(int slot);             // 3/8
+void RunBurstTank(int slot);              // 3/9
+void RunHatchBattery(int slot);           // 3/12
+
 // Kinds whose behaviour is still to be written (awaiting_behaviours.cpp):
 // they only die when shot down and otherwise drift with the ground.
 void RunAwaitingBehaviour(int slot, int blastSize);

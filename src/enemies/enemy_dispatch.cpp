@@ -68,9 +68,10 @@ void RunEnemyBehaviour(int slot) {
     case KindCode(3, 10): RunLauncherCar(slot); break;
     case KindCode(3, 11): RunHatchCar(slot); break;
     // heavy ground vehicles
-    case KindCode(3, 7): case KindCode(3, 8): case KindCode(3, 9): case KindCode(3, 12):
-      RunAwaitingBehaviour(slot, 2);
-      break;
+    case KindCode(3, 7): RunFourBarrelEmplacement(slot); break;
+    case KindCode(3, 8): RunAimingTank(slot); break;
+    case KindCode(3, 9): RunBurstTank(slot); break;
+    case KindCode(3, 12): RunHatchBattery(slot); break;
     // vehicle turrets
     case KindCode(4, 0): RunBurstTurret(slot); break;
     case KindCode(4, 2): RunTwinBarrelTurret(slot); break;
@@ -90,7 +91,9 @@ void RunEnemyBehaviour(int slot) {
     case KindCode(5, 12): RunCreepingTank(slot); break;
     case KindCode(6, 0): RunTankTurret(slot); break;
     // gunships
-    case KindCode(7, 0): case KindCode(7, 1): case KindCode(7, 2): RunAwaitingBehaviour(slot, 2); break;
+    case KindCode(7, 0): RunFourGunGunship(slot); break;
+    case KindCode(7, 1): RunFourTurretGunship(slot); break;
+    case KindCode(7, 2): RunSpiralGunship(slot); break;
     // air parts
     case KindCode(8, 2): RunTwinGun(slot); break;
     case KindCode(8, 3): RunAirBurstGun(slot); break;

@@ -77,13 +77,20 @@ void FollowBodyFlash(int part) {
   p.HitThisFrame = Enemies[p.Parent].HitThisFrame;
 }
 
-void ChangeBossForm(int body, const BossPart* parts, int count, int family, int variant) {
-  const EnemyRecord& e = Enemies[body];
-  const int x = e.X, y = e.Y;
-  SpawnEffect(x, y, EFFECT_BLAST_LARGE, 0);
-  KillBossParts(body, parts, count);
-  SpawnEnemy(x, y, 0, family, variant, 1, 0, 0, 0, 0);
+// The body goes first: when the spawn ring has come round to the body's own
+// slot, the next form takes that freed slot instead of meeting the body's
+// protection and being lost, which would leave the stage holding for a boss
+// that no longer exists. Otherwise the order makes no difference.
+void HandOverToNextForm(int body, int family, int variant) {
+  const int x = Enemies[body].X, y = Enemies[body].Y;
   RemoveEnemy(body);
+  SpawnEnemy(x, y, 0, family, variant, 1, 0, 0, 0, 0);
+}
+
+void ChangeBossForm(int body, const BossPart* parts, int count, int family, int variant) {
+  SpawnEffect(Enemies[body].X, Enemies[body].Y, EFFECT_BLAST_LARGE, 0);
+  KillBossParts(body, parts, count);
+  HandOverToNextForm(body, family, variant);
 }
 
 void PayBossScore(int body) {

@@ -70,10 +70,13 @@ void FollowBodyFlash(int part);
 // Forms and death
 
 // A non-final form whose HitPoints fell below 1, all in one update: the large
-// blast, its parts killed, the next form spawned in its place with hold 1
-// (lost like any spawn that meets a protected slot), and the form removed.
+// blast, its parts killed, the form removed and the next form spawned in its
+// place with hold 1 (lost like any spawn that meets another protected slot).
 // A form's own score, when its set-up gives one, is paid by RemoveEnemy.
 void ChangeBossForm(int body, const BossPart* parts, int count, int family, int variant);
+// Its last two steps, for forms that make more blasts or a show first: the
+// body removed and the next form spawned at its position with hold 1.
+void HandOverToNextForm(int body, int family, int variant);
 
 // ScoreValue rounded down to tens is added to Score, then the three score
 // words are cleared, so the later RemoveEnemy pays nothing more.
