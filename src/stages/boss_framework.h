@@ -16,6 +16,29 @@
 //   6. PlaceBossParts.
 //
 // A living body never removes itself, and only the body moves its parts.
+//
+// A form written with them, in outline:
+//
+//   const BossPart kParts[] = {{11, 8, 201, 0, 0, 1, 1}, {12, 8, 202, -120, 0, 0, 0}};
+//   const VelocityKey kBob[] = {{60, VEL_SET, 50}, {1000, VEL_HALVE}, ...,
+//                               {2020, VEL_SET, 0, 0}};
+//   const SwingAxis kSwing = {BOSS_AXIS_Y, SWING_ON_TIMER, 120, 150, SwingPastHigh,
+//                             SwingPastLow, kBob, std::size(kBob)};
+//   void RunSomeForm(int s) {
+//     EnemyRecord& e = Enemies[s];
+//     if (e.HitPoints < 1) {
+//       ChangeBossForm(s, kParts, 2, 7, 202);
+//       return;
+//     }
+//     if (e.Timer == 0 && e.Link[0] == 0) TakePartSlots(s, 11, 2);
+//     StepSwingAxis(e, kSwing);
+//     if (e.ShotTimer == 60) {
+//       FireTwin(s, 44, e.Y, 999, 999, 550, 1, 0, 0, 4, 2, 0);
+//       if (RepeatTrigger(e.Work[1], 5, e.ShotTimer, 56)) CommandBossParts(s, kParts, 2, 2, 0);
+//     }
+//     StepAnimation(s);
+//     PlaceBossParts(s, kParts, 2);
+//   }
 #pragma once
 
 #include <cstdint>
@@ -134,6 +157,10 @@ struct CounterJump {
 // both only once the swing has started (c above 100).
 constexpr CounterJump SwingPastHigh = {100, 999, 999};
 constexpr CounterJump SwingPastLow = {100, 1999, 1999};
+// The last stage's: past the high bound at any count below 999, past the low
+// bound only between 1000 and 1999.
+constexpr CounterJump LastStagePastHigh = {INT32_MIN, 999, 999};
+constexpr CounterJump LastStagePastLow = {1000, 1999, 1999};
 
 // Which word counts a swing: Timer (raised by the pool) or the body's own
 // Link[1] or Link[2] (raised by StepSwingAxis at the end of its step).
