@@ -133,6 +133,20 @@ TEST_F(BossTest, FirstFormFallsCreditingOnlyTheTurretAndTurnsIntoTheSecondForm) 
   EXPECT_EQ(Score - score, bonus);
 }
 
+TEST_F(BossTest, SecondFormIsNotLostWhenTheRingHasComeRoundToTheFirstForm) {
+  const int h = SpawnFirstForm();
+  for (int u = 0; u < 140; ++u) UpdateEnemies();
+  Enemies[h].HitPoints = 0;
+  for (int u = 0; u < 182; ++u) UpdateEnemies();
+  SpawnRingIndex = h;  // the next spawn would land on the protected first form
+  UpdateEnemies();
+  EXPECT_EQ(LiveEnemies(7, 102), 0);
+  ASSERT_EQ(LiveEnemies(7, 103), 1);
+  EXPECT_EQ(Enemies[h].Variant, 103);  // in the slot the first form freed
+  EXPECT_EQ(Enemies[h + 1].Variant, 103);  // its launcher and plate after it
+  EXPECT_EQ(Enemies[h + 2].Variant, 102);
+}
+
 TEST_F(BossTest, SecondFormAimsItsPairOnlyAtAShipWellBelowIt) {
   struct Case {
     int shipX, shipY;

@@ -12,6 +12,7 @@
 #include "field/effects.h"
 #include "field/player.h"
 #include "frontend/sound.h"
+#include "stages/boss_framework.h"
 
 namespace {
 
@@ -74,8 +75,9 @@ void FirstFormFalls(int slot) {
   if (e.Timer > 110 && e.Angle != 90 && e.Timer % 2 == 0) e.Angle = TurnToward(e.Angle, 90, 5);
   TurnDrawAngle(slot);
   if (e.Angle == 90) {  // facing down: the second form takes its place
-    SpawnEnemy(e.X, e.Y, 0, 7, 103, 1, 0, 0, 0, 0);
-    RemoveEnemy(slot);
+    // Removed before the spawn, so that a ring come round to this protected
+    // slot cannot drop the second form and leave the stage holding forever.
+    HandOverToNextForm(slot, 7, 103);
     return;
   }
   StepAnimation(slot);
