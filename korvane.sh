@@ -1,14 +1,16 @@
 #!/usr/bin/env bash
 # Set up Korvane on a Debian 12 machine and play it or test it.
 #   ./korvane.sh play   install what is missing, build, lay out build/run, start the game
-#   ./korvane.sh test   the same set-up, then every test (plain and sanitizer builds)
+#   ./korvane.sh test   the same set-up, then every test (plain and sanitizer builds), and the
+#                       golden game digests from a Clang build too (all builds must agree)
 #   ./korvane.sh fuzz   the save-file loaders under libFuzzer (clang), a bounded run
+#   ./korvane.sh bench  the benchmark table (logic speed, drawing cost, start-up, memory)
 set -euo pipefail
 cd "$(dirname "$0")"
 
 PACKAGES="build-essential cmake pkg-config libsdl2-dev libsdl2-image-dev libsdl2-mixer-dev
   libcairo2-dev fonts-dejavu-core libfluidsynth-dev fluid-soundfont-gm libvorbis-dev libogg-dev
-  libgtest-dev libbenchmark-dev xvfb xauth sox"
+  libgtest-dev libbenchmark-dev xvfb xauth sox clang"
 FUZZ_PACKAGES="clang libclang-rt-14-dev"
 
 install_packages() {
@@ -42,6 +44,13 @@ case "${1:-}" in
     build build-san -DKORVANE_SANITIZE=ON -DKORVANE_ASSETS=OFF
     rm -rf build-san/run/data && ln -s "$PWD/build/run/data" build-san/run/data
     (cd build-san && ASAN_OPTIONS=detect_leaks=0 UBSAN_OPTIONS=print_stacktrace=1 ctest --output-on-failure -j2)
+    # Determinism across compilers: a Clang build must give the committed digests too.
+    build build-clang -DCMAKE_CXX_COMPILER=clang++ -DKORVANE_ASSETS=OFF -DKORVANE_TESTS=OFF
+    tests/golden/run_golden.sh build-clang/run/korvane_runner build/run/data
+    ;;
+  bench)
+    build build
+    build/run/korvane_runner --bench-table
     ;;
   fuzz)  # FUZZ_SECONDS per loader, 60 unless given
     install_packages "$FUZZ_PACKAGES"
@@ -50,5 +59,5 @@ case "${1:-}" in
     (cd build-fuzz && ctest --output-on-failure)
     ;;
   *)
-    echo "usage: $0 play|test|fuzz" >&2; exit 2 ;;
+    echo "usage: $0 play|test|fuzz|bench" >&2; exit 2 ;;
 esac

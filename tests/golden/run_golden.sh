@@ -68,12 +68,20 @@ play() {  # play NAME RUNNER-ARGS...: one game, its digest, its replay if saved
   shift
   dir=$(fresh_dir "$name")
   [[ "$draw" == *" $name "* ]] && nodraw=
-  "$runner" --dir "$dir" $nodraw --stall $stall --digest-out "$work/$name.txt" "$@" > /dev/null 2>&1
+  if ! "$runner" --dir "$dir" $nodraw --stall $stall --digest-out "$work/$name.txt" "$@" > /dev/null 2> "$work/$name.err"; then
+    echo "FAILED $name: the runner ended with an error"
+    cat "$work/$name.err"
+    failed=$((failed + 1))
+    return
+  fi
   check "$name" "$work/$name.txt"
   for replay in "$dir"/replay/replay_0?.dat; do
     [ -f "$replay" ] || continue
-    "$runner" --dir "$dir" --verify "$replay" --stall $stall --digest-out "$work/$name.played.txt" > /dev/null
-    if cmp -s "$work/$name.txt" "$work/$name.played.txt"; then
+    if ! "$runner" --dir "$dir" --verify "$replay" --stall $stall --digest-out "$work/$name.played.txt" > /dev/null 2> "$work/$name.err"; then
+      echo "FAILED $name replay: the verification ended with an error"
+      cat "$work/$name.err"
+      failed=$((failed + 1))
+    elif cmp -s "$work/$name.txt" "$work/$name.played.txt"; then
       echo "ok $name replay plays back to the same digest"
       passed=$((passed + 1))
     else

@@ -25,7 +25,7 @@
 // --digest prints the digest of the first game played; --verify plays a
 // replay file in a scratch run folder and prints its digest (exit 3: damaged
 // or foreign file, 4: does not end as recorded). --bench-table prints the
-// benchmark table.
+// benchmark table; --frame-times and --title-line are its probes.
 #include <chrono>
 #include <cinttypes>
 #include <cstdio>
@@ -74,7 +74,7 @@ int main(int argc, char** argv) {
   int hashEvery = 0;
   int watchEvery = -1;
   bool hashFinal = false, drawing = true, realClock = false, bench = false, keepAlive = false;
-  bool useBot = false, sit = false, printDigest = false, benchTable = false;
+  bool useBot = false, sit = false, printDigest = false, benchTable = false, frameTimes = false, titleLine = false;
   int botSlot = 1, stallFrames = 36000;
   std::string digestOut;
   VerifyOptions verify;
@@ -128,6 +128,8 @@ int main(int argc, char** argv) {
     else if (a == "--verify") verify.File = next();
     else if (a == "--from-stage") verify.FromStage = std::atoi(next().c_str());
     else if (a == "--bench-table") benchTable = true;
+    else if (a == "--frame-times") frameTimes = true;
+    else if (a == "--title-line") titleLine = true;
     else {
       Usage();
       return 2;
@@ -160,12 +162,26 @@ int main(int argc, char** argv) {
   int frame = 0;
   int result = FRAME_CONTINUE;
   std::string stopReason;
+  FrameTimes times;
+  bool titleShown = false;
   while (frame < frames) {
     ++frame;
     if (useBot) BotChooseKeys(bot);
     else ApplyKeyScript(script, frame);
     if (keepAlive) KeepShipAlive();
+    const bool playBefore = GameScene == SCENE_PLAY || GameScene == SCENE_ENDING;
+    const auto frameStart = std::chrono::steady_clock::now();
     result = RunFrame();
+    if (frameTimes) {
+      const double dt = std::chrono::duration<double>(std::chrono::steady_clock::now() - frameStart).count();
+      const bool inPlay = playBefore || GameScene == SCENE_PLAY || GameScene == SCENE_ENDING;
+      RecordFrameTime(times, dt, frame, inPlay);
+    }
+    if (titleLine && GameScene == SCENE_FRONT_END && !titleShown) {
+      std::printf("title\n");
+      std::fflush(stdout);
+      titleShown = true;
+    }
     for (const Shot& s : shots)
       if (s.frame == frame && SaveScreenPNG(OffscreenScreen, s.path.c_str()) != 0)
         std::fprintf(stderr, "runner: could not write %s\n", s.path.c_str());
@@ -174,6 +190,7 @@ int main(int argc, char** argv) {
     if (watchEvery >= 0) WatchStage(stdout, frame, watchEvery);
     if (wantDigest) {
       ObserveFrame(digest, frame);
+      if (frameTimes && times.SlowestFrame == frame) times.SlowestWhere = WhereText(digest);
       // A stuck game (a boss that cannot die yet): the bot without keep-alive
       // gives up and lets the game end, so it still reaches the results;
       // anything else stops here.
@@ -212,6 +229,7 @@ int main(int argc, char** argv) {
     }
     if (!stopReason.empty()) std::fprintf(stderr, "runner: %s\n", digest.End.c_str());
   }
+  if (frameTimes) PrintFrameTimes(times);
   if (bench)
     std::printf("bench frames %d drawing %s seconds %.3f fps %.1f\n", frame, drawing ? "on" : "off", secs,
                 secs > 0 ? frame / secs : 0.0);
