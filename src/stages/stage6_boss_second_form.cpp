@@ -1,0 +1,397 @@
+// The last boss's second form: the fortress core with a glowing heart. It
+// swings over the upper field and cycles three attacks (twin aimed streams
+// whose spread breathes in and out, sweeping arcs with side volleys, widening
+// fans with two pinwheels); below 1500 hit points the heart blows out and it
+// fights on with a four-armed spiral for good. Destroyed, it pays at once,
+// lets the stage timeline stop the music, sinks for 300 frames in blasts of
+// its own and hands over to the third form.
+#include "enemies/enemy_pool.h"
+#include "enemies/enemy_routines.h"
+#include "field/angles.h"
+#include "field/effects.h"
+#include "frontend/sound.h"
+#include "platform/platform.h"
+#include "stages/boss_framework.h"
+#include "stages/stage6_boss.h"
+#include "stages/stage6_swing.h"
+#include "stages/stage_script.h"
+
+namespace {
+
+enum {
+  AIM = 999,
+  DESTROYED_LINK = 19,
+  ENRAGED = 4,
+  GLOW_LIGHT_1 = 1,
+  GLOW_LIGHT_2 = 2,
+  GLOW_LIGHT_3 = 3,
+  GLOW_DARK = 9,
+};
+
+constexpr BossPart kGlow = {10, 10, 603, 0, 0, 1, 0};
+
+constexpr SwingAxis kSwingX = FortressSwing(BOSS_AXIS_X, SWING_ON_LINK1, 270, 370, true);
+constexpr SwingAxis kSwingY = FortressSwing(BOSS_AXIS_Y, SWING_ON_LINK2, 130, 170, true);
+
+void SignalGlow(int s, int command) {
+  const int g = HeldPartSlot(s, kGlow);
+  if (g >= 0) Enemies[g].Link[0] = command;
+}
+
+void ClearWork(EnemyRecord& e, int first, int last) {
+  for (int k = first; k <= last; ++k) e.Work[k] = 0;
+}
+
+// The first destroyed update: paid at once, the timeline let go (it stops
+// the music), and the ring cursor brought back to the start so the next form
+// and its nine parts find room.
+void BeginSinking(int s) {
+  EnemyRecord& e = Enemies[s];
+  e.Link[DESTROYED_LINK] = 1;
+  SpawnEffect(e.X, e.Y, EFFECT_BLAST_LARGE, 0);
+  e.VelX100 = 0;
+  e.VelY100 = 0;
+  e.Timer = 0;
+  e.TouchesPlayer = 0;
+  PayBossScore(s);
+  e.AnimCell = 0;
+  BossPresent = 0;
+  if (s > 20) SpawnRingIndex = 0;
+  // The heart has always gone at the enrage before the form can die; should
+  // it still be there, it goes with the form rather than hang in the air.
+  KillBossPart(s, kGlow);
+}
+
+void Sinking(int s) {
+  EnemyRecord& e = Enemies[s];
+  if (e.Link[DESTROYED_LINK] == 0) BeginSinking(s);
+  switch (e.Timer) {
+    case 60: e.VelY100 = 25; e.Work[19] = 20; break;
+    case 70: e.VelY100 = 50; break;
+    case 180: e.Work[19] = 10; break;
+    default: break;
+  }
+  if (e.Timer > 60 && e.Timer < 300 && e.Work[19] > 0 && e.Timer % e.Work[19] == 0) {
+    const int oy = GetRand(128) - 96;
+    const int ox = GetRand(128) - 96;
+    SpawnEffect(e.X + ox, e.Y + oy, EFFECT_BLAST_MEDIUM, 0);
+  }
+  if (e.Timer == 300) {
+    const int x = e.X, y = e.Y;
+    HandOverToNextForm(s, 9, 701);  // nothing left to pay
+    SpawnEffect(x, y, EFFECT_BOSS_BLAST, 0);
+    SpawnEnemy(96, -16, 0, 11, 111, 1, x, y, 0, 0);
+    BossPresent = 0;
+  }
+}
+
+// ---------------------------------------------------------------------------
+// Mode 1: twin aimed streams from the shoulders whose spread closes, holds,
+// opens and closes again, with fans from the centre at set spreads; then
+// five centre fans.
+
+void ExtraFan(int s, int count, int spread, int speed) {
+  const EnemyRecord& e = Enemies[s];
+  Fire(s, 0, e.X, e.Y + 32, AIM, speed, count, spread, 0, 0, 1);
+}
+
+void StepSpreadProgram(int s) {
+  EnemyRecord& e = Enemies[s];
+  int32_t& step = e.Work[1];
+  int32_t& spread = e.Work[2];
+  switch (step) {
+    case 0:
+      spread -= 5;
+      if (spread < 16) step = 1;
+      break;
+    case 1:
+      e.Work[3] = (e.Work[3] + 1) % 5;
+      if (e.Work[3] == 0) {
+        step = 2;
+        spread = 15;
+      }
+      break;
+    case 2:
+      spread += 3;
+      if (spread % 18 == 0) {
+        ExtraFan(s, 3, 4, 450);
+        ExtraFan(s, 2, 50, 400);
+        ExtraFan(s, 2, 85, 400);
+      }
+      if (spread > 89) step = 3;
+      break;
+    case 3:
+      spread -= 3;
+      if (spread < 19) {
+        step = 4;
+        spread = 18;
+      }
+      break;
+    case 4:
+      spread += 3;
+      if (spread % 12 == 0) {
+        ExtraFan(s, 5, 35, 700);
+        ExtraFan(s, 2, 12, 500);
+        ExtraFan(s, 2, 50, 500);
+      }
+      if (spread > 121) {
+        step = 5;
+        spread = 122;
+      }
+      break;
+    case 5:
+      e.Work[3] = (e.Work[3] + 1) % 5;
+      if (e.Work[3] == 0) step = 6;
+      break;
+    case 6:
+      spread -= 20;
+      if (spread < -74) step = 7;
+      break;
+    default: break;
+  }
+}
+
+void BreathingStreams(int s) {
+  EnemyRecord& e = Enemies[s];
+  switch (e.ShotTimer) {
+    case 60:
+      e.Work[2] = 100;
+      SoundRequest[10] = 1;
+      SignalGlow(s, GLOW_LIGHT_1);
+      break;
+    case 90:
+      FireTwin(s, 48, e.Y - 56, AIM, AIM, 850, 2, e.Work[2], 0, 4, 2, 2);
+      StepSpreadProgram(s);
+      if (e.Work[1] < 7) e.ShotTimer = 86;
+      else e.Work[1] = 0;
+      break;
+    case 100:
+      Fire(s, 0, e.X, e.Y + 32, AIM, 700, 5, 20, 0, 0, 1);
+      RepeatTrigger(e.Work[1], 5, e.ShotTimer, 93);
+      break;
+    case 115:
+      ClearWork(e, 1, 7);
+      SetAttackMode(e, 2, 15);
+      SoundRequest[10] = 1;
+      SignalGlow(s, GLOW_DARK);
+      break;
+    default: break;
+  }
+}
+
+// ---------------------------------------------------------------------------
+// Mode 2: two single-bullet arcs sweeping from 150 degrees either side of the
+// aim, then snapped double fans; on its own clock, crossing triple volleys
+// from the two upper vents.
+
+void SweepingArcs(int s) {
+  EnemyRecord& e = Enemies[s];
+  switch (e.ShotTimer) {
+    case 60:
+      if (e.Work[1] == 0) e.Work[3] = AngleBetween(e.X, e.Y + 32) + 150;
+      Fire(s, 0, e.X, e.Y + 32, e.Work[3] - 10 * e.Work[1], 450, 1, 0, 0, 4, 1);
+      RepeatTrigger(e.Work[1], 18, e.ShotTimer, 58);
+      break;
+    case 65:
+      if (e.Work[1] == 0) e.Work[3] = AngleBetween(e.X, e.Y + 32) - 150;
+      Fire(s, 0, e.X, e.Y + 32, e.Work[3] + 10 * e.Work[1], 450, 1, 0, 0, 4, 1);
+      RepeatTrigger(e.Work[1], 18, e.ShotTimer, 63);
+      break;
+    case 75:
+    case 90:
+      Fire(s, 5, e.X, e.Y + 32, AIM, 450, 8, 35, 0, 0, 1);
+      Fire(s, 5, e.X, e.Y + 32, AIM, 650, 3, 5, 0, 0, 1);
+      if (e.ShotTimer == 90 && RepeatTrigger(e.Work[2], 6, e.ShotTimer, 40)) {
+        ClearWork(e, 1, 7);
+        SetAttackMode(e, 3, 0);
+      }
+      break;
+    default: break;
+  }
+  switch (e.Work[4]) {
+    case 180:
+      SoundRequest[11] = 1;
+      SignalGlow(s, GLOW_LIGHT_2);
+      break;
+    case 190:
+      if (e.Work[5] == 0) {
+        e.Work[6] = 245;
+        e.Work[7] = 295;
+      }
+      FireTwin(s, 28, e.Y - 84, e.Work[6] - 40 * e.Work[5], e.Work[7] + 40 * e.Work[5], 750, 3, 8,
+               0, 3, 0, 0);
+      RepeatTrigger(e.Work[5], 8, e.Work[4], 186);
+      break;
+    case 200:
+      SoundRequest[11] = 1;
+      SignalGlow(s, GLOW_DARK);
+      e.Work[4] = 105;
+      break;
+    default: break;
+  }
+}
+
+// ---------------------------------------------------------------------------
+// Mode 3: nine rounds of four narrowing fans at a held aim, with two
+// pinwheels from the lower vents on their own clock.
+
+void NarrowingFans(int s) {
+  EnemyRecord& e = Enemies[s];
+  switch (e.ShotTimer) {
+    case 30:
+      if (e.Work[2] == 0) {
+        SoundRequest[10] = 1;
+        SignalGlow(s, GLOW_LIGHT_3);
+      }
+      break;
+    case 60: {
+      const int spread = 70 - 6 * e.Work[2];
+      if (e.Work[1] == 0) {
+        e.Work[3] = AngleBetween(e.X, e.Y + 32);
+        for (int speed = 550; speed <= 750; speed += 100)
+          Fire(s, 0, e.X, e.Y + 32, AIM, speed, 7, spread, 0, 0, 1);
+      }
+      Fire(s, 0, e.X, e.Y + 32, e.Work[3], 950, 6, spread, 0, 4, 1);
+      if (RepeatTrigger(e.Work[1], 4, e.ShotTimer, 56)) RepeatTrigger(e.Work[2], 9, e.ShotTimer, 20);
+      break;
+    }
+    case 75:
+      ClearWork(e, 1, 7);
+      SetAttackMode(e, 1, 15);
+      SoundRequest[10] = 1;
+      SignalGlow(s, GLOW_DARK);
+      break;
+    default: break;
+  }
+  if (e.Work[0] == 3 && e.Work[4] == 90) {
+    if (e.Work[7] == 0) {
+      e.Work[5] = 0;
+      e.Work[6] = 180;
+      e.Work[7] = 1;
+    }
+    Fire(s, 0, e.X - 44, e.Y + 72, e.Work[5], 400, 1, 0, 0, 5, 2);
+    Fire(s, 0, e.X + 44, e.Y + 72, e.Work[6], 400, 1, 0, 0, 5, 0);
+    e.Work[4] = 86;
+    e.Work[5] = (e.Work[5] + 20) % 360;
+    e.Work[6] = (e.Work[6] + 20) % 360;
+  }
+}
+
+// ---------------------------------------------------------------------------
+// Mode 4, enraged: a four-armed double spiral, and aimed pairs from the
+// shoulders in bursts of four at a held aim.
+
+int RoundToFive(int a) { return ((a + 2) / 5) * 5; }
+
+void EnragedSpiral(int s) {
+  EnemyRecord& e = Enemies[s];
+  switch (e.ShotTimer) {
+    case 60:
+      SoundRequest[10] = 1;
+      e.AnimCell += 1;
+      e.Work[1] = 48;
+      e.Work[2] = 312;
+      break;
+    case 63: case 66: e.AnimCell += 1; break;
+    case 100:
+      Fire(s, 0, e.X, e.Y + 32, e.Work[1], 600, 2, 180, 0, 0, 1);
+      Fire(s, 0, e.X, e.Y + 32, e.Work[2], 600, 2, 180, 0, 0, 1);
+      e.Work[1] = NormalizeAngle(e.Work[1] + 12);
+      e.Work[2] = NormalizeAngle(e.Work[2] - 12);
+      e.ShotTimer = 96;
+      break;
+    default: break;
+  }
+  if (e.Work[4] != 130) return;
+  if (e.Work[5] == 0) {
+    e.Work[5] = 1;
+    e.Work[6] = RoundToFive(AngleBetween(e.X - 76, e.Y - 24));
+    e.Work[7] = RoundToFive(AngleBetween(e.X + 76, e.Y - 24));
+  }
+  FireTwin(s, 76, e.Y - 24, e.Work[6], e.Work[7], 950, 1, 0, 0, 4, 0, 0);
+  e.Work[8] = (e.Work[8] + 1) % 4;
+  if (e.Work[8] == 0) {
+    e.Work[4] = 117;
+    e.Work[5] = 0;
+  } else {
+    e.Work[4] = 127;
+  }
+}
+
+// The second clock counts by the mode the update began in.
+void Attack(int s) {
+  EnemyRecord& e = Enemies[s];
+  switch (e.Work[0]) {
+    case 1: BreathingStreams(s); break;
+    case 2: SweepingArcs(s); e.Work[4] += 1; break;
+    case 3:
+      NarrowingFans(s);
+      if (e.ShotTimer <= 59) e.Work[4] += 1;
+      break;
+    case ENRAGED: EnragedSpiral(s); e.Work[4] += 1; break;
+    default: break;
+  }
+}
+
+void Enrage(int s) {
+  EnemyRecord& e = Enemies[s];
+  if (e.HitPoints >= 1500 || e.Work[0] >= ENRAGED) return;
+  e.Work[0] = ENRAGED;
+  ClearWork(e, 1, 19);
+  e.ShotTimer = 0;
+  SpawnEffect(e.X, e.Y + 56, EFFECT_BLAST_MEDIUM, 0);
+  SpawnEffect(e.X - 56, e.Y - 56, EFFECT_BLAST_MEDIUM, 0);
+  SpawnEffect(e.X + 56, e.Y - 56, EFFECT_BLAST_MEDIUM, 0);
+  const int g = HeldPartSlot(s, kGlow);
+  if (g >= 0) RemoveEnemy(g);  // the heart goes for good
+}
+
+}  // namespace
+
+void RunFortressSecondForm(int s) {  // 7/602
+  EnemyRecord& e = Enemies[s];
+  if (e.HitPoints < 1) {
+    Sinking(s);
+    return;
+  }
+  if (e.Link[0] == 0) {  // 60 idle frames
+    if (e.Timer == 1) TakePartSlots(s, 10, 1);
+    if (e.Timer == 60) {
+      e.Timer = 0;
+      e.ShotTimer = 0;
+      e.Link[0] = 1;
+      e.Work[0] = 1;
+    }
+  } else {
+    StepSwingAxis(e, kSwingX);
+    StepSwingAxis(e, kSwingY);
+    Attack(s);
+  }
+  Enrage(s);
+  if (e.Link[0] != 0 || e.Timer >= 1) PlaceBossPart(s, kGlow);
+}
+
+void RunFortressGlow(int g) {  // 10/603
+  EnemyRecord& e = Enemies[g];
+  if (e.HitPoints < 1) {
+    RemoveEnemy(g);
+    return;
+  }
+  switch (e.Link[0]) {
+    case 0: e.Timer = 0; break;
+    case GLOW_LIGHT_1:
+    case GLOW_LIGHT_2:
+    case GLOW_LIGHT_3:
+      if (e.Timer == 1) e.AnimCell = 1 + 3 * (e.Link[0] - 1);
+      if (e.Timer == 4 || e.Timer == 7) e.AnimCell += 1;
+      if (e.Timer == 10) e.Link[0] = 0;
+      break;
+    case GLOW_DARK:
+      if (e.Timer == 1 || e.Timer == 4) e.AnimCell -= 1;
+      if (e.Timer == 7) e.AnimCell = 0;
+      if (e.Timer == 10) e.Link[0] = 0;
+      break;
+    default: break;
+  }
+  FollowBodyFlash(g);
+}
