@@ -7,7 +7,7 @@
 
 namespace {
 
-enum class Role { Hull, Fortress, Arm, Turret, Launcher, Hatch, Core, Pod, Debris };
+enum class Role { Hull, Fortress, Arm, Turret, Launcher, Hatch, Core, Pod, Debris, Cross, Plate };
 
 struct BossArt {
   const char* name;
@@ -17,15 +17,16 @@ struct BossArt {
   Rgb main, accent;
   int variant;
   bool flash = true;  // second row is the hit look
+  bool facesUp = false;  // unrotated and flying up the screen (the fly-by)
 };
 
 const BossArt kBoss[] = {
     {"boss_01_001", Role::Fortress, false, 110, pal::Steel, pal::Crimson, 0},
-    {"boss_01_002", Role::Hull, false, 200, pal::Steel, pal::Crimson, 2, false},
+    {"boss_01_002", Role::Hull, false, 200, pal::Steel, pal::Crimson, 2, false, true},
     {"boss_01_003", Role::Hull, true, 190, pal::Crimson, pal::Steel, 0},
     {"boss_01_004", Role::Hull, false, 180, pal::Crimson, pal::Steel, 1},
-    {"boss_01_005", Role::Arm, true, 40, pal::Steel, pal::Crimson, 0},
-    {"boss_01_006", Role::Core, true, 30, pal::Crimson, pal::BulletPink, 0},
+    {"boss_01_005", Role::Cross, true, 44, pal::Steel, pal::Crimson, 0},
+    {"boss_01_006", Role::Plate, true, 24, pal::Crimson, pal::BulletPink, 0},
     {"boss_02_001", Role::Hull, true, 200, pal::Olive, pal::Sand, 3},
     {"boss_02_002", Role::Hull, true, 170, pal::Rust, pal::Sand, 1},
     {"boss_02_003", Role::Turret, true, 26, pal::Olive, pal::Sand, 3},
@@ -107,10 +108,43 @@ void Arm(cairo_t* cr, const BossArt& b, double phase) {
   Lamp(cr, L * 0.55, 0, L * 0.06 + 1, pal::Glow);
 }
 
+// A cross of four gun arms round a hub, drawn turned with its heading; the
+// arms reach out as it opens, so its four-way fire reads from its shape.
+void Cross(cairo_t* cr, const BossArt& b, double open) {
+  const double L = b.size, reach = L * (0.6 + 0.4 * open);
+  for (int k = 0; k < 4; ++k) {
+    cairo_save(cr);
+    cairo_rotate(cr, k * M_PI / 2);
+    ShadeShape(cr, [&](cairo_t* c) { PathRoundRect(c, 0, -L * 0.13, reach, L * 0.26, L * 0.07); },
+               MakeRamp(b.main), 2.5, 1.5);
+    ShadeShape(cr, [&](cairo_t* c) { PathRoundRect(c, reach - L * 0.2, -L * 0.17, L * 0.2, L * 0.34, L * 0.05); },
+               MakeRamp(Darker(b.main, 0.25)), 2, 1.5);
+    Lamp(cr, reach - L * 0.1, 0, L * 0.06 + open * 1.5, open > 0.9 ? pal::Fire2 : b.accent);
+    cairo_restore(cr);
+  }
+  ShadeShape(cr, [&](cairo_t* c) { cairo_arc(c, 0, 0, L * 0.36, 0, 2 * M_PI); }, MakeRamp(b.accent), 3, 2);
+}
+
+// A round armour plate with a bar across it and a lamp at its front, so its
+// turn shows.
+void Plate(cairo_t* cr, const BossArt& b) {
+  const double R = b.size;
+  ShadeShape(cr, [&](cairo_t* c) { cairo_arc(c, 0, 0, R, 0, 2 * M_PI); }, MakeRamp(b.main), R * 0.12, 2);
+  ShadeShape(cr, [&](cairo_t* c) { PathRoundRect(c, -R * 0.75, -R * 0.22, R * 1.5, R * 0.44, R * 0.1); },
+             MakeRamp(Darker(b.main, 0.3)), 2, 1.5);
+  cairo_new_path(cr);
+  cairo_arc(cr, -R * 0.2, 0, R * 0.3, 0, 2 * M_PI);
+  SetColor(cr, pal::Ink);
+  cairo_fill(cr);
+  Glow(cr, -R * 0.2, 0, R * 0.32, b.accent, 0.8);
+  Lamp(cr, -R * 0.2, 0, R * 0.14, b.accent);
+  Lamp(cr, R * 0.62, 0, R * 0.1 + 1, pal::Glow);
+}
+
 void Piece(cairo_t* cr, const BossArt& b, int cell, int frames, double w, double h) {
   double phase = frames > 1 ? double(cell) / frames : 0;
   double open = frames > 1 ? double(cell) / (frames - 1) : 0;
-  if (!b.rotated) cairo_rotate(cr, M_PI / 2);
+  if (!b.rotated) cairo_rotate(cr, b.facesUp ? -M_PI / 2 : M_PI / 2);
   if (!b.rotated) std::swap(w, h);
   switch (b.role) {
     case Role::Hull: Hull(cr, b, phase); break;
@@ -149,6 +183,8 @@ void Piece(cairo_t* cr, const BossArt& b, int cell, int frames, double w, double
       DrawTurret(cr, b.size * 0.35, b.accent, 1 + b.variant, cell % 2);
       break;
     case Role::Debris: DrawWreck(cr, b.size, phase, 5); break;
+    case Role::Cross: Cross(cr, b, open); break;
+    case Role::Plate: Plate(cr, b); break;
   }
 }
 

@@ -86,10 +86,13 @@ bool DrawBulletGroup(Picture& p) {
         cairo_fill(cr);
       }
     });
-  } else if (n == "tama_003") {  // cyan needle along +x, flickering tail
-    ForEachCell(p, [](cairo_t* cr, int c) {
-      Glow(cr, -7 - (c % 2) * 2, 0, 4, pal::BulletCyan, 0.7);
-      Grain(cr, 10, 4.2, pal::BulletCyan);
+  } else if (n == "tama_003") {  // gold needle along +x, flickering tail
+    // Gold, not cyan: the ship's own shots are cyan needles, and the bosses
+    // spray this type in dense crosses and spirals that must read as enemy fire.
+    const Rgb gold = Hex(0xffc23a);
+    ForEachCell(p, [gold](cairo_t* cr, int c) {
+      Glow(cr, -7 - (c % 2) * 2, 0, 4, gold, 0.7);
+      Grain(cr, 10, 4.2, gold);
     });
   } else if (n == "tama_004") {  // large green star, spinning
     ForEachCell(p, [](cairo_t* cr, int c) { Star(cr, 9.5, c * (2 * M_PI / 5) / 6, pal::BulletGreen); });
