@@ -1,6 +1,7 @@
 #include "enemies/enemy_behaviours.h"
 #include "enemies/enemy_kinds.h"
 #include "enemies/enemy_pool.h"
+#include "stages/stage2_boss.h"
 #include "stages/stage6_boss.h"
 
 namespace {
@@ -115,6 +116,12 @@ void RunEnemyBehaviour(int slot) {
     case KindCode(7, 103): RunBossSecondForm(slot); break;
     case KindCode(8, 103): RunBossLauncher(slot); break;
     case KindCode(9, 102): RunBossPlate(slot); break;
+    // the stage 2 boss
+    case KindCode(7, 201): RunStageTwoFirstForm(slot); break;
+    case KindCode(8, 201): RunStageTwoCentreTurret(slot); break;
+    case KindCode(8, 202): RunStageTwoWingTurret(slot); break;
+    case KindCode(7, 202): RunStageTwoSecondForm(slot); break;
+    case KindCode(7, 203): RunStageTwoWreck(slot); break;
     // the last boss
     case KindCode(7, 601): RunFortressFirstForm(slot); break;
     case KindCode(10, 601): RunFortressUpperTurret(slot); break;
@@ -122,12 +129,10 @@ void RunEnemyBehaviour(int slot) {
     case KindCode(7, 602): RunFortressSecondForm(slot); break;
     case KindCode(10, 603): RunFortressGlow(slot); break;
     // bosses of the later stages and their pieces
-    case KindCode(7, 201):
-    case KindCode(7, 202): case KindCode(7, 203): case KindCode(7, 301): case KindCode(7, 302):
+    case KindCode(7, 301): case KindCode(7, 302):
     case KindCode(7, 303): case KindCode(7, 401): case KindCode(7, 402): case KindCode(7, 501):
     case KindCode(7, 502):
-    case KindCode(8, 201):
-    case KindCode(8, 202): case KindCode(8, 301): case KindCode(8, 401): case KindCode(8, 402):
+    case KindCode(8, 301): case KindCode(8, 401): case KindCode(8, 402):
     case KindCode(8, 403): case KindCode(8, 404): case KindCode(8, 501): case KindCode(8, 701):
     case KindCode(9, 301): case KindCode(9, 302):
     case KindCode(9, 401): case KindCode(9, 501): case KindCode(9, 502): case KindCode(9, 701):
