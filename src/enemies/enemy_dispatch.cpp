@@ -2,6 +2,7 @@
 #include "enemies/enemy_kinds.h"
 #include "enemies/enemy_pool.h"
 #include "stages/stage2_boss.h"
+#include "stages/stage4_boss.h"
 #include "stages/stage6_boss.h"
 
 namespace {
@@ -122,6 +123,18 @@ void RunEnemyBehaviour(int slot) {
     case KindCode(8, 202): RunStageTwoWingTurret(slot); break;
     case KindCode(7, 202): RunStageTwoSecondForm(slot); break;
     case KindCode(7, 203): RunStageTwoWreck(slot); break;
+    // the stage 4 bastion
+    case KindCode(7, 401): RunBastionEntry(slot); break;
+    case KindCode(7, 402): RunBastionFirstForm(slot); break;
+    case KindCode(8, 401): RunBastionTurret(slot); break;
+    case KindCode(8, 402): RunBastionGun(slot); break;
+    case KindCode(8, 403): RunBastionHatch(slot); break;
+    case KindCode(9, 401): RunBastionSecondForm(slot); break;
+    case KindCode(8, 404): RunBastionWing(slot); break;
+    case KindCode(10, 401): RunBastionCannon(slot); break;
+    case KindCode(10, 402): RunBastionDropGun(slot); break;
+    case KindCode(10, 403): RunBastionTopHatch(slot); break;
+    case KindCode(10, 404): RunBastionCore(slot); break;
     // the last boss
     case KindCode(7, 601): RunFortressFirstForm(slot); break;
     case KindCode(10, 601): RunFortressUpperTurret(slot); break;
@@ -129,15 +142,12 @@ void RunEnemyBehaviour(int slot) {
     case KindCode(7, 602): RunFortressSecondForm(slot); break;
     case KindCode(10, 603): RunFortressGlow(slot); break;
     // bosses of the later stages and their pieces
-    case KindCode(7, 301): case KindCode(7, 302):
-    case KindCode(7, 303): case KindCode(7, 401): case KindCode(7, 402): case KindCode(7, 501):
-    case KindCode(7, 502):
-    case KindCode(8, 301): case KindCode(8, 401): case KindCode(8, 402):
-    case KindCode(8, 403): case KindCode(8, 404): case KindCode(8, 501): case KindCode(8, 701):
+    case KindCode(7, 301): case KindCode(7, 302): case KindCode(7, 303):
+    case KindCode(7, 501): case KindCode(7, 502):
+    case KindCode(8, 301): case KindCode(8, 501): case KindCode(8, 701):
     case KindCode(9, 301): case KindCode(9, 302):
-    case KindCode(9, 401): case KindCode(9, 501): case KindCode(9, 502): case KindCode(9, 701):
+    case KindCode(9, 501): case KindCode(9, 502): case KindCode(9, 701):
     case KindCode(9, 702):
-    case KindCode(10, 401): case KindCode(10, 402): case KindCode(10, 403): case KindCode(10, 404):
     case KindCode(10, 501):
     case KindCode(10, 701):
       RunAwaitingBehaviour(slot, 3);
