@@ -1,6 +1,7 @@
 #include "enemies/enemy_behaviours.h"
 #include "enemies/enemy_kinds.h"
 #include "enemies/enemy_pool.h"
+#include "stages/ending.h"
 #include "stages/stage2_boss.h"
 #include "stages/stage4_boss.h"
 #include "stages/stage6_boss.h"
@@ -36,7 +37,9 @@ void RunAirFamily11(int slot, int variant) {
     case 106: RunRowLayer(slot); break;
     case 111: RunExplosionEmitter(slot); break;
     case 112: RunDelayedGroundEmitter(slot); break;
-    case 501: case 901: case 903: RunAwaitingBehaviour(slot, 2); break;
+    case 501: RunAwaitingBehaviour(slot, 2); break;
+    case 901: RunEndingController(slot); break;
+    case 903: RunEndingRollLine(slot); break;
     default: break;  // 902 has no behaviour: it only moves by its velocity
   }
 }
