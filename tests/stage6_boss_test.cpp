@@ -244,4 +244,233 @@ TEST_F(Stage6BossTest, SecondFormLightsItsGlowEnragesAndSinksIntoTheThirdForm) {
   EXPECT_EQ(Background.ScrollSpeedA, 100);
 }
 
+// The third form on its own, spawned at the ring's start as the sinking
+// second form leaves it.
+class PodCarrierTest : public Stage6BossTest {
+ protected:
+  void SetUp() override {
+    Stage6BossTest::SetUp();
+    ClearEnemies();
+    StageFrame = 15850;
+    BossPresent = 1;
+    SpawnEnemy(300, 250, 0, 9, 701, 1, 0, 0, 0, 0);
+    MarkAllDrawn();
+  }
+  // Frames until the entry has ended (the body hovers in phase 1).
+  static void FinishEntry() {
+    for (int n = 0; n < 400 && Enemies[0].Link[0] == 0; ++n) Frame();
+    ASSERT_EQ(Enemies[0].Link[0], 1);
+  }
+};
+
+TEST_F(PodCarrierTest, EntryUnfoldsThePodsAndOnlyThenCanTheFormBeShotOrTouched) {
+  const EnemyRecord& e = Enemies[0];
+  ASSERT_EQ(Enemies[1].Variant, 701);  // the cannon, then the eight pods
+  ASSERT_EQ(Enemies[9].Family, 8);
+  int frames = 0;
+  while (e.Link[0] == 0 && frames < 400) {
+    EXPECT_EQ(e.Shootable, 0) << frames;
+    EXPECT_EQ(e.TouchesPlayer, 0) << frames;
+    EXPECT_EQ(e.ScoreValue, 350000) << frames;
+    Frame();
+    ++frames;
+  }
+  // 231 updates of Timer plus four holds of 3 while unfolding and seven of
+  // 10 while the pods open.
+  EXPECT_EQ(frames, 231 + 4 * 3 + 7 * 10);
+  EXPECT_EQ(e.Shootable, 1);
+  EXPECT_EQ(e.TouchesPlayer, 1);
+  EXPECT_EQ(e.ScoreDecay, 90);
+  EXPECT_EQ(e.X, 320);
+  EXPECT_NEAR(e.Y, 110, 3);
+  const int at[8][2] = {{66, -48}, {78, -20}, {78, 10}, {66, 30},
+                        {-66, -48}, {-78, -20}, {-78, 10}, {-66, 30}};
+  const int rest[8] = {345, 355, 5, 15, 195, 185, 175, 165};
+  for (int k = 0; k < 8; ++k) {
+    const EnemyRecord& pod = Enemies[2 + k];
+    EXPECT_EQ(pod.X - e.X, at[k][0]) << k;
+    EXPECT_EQ(pod.Y - e.Y, at[k][1]) << k;
+    EXPECT_EQ(pod.Link[0], 2) << k;  // pulsing
+    EXPECT_EQ(pod.Link[11], rest[k]) << k;
+  }
+  EXPECT_EQ(Enemies[1].X, e.X);
+  EXPECT_EQ(Enemies[1].Y, e.Y + 32);
+  EXPECT_EQ(e.ScoreValue, 350000 - 90);  // decaying from the entry's last update
+}
+
+TEST_F(PodCarrierTest, PodPairsFireInTurnAndTheSwayStartsAfterTheFirstCycle) {
+  FinishEntry();
+  EnemyRecord& e = Enemies[0];
+  PlaceShip(330, 440);
+  while (e.ShotTimer != 185) Frame();
+  Frame();
+  for (int k = 0; k < 8; ++k) EXPECT_EQ(Enemies[2 + k].Link[0], 3) << k;  // fanning out
+  while (e.ShotTimer != 200) Frame();
+  std::vector<int> fired;
+  for (int t = 200; t <= 212; ++t) {
+    ClearEnemyBullets();
+    Frame();
+    int n = 0;
+    for (const EnemyBulletRecord& b : EnemyBullets) n += b.Alive == 1 && b.BulletType == 2;
+    if (n == 0) continue;
+    fired.push_back(t);
+    EXPECT_EQ(n, 18) << t;  // two pods of nine
+  }
+  EXPECT_EQ(fired, (std::vector<int>{200, 204, 208, 212}));
+  // Two rounds of mode 1, then mode 2 and the sway.
+  for (int n = 0; n < 1000 && e.Work[0] == 1; ++n) Frame();
+  EXPECT_EQ(e.Work[0], 2);
+  EXPECT_EQ(e.Link[0], 2);
+  EXPECT_EQ(Enemies[1].Work[0], 2);
+  const int x = e.X;
+  for (int n = 0; n < 31 + 45; ++n) Frame();
+  EXPECT_NEAR(e.X, x + 43, 2);  // a quarter of the sway to the right
+}
+
+TEST_F(PodCarrierTest, DestroyedItPaysOnceDropsItsPartsInTurnAndBecomesTheCore) {
+  FinishEntry();
+  EnemyRecord& e = Enemies[0];
+  for (int n = 0; n < 100; ++n) Frame();
+  const int scoreBefore = Score;
+  const int paid = e.ScoreValue;
+  EXPECT_EQ(paid, 350000 - 90 * 101);
+  e.HitPoints = 0;
+  Frame();
+  EXPECT_EQ(Score - scoreBefore, paid);
+  EXPECT_EQ(Enemies[1].Alive, 0);  // the cannon at once
+  int rightGone = -1, leftGone = -1, frames = 1;
+  while (e.Alive == 1 && e.Family == 9 && e.Variant == 701 && frames < 400) {
+    Frame();
+    ++frames;
+    if (rightGone < 0 && Enemies[2].Alive == 0) rightGone = frames;
+    if (leftGone < 0 && Enemies[6].Alive == 0) leftGone = frames;
+    if (leftGone < 0) {
+      EXPECT_EQ(Enemies[9].Alive, 1);
+    }
+  }
+  EXPECT_EQ(rightGone, 66);   // Timer 65
+  EXPECT_EQ(leftGone, 131);   // Timer 130
+  EXPECT_EQ(frames, 1 + 175 + 40);  // the first destroyed update, drifting, opening
+  EXPECT_EQ(Score - scoreBefore, paid);  // the parts and the removal pay nothing
+  const int core = FindLive(9, 702);
+  ASSERT_GE(core, 0);
+  EXPECT_EQ(BossPresent, 0);
+  EXPECT_EQ(StageFrame, 15931);  // the timeline's hold at 15930 let go
+}
+
+class BossCoreTest : public Stage6BossTest {
+ protected:
+  void SetUp() override {
+    Stage6BossTest::SetUp();
+    ClearEnemies();
+    StageFrame = 15960;
+    BossPresent = 1;
+    SpawnEnemy(320, 150, 0, 9, 702, 1, 0, 0, 0, 0);
+    MarkAllDrawn();
+  }
+};
+
+TEST_F(BossCoreTest, BouncesTurnTheVelocityExactlyAroundAndEnrageComesBelow3500) {
+  EnemyRecord& e = Enemies[0];
+  EXPECT_EQ(e.Shootable, 1);
+  RunUntilTimer(0, 70);
+  EXPECT_EQ(e.TouchesPlayer, 0);
+  Frame();
+  EXPECT_EQ(e.TouchesPlayer, 1);
+  EXPECT_EQ(e.AnimCell, 3);
+  // Calm bounces: the speeds only ever ease between +-300 and +-150.
+  bool sawLeft = false, sawUp = false;
+  for (int n = 0; n < 1500; ++n) {
+    Frame();
+    if (e.Timer > 56) {
+      const int vx = e.VelX100 < 0 ? -e.VelX100 : e.VelX100;
+      const int vy = e.VelY100 < 0 ? -e.VelY100 : e.VelY100;
+      EXPECT_LE(vx, 300);
+      EXPECT_LE(vy, 150);
+    }
+    sawLeft |= e.VelX100 == -300;
+    sawUp |= e.VelY100 == -150;
+    EXPECT_GE(e.X, 128);
+    EXPECT_LE(e.X, 512);
+  }
+  EXPECT_TRUE(sawLeft);
+  EXPECT_TRUE(sawUp);
+  e.HitPoints = 3499;
+  Frame();
+  EXPECT_EQ(e.Link[0], 2);
+  EXPECT_EQ(e.Work[0], 2);
+  EXPECT_EQ(e.ShotTimer, -44);
+  EXPECT_EQ(e.AnimCell, 4);
+  EXPECT_EQ(e.VelX100, 0);
+  bool sawFast = false;
+  for (int n = 0; n < 600; ++n) {
+    Frame();
+    sawFast |= e.VelX100 == 800 || e.VelX100 == -800;
+  }
+  EXPECT_TRUE(sawFast);
+  EXPECT_EQ(e.AnimCell, 7);
+}
+
+TEST_F(BossCoreTest, EnragesAtOnceWhenBroughtLowDuringItsEntry) {
+  EnemyRecord& e = Enemies[0];
+  RunUntilTimer(0, 20);
+  e.HitPoints = 3000;
+  Frame();
+  EXPECT_EQ(e.Link[0], 2);
+  EXPECT_EQ(e.Work[0], 2);
+}
+
+TEST_F(BossCoreTest, ItsScoreDecaysFromTheSpawnAndItsDeathEndsTheFight) {
+  EnemyRecord& e = Enemies[0];
+  RunUntilTimer(0, 50);
+  const int scoreBefore = Score;
+  e.HitPoints = 0;
+  Frame();
+  EXPECT_EQ(Score - scoreBefore, 1000000 - 150 * 50);
+  EXPECT_EQ(BossPresent, 0);
+  Frame();  // 15991 sets it again; the timeline holds at 16000
+  EXPECT_EQ(BossPresent, 1);
+  int frames = 2;
+  while (e.Alive == 1 && frames < 400) Frame(), ++frames;
+  EXPECT_EQ(frames, 181);
+  EXPECT_EQ(BossPresent, 0);
+  EXPECT_EQ(Score - scoreBefore, 1000000 - 150 * 50);
+  Frame();
+  EXPECT_GE(StageFrame, 16001);  // released
+  // A slow kill never pays below the floor.
+  ClearEnemies();
+  SpawnEnemy(320, 150, 0, 9, 702, 0, 0, 0, 0, 0);
+  Enemies[0].ScoreValue = 100000;
+  Enemies[0].HitPoints = 0;
+  const int before = Score;
+  Frame();
+  EXPECT_EQ(Score - before, 100000);
+}
+
+// The whole fight through the real timeline: each form shot down once it can
+// be shot and has lived 60 updates, and the stage clear leads to the ending.
+TEST_F(Stage6BossTest, ClearingTheLastFormLeadsThroughTheStageClearToTheEnding) {
+  const int forms[4][2] = {{7, 601}, {7, 602}, {9, 701}, {9, 702}};
+  int seen = 0;
+  for (int n = 0; n < 20000 && GameScene == SCENE_PLAY; ++n) {
+    UpdateEnemies();
+    UpdateEffects();
+    RunStageScript();
+    StageFrame += 1;
+    ScrollBackground();
+    MarkAllDrawn();
+    for (int f = 0; f < 4; ++f) {
+      const int s = FindLive(forms[f][0], forms[f][1]);
+      if (s < 0 || Enemies[s].Shootable != 1 || Enemies[s].HitPoints < 1 || Enemies[s].Timer < 60)
+        continue;
+      seen |= 1 << f;
+      Enemies[s].HitPoints = f == 1 ? 1400 : 0;  // the second form enrages first
+      if (f == 1 && Enemies[s].Work[0] == 4) Enemies[s].HitPoints = 0;
+    }
+  }
+  EXPECT_EQ(seen, 15);
+  EXPECT_EQ(GameScene, SCENE_ENDING);
+  EXPECT_EQ(StageNumber, 99);
+}
+
 }  // namespace

@@ -144,15 +144,17 @@ void RunEnemyBehaviour(int slot) {
     case KindCode(10, 602): RunFortressLowerTurret(slot); break;
     case KindCode(7, 602): RunFortressSecondForm(slot); break;
     case KindCode(10, 603): RunFortressGlow(slot); break;
+    case KindCode(9, 701): RunPodCarrier(slot); break;
+    case KindCode(10, 701): RunPodCarrierCannon(slot); break;
+    case KindCode(8, 701): RunPodCarrierPod(slot); break;
+    case KindCode(9, 702): RunBossCore(slot); break;
     // bosses of the later stages and their pieces
     case KindCode(7, 301): case KindCode(7, 302): case KindCode(7, 303):
     case KindCode(7, 501): case KindCode(7, 502):
-    case KindCode(8, 301): case KindCode(8, 501): case KindCode(8, 701):
+    case KindCode(8, 301): case KindCode(8, 501):
     case KindCode(9, 301): case KindCode(9, 302):
-    case KindCode(9, 501): case KindCode(9, 502): case KindCode(9, 701):
-    case KindCode(9, 702):
+    case KindCode(9, 501): case KindCode(9, 502):
     case KindCode(10, 501):
-    case KindCode(10, 701):
       RunAwaitingBehaviour(slot, 3);
       break;
     default: break;
