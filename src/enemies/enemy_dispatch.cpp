@@ -4,6 +4,7 @@
 #include "stages/ending.h"
 #include "stages/stage2_boss.h"
 #include "stages/stage4_boss.h"
+#include "stages/stage5_boss.h"
 #include "stages/stage6_boss.h"
 
 namespace {
@@ -37,7 +38,7 @@ void RunAirFamily11(int slot, int variant) {
     case 106: RunRowLayer(slot); break;
     case 111: RunExplosionEmitter(slot); break;
     case 112: RunDelayedGroundEmitter(slot); break;
-    case 501: RunAwaitingBehaviour(slot, 2); break;
+    case 501: RunBattleshipArm(slot); break;
     case 901: RunEndingController(slot); break;
     case 903: RunEndingRollLine(slot); break;
     default: break;  // 902 has no behaviour: it only moves by its velocity
@@ -138,6 +139,13 @@ void RunEnemyBehaviour(int slot) {
     case KindCode(10, 402): RunBastionDropGun(slot); break;
     case KindCode(10, 403): RunBastionTopHatch(slot); break;
     case KindCode(10, 404): RunBastionCore(slot); break;
+    // the stage 5 battleship
+    case KindCode(9, 501): RunBattleshipFirstForm(slot); break;
+    case KindCode(9, 502): RunBattleshipSecondForm(slot); break;
+    case KindCode(8, 501): RunBattleshipChinGun(slot); break;
+    case KindCode(7, 501): RunBattleshipGunDoor(slot); break;
+    case KindCode(7, 502): RunBattleshipWingDoor(slot); break;
+    case KindCode(10, 501): RunBattleshipSideGun(slot); break;
     // the last boss
     case KindCode(7, 601): RunFortressFirstForm(slot); break;
     case KindCode(10, 601): RunFortressUpperTurret(slot); break;
@@ -150,11 +158,8 @@ void RunEnemyBehaviour(int slot) {
     case KindCode(9, 702): RunBossCore(slot); break;
     // bosses of the later stages and their pieces
     case KindCode(7, 301): case KindCode(7, 302): case KindCode(7, 303):
-    case KindCode(7, 501): case KindCode(7, 502):
-    case KindCode(8, 301): case KindCode(8, 501):
+    case KindCode(8, 301):
     case KindCode(9, 301): case KindCode(9, 302):
-    case KindCode(9, 501): case KindCode(9, 502):
-    case KindCode(10, 501):
       RunAwaitingBehaviour(slot, 3);
       break;
     default: break;

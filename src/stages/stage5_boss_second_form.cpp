@@ -1,0 +1,272 @@
+// The battleship's second form: its new arms take off and fly on their own
+// while its side guns slide out; it alternates aimed fans from the nose
+// with sweeps from either side, and below 700 hit points it enrages into a
+// slow sway with plunging side-gun sprays and a turning three-way stream.
+#include "stages/stage5_boss.h"
+
+#include "enemies/enemy_pool.h"
+#include "enemies/enemy_routines.h"
+#include "field/angles.h"
+#include "field/effects.h"
+#include "field/enemy_bullets.h"
+#include "frontend/sound.h"
+#include "stages/boss_framework.h"
+
+namespace {
+
+enum {
+  SECOND_FORM_PARTS = 5,
+  ENRAGE_BELOW = 700,
+  ENRAGED = 3,
+  SIDE_GUN_INNER = 38,  // where the side guns start, from the centre
+  SIDE_GUN_OUTER = 70,  // where they stand once slid out
+};
+
+// Link[10], Link[11] arms (flying on their own), Link[12] chin gun,
+// Link[13], Link[14] side guns.
+const BossPart kParts[SECOND_FORM_PARTS] = {
+    {10, 11, 501, -120, -68, 0, 0}, {11, 11, 501, 120, -68, 0, 0}, {12, 8, 501, 0, 24, 1, 0},
+    {13, 10, 501, -SIDE_GUN_OUTER, 0, 1, 0}, {14, 10, 501, SIDE_GUN_OUTER, 0, 1, 0},
+};
+const BossPart* const kArms = &kParts[0];
+const BossPart& kChinGun = kParts[2];
+const BossPart* const kSideGuns = &kParts[3];
+
+EnemyRecord* Held(int body, const BossPart& part) {
+  const int slot = HeldPartSlot(body, part);
+  return slot >= 0 ? &Enemies[slot] : nullptr;
+}
+
+void PlaceGuns(int body, int sideOffset) {
+  const EnemyRecord& e = Enemies[body];
+  PlaceBossPart(body, kChinGun);
+  PlaceBossPartAt(body, kSideGuns[0], e.X - sideOffset, e.Y);
+  PlaceBossPartAt(body, kSideGuns[1], e.X + sideOffset, e.Y);
+}
+
+void Destroyed(EnemyRecord& e, int body) {
+  if (e.Link[19] == 0) {
+    SpawnEffect(e.X, e.Y, EFFECT_BLAST_LARGE, 0);
+    e.Link[19] = 1;
+    e.Timer = 0;
+    e.TouchesPlayer = 0;
+    KillBossParts(body, kArms, 2);
+    PayBossScore(body);
+  }
+  // The chin gun and side guns stay on the wreck until its big blast.
+  if (e.Timer < 180) PlaceGuns(body, SIDE_GUN_OUTER);
+  else KillBossParts(body, &kParts[2], 3);
+  BossDeathSequence(e.X, e.Y, body, e.Timer);
+}
+
+void Entry(EnemyRecord& e, int body) {
+  if (30 < e.Timer && e.Timer < 100) {
+    e.VelX100 = ApproachSpeed(e.X, 320);
+    e.VelY100 = ApproachSpeed(e.Y, 100);
+  }
+  switch (e.Timer) {
+    case 1:
+      TakePartSlots(body, 10, SECOND_FORM_PARTS);
+      for (int k = 0; k < 2; ++k) {
+        if (EnemyRecord* arm = Held(body, kArms[k])) {
+          arm->TouchesPlayer = 1;
+          arm->Shootable = 1;
+          arm->Link[0] = 1;
+          arm->Work[0] = 1;
+        }
+      }
+      if (EnemyRecord* chin = Held(body, kChinGun)) chin->Work[0] = 1;
+      break;
+    case 90:
+      SoundRequest[SOUND_BATTLESHIP_DOOR] = 1;
+      if (EnemyRecord* gun = Held(body, kSideGuns[0])) gun->VelX100 = -200;
+      if (EnemyRecord* gun = Held(body, kSideGuns[1])) gun->VelX100 = 200;
+      break;
+    case 95: case 113: case 116: e.AnimCell += 1; break;
+    case 106:
+      for (int k = 0; k < 2; ++k)
+        if (EnemyRecord* gun = Held(body, kSideGuns[k])) gun->VelX100 = 0;
+      break;
+    case 110:
+      SoundRequest[SOUND_BATTLESHIP_DOOR] = 1;
+      e.AnimCell += 1;
+      break;
+    case 130:
+      SoundRequest[SOUND_BATTLESHIP_DOOR] = 1;
+      e.VelY100 = 100;
+      e.Link[0] = 1;
+      e.Work[0] = 1;
+      e.Timer = e.ShotTimer = 0;
+      if (EnemyRecord* chin = Held(body, kChinGun)) chin->AnimCell += 1;  // it starts to open
+      break;
+    default: break;
+  }
+}
+
+void Move(EnemyRecord& e) {
+  switch (e.Link[0]) {
+    case 1:  // a bob between y 100 and 120
+      if (e.Y < 100) e.VelY100 = 50;
+      if (e.Y > 120) e.VelY100 = -50;
+      break;
+    case 2:  // a rise for the sweeps
+      switch (e.Timer) {
+        case 5: e.VelY100 = -100; break;
+        case 10: e.VelY100 = -200; break;
+        case 15: e.VelY100 = -300; break;
+        case 20: case 25: e.VelY100 /= 2; break;
+        case 30: e.VelY100 = 0; break;
+        default: break;
+      }
+      break;
+    case ENRAGED:  // to (320, 80), then a slow figure of swaying
+      if (e.Timer < 30) {
+        e.VelX100 = ApproachSpeed(e.X, 320);
+        e.VelY100 = ApproachSpeed(e.Y, 80);
+      }
+      if (e.Timer >= 31) {
+        e.Link[1] = (e.Link[1] + 2) % 360;
+        e.VelX100 = TrigTable[e.Link[1]] * 5 / 2;
+        e.Link[2] = (e.Link[2] + 1) % 360;
+        if (e.Link[2] != 0) e.VelY100 = TrigTable[e.Link[2]] / 2;
+      }
+      break;
+    default: break;
+  }
+}
+
+// Mode 1: pairs of aimed five-way fans, then a six-way fan, three times.
+void AttackFans(EnemyRecord& e, int body) {
+  const int y = e.Y + e.MuzzleDistance;
+  if (e.ShotTimer == 60) {
+    FireEnemyBullets(body, 5, e.X, y, AIM_AT_SHIP, 500, 5, 30, 0, 4, 1);
+    FireEnemyBullets(body, 5, e.X, y, AIM_AT_SHIP, 700, 5, 30, 0, 4, 0);
+    RepeatTrigger(e.Work[1], 3, e.ShotTimer, 45);
+  } else if (e.ShotTimer == 70) {
+    FireEnemyBullets(body, 5, e.X, y, AIM_AT_SHIP, 900, 6, 30, 0, 4, 1);
+    e.Work[2] = (e.Work[2] + 1) % 3;
+    if (e.Work[2] == 0) {
+      e.Timer = e.ShotTimer = 0;
+      e.Link[0] = 2;
+      e.Work[0] = 2;
+    } else {
+      e.ShotTimer = 30;
+    }
+  }
+}
+
+// Mode 2: from one side a turning fan of pairs and a fast aimed line, then
+// the same from the other side.
+void AttackSweeps(EnemyRecord& e, int body) {
+  switch (e.ShotTimer) {
+    case 10:
+      e.Work[4] = 44;
+      e.Work[5] = 50;
+      e.Work[6] = 25;
+      break;
+    case 57: e.Work[3] = AngleBetween(e.X - e.Work[4], e.Y) - e.Work[5]; break;
+    case 60:
+      FireEnemyBullets(body, 0, e.X - e.Work[4], e.Y + 4, e.Work[6] * e.Work[1] + e.Work[3], 650,
+                       2, 18, 0, 1, 2);
+      e.Work[1] = (e.Work[1] + 1) % 8;
+      if (e.Work[1] == 0) e.Work[3] = AngleBetween(e.X - e.Work[4], e.Y);
+      else e.ShotTimer = 58;
+      break;
+    case 62:
+      FireEnemyBullets(body, 0, e.X - e.Work[4], e.Y - 8, e.Work[3], 1100, 1, 0, 0, 1, 2);
+      if (!RepeatTrigger(e.Work[1], 16, e.ShotTimer, 60)) break;
+      e.Work[2] = (e.Work[2] + 1) % 2;
+      if (e.Work[2] != 0) {
+        e.ShotTimer = 30;
+        e.Work[4] = -e.Work[4];
+        e.Work[5] = -e.Work[5];
+        e.Work[6] = -e.Work[6];
+      } else {
+        e.Timer = e.ShotTimer = 0;
+        e.Link[0] = 1;
+        e.Work[0] = 1;
+        e.Work[4] = e.Work[5] = e.Work[6] = 0;
+      }
+      break;
+    default: break;
+  }
+}
+
+// Straight-down sprays from one slid-out side gun.
+void PlungingSpray(int body, const BossPart& gun, int x, int y) {
+  if (EnemyRecord* g = Held(body, gun)) g->Timer = DOOR_CLOSE_WIDE;
+  FireEnemyBullets(body, 0, x, y, 90, 1100, 1, 0, 0, 3, 3);
+  FireEnemyBullets(body, 0, x, y, 90, 950, 2, 10, 0, 3, 0);
+  FireEnemyBullets(body, 0, x, y, 90, 800, 2, 20, 0, 3, 0);
+  FireEnemyBullets(body, 0, x, y, 90, 650, 2, 30, 0, 3, 0);
+}
+
+// Mode 3, enraged: the side guns' sprays in turn and a three-way stream
+// turning 15 degrees every third update.
+void AttackEnraged(EnemyRecord& e, int body) {
+  const int dx = e.MuzzleX + 32, y = e.Y + e.MuzzleY;
+  switch (e.ShotTimer) {
+    case 10: e.Work[1] = 90; break;
+    case 60: PlungingSpray(body, kSideGuns[0], e.X - dx, y); break;
+    case 90:
+      PlungingSpray(body, kSideGuns[1], e.X + dx, y);
+      e.ShotTimer = 30;
+      break;
+    default: break;
+  }
+  e.Work[2] += 1;
+  if (e.Work[2] > 59) {
+    FireEnemyBullets(body, 0, e.X, e.Y + e.MuzzleDistance, e.Work[1], 750, 3, 120, 0, 4, 0);
+    e.Work[2] = 57;
+    e.Work[1] = (e.Work[1] + 15) % 360;
+  }
+}
+
+void Enrage(EnemyRecord& e, int body) {
+  e.Link[0] = ENRAGED;
+  e.Work[0] = ENRAGED;
+  for (int k = 1; k < EnemyWorkSlots; ++k) e.Work[k] = 0;
+  for (int k = 0; k < 2; ++k) {
+    if (EnemyRecord* arm = Held(body, kArms[k])) {
+      arm->Link[0] = 4;
+      arm->Work[0] = 4;
+      arm->Timer = arm->ShotTimer = 0;
+    }
+  }
+  if (EnemyRecord* chin = Held(body, kChinGun)) {
+    chin->Work[0] = 0;
+    chin->AnimCell = 7;
+  }
+  e.AnimCell += 1;
+  e.Timer = e.ShotTimer = 0;
+  SpawnEffect(e.X - 32, e.Y, EFFECT_BLAST_MEDIUM, 0);
+  SpawnEffect(e.X + 32, e.Y, EFFECT_BLAST_MEDIUM, 0);
+}
+
+}  // namespace
+
+void RunBattleshipSecondForm(int slot) {  // 9/502
+  EnemyRecord& e = Enemies[slot];
+  if (e.HitPoints < 1) {
+    Destroyed(e, slot);
+    return;
+  }
+  if (e.Link[0] == 0) Entry(e, slot);
+  else Move(e);
+  switch (e.Work[0]) {
+    case 1: AttackFans(e, slot); break;
+    case 2: AttackSweeps(e, slot); break;
+    case ENRAGED: AttackEnraged(e, slot); break;
+    default: break;
+  }
+  if (e.HitPoints < ENRAGE_BELOW && e.Work[0] < ENRAGED) Enrage(e, slot);
+  // The side guns start on the hull, slide out on their own from Timer 90
+  // of the entry and are held out from its end; the arms fly free.
+  if (e.Link[0] > 0) {
+    PlaceGuns(slot, SIDE_GUN_OUTER);
+  } else if (e.Timer >= 1 && e.Timer < 90) {
+    PlaceGuns(slot, SIDE_GUN_INNER);
+  } else if (e.Timer >= 90) {
+    PlaceBossPart(slot, kChinGun);
+  }
+}
