@@ -289,3 +289,17 @@ TEST_F(TurretTest, SetUpsFollowTheirRows) {
 }
 
 }  // namespace
+
+TEST_F(SpawnerTest, OneShotGroundExplosionPlaysAllElevenCellsOnce) {
+  for (int variant : {3, 4}) {
+    SCOPED_TRACE(variant);
+    ClearEnemies();
+    const int s = Spawn(300, 200, 0, 0, variant);
+    int updates = 0;
+    while (Enemies[s].Alive == 1 && updates < 200) {
+      UpdateEnemies();
+      ++updates;
+    }
+    EXPECT_EQ(updates, 66);
+  }
+}

@@ -35,10 +35,13 @@ void RunLoopingGroundAnimation(int slot) {
   StepAnimation(slot);
 }
 
+// Plays its cells once: removed when the cell has wrapped back to 0 (11
+// cells of 6 updates make 66 updates), not while the first cell still shows.
 void RunOneShotGroundAnimation(int slot) {
   if (RemovedWhenDestroyed(slot)) return;
+  const int cellBefore = Enemies[slot].AnimCell;
   StepAnimation(slot);
-  if (Enemies[slot].AnimCell == 0) RemoveEnemy(slot);
+  if (cellBefore != 0 && Enemies[slot].AnimCell == 0) RemoveEnemy(slot);
 }
 
 void RunGroundTile(int slot) {
