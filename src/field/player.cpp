@@ -148,11 +148,11 @@ int UpdatePlayerDeath() {
 int RunEndingFlight() {
   PlayerStateRecord& p = PlayerState;
   const int t = StageFrame;
-  auto waypoint = [&p](int x, int y) {
+  auto waypoint = [&](int x, int y) {
     p.EndingTargetX = x;
     p.EndingTargetY = y;
   };
-  auto vertical = [&p](int step, int y) {
+  auto vertical = [&](int step, int y) {
     p.EndingStep = step;
     p.EndingTargetY = y;
   };
