@@ -10,6 +10,7 @@
 //   korvane_runner --verify FILE [--from-stage N] [--dir DIR] [--stall N] [--digest-out FILE]
 //   korvane_runner --bench-table [--dir DIR]
 //
+// --stage N starts a practice game at stage N when the title shows.
 // Script lines: "FROM TO KEY [KEY...]" holds the keys from frame FROM to
 // frame TO inclusive (frames count from 1); KEY/N taps the key instead (down
 // for the first half of every N frames); '#' starts a comment.
@@ -44,6 +45,7 @@
 #include "runner_script.h"
 #include "runner_session.h"
 #include "stage_watch.h"
+#include "start_stage.h"
 #include "shell/fps_display.h"
 #include "shell/game_state.h"
 #include "shell/main_loop.h"
@@ -75,7 +77,7 @@ int main(int argc, char** argv) {
   int watchEvery = -1;
   bool hashFinal = false, drawing = true, realClock = false, bench = false, keepAlive = false;
   bool useBot = false, sit = false, printDigest = false, benchTable = false, frameTimes = false, titleLine = false;
-  int botSlot = 1, stallFrames = 36000;
+  int botSlot = 1, stallFrames = 36000, startStage = 0;
   std::string digestOut;
   VerifyOptions verify;
   std::vector<Shot> shots;
@@ -118,6 +120,7 @@ int main(int argc, char** argv) {
     else if (a == "--real-clock") realClock = true;
     else if (a == "--bench") bench = true;
     else if (a == "--keepalive") keepAlive = true;
+    else if (a == "--stage") startStage = std::atoi(next().c_str());
     else if (a == "--watch") watchEvery = std::atoi(next().c_str());
     else if (a == "--bot") useBot = true;
     else if (a == "--bot-sit") useBot = sit = true;
@@ -168,6 +171,7 @@ int main(int argc, char** argv) {
     ++frame;
     if (useBot) BotChooseKeys(bot);
     else ApplyKeyScript(script, frame);
+    StartStageWhenTitleShows(startStage);
     if (keepAlive) KeepShipAlive();
     const bool playBefore = GameScene == SCENE_PLAY || GameScene == SCENE_ENDING;
     const auto frameStart = std::chrono::steady_clock::now();
