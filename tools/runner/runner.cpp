@@ -5,7 +5,7 @@
 //
 //   korvane_runner [--dir DIR] [--frames N] [--script FILE] [--hold FROM-TO:KEY+KEY]...
 //                  [--shot FRAME:FILE.png]... [--hash-every N] [--hash-final]
-//                  [--no-draw] [--real-clock] [--bench] [--keepalive] [--watch N]
+//                  [--no-draw] [--real-clock] [--bench] [--keepalive] [--watch N] [--stage N]
 //                  [--bot | --bot-sit] [--bot-slot N] [--stall N] [--digest] [--digest-out FILE]
 //   korvane_runner --verify FILE [--from-stage N] [--dir DIR] [--stall N] [--digest-out FILE]
 //   korvane_runner --bench-table [--dir DIR]
@@ -62,7 +62,7 @@ void Usage() {
   std::fprintf(stderr,
                "usage: korvane_runner [--dir DIR] [--frames N] [--script FILE] [--hold FROM-TO:KEY+KEY]\n"
                "                      [--shot FRAME:FILE.png] [--hash-every N] [--hash-final]\n"
-               "                      [--no-draw] [--real-clock] [--bench] [--keepalive] [--watch N]\n"
+               "                      [--no-draw] [--real-clock] [--bench] [--keepalive] [--watch N] [--stage N]\n"
                "                      [--bot | --bot-sit] [--bot-slot N] [--stall N] [--digest] [--digest-out FILE]\n"
                "       korvane_runner --verify FILE [--from-stage N] [--dir DIR] [--stall N] [--digest-out FILE]\n"
                "       korvane_runner --bench-table [--dir DIR]\n");
@@ -138,7 +138,8 @@ int main(int argc, char** argv) {
       return 2;
     }
   }
-  if (botSlot < 0 || botSlot > 9 || verify.FromStage < 0 || verify.FromStage > 6) {
+  if (botSlot < 0 || botSlot > 9 || verify.FromStage < 0 || verify.FromStage > 6 || startStage < 0 ||
+      startStage > 6) {
     Usage();
     return 2;
   }
