@@ -3,6 +3,7 @@
 #include "enemies/enemy_pool.h"
 #include "stages/ending.h"
 #include "stages/stage2_boss.h"
+#include "stages/stage3_boss.h"
 #include "stages/stage4_boss.h"
 #include "stages/stage5_boss.h"
 #include "stages/stage6_boss.h"
@@ -127,6 +128,13 @@ void RunEnemyBehaviour(int slot) {
     case KindCode(8, 202): RunStageTwoWingTurret(slot); break;
     case KindCode(7, 202): RunStageTwoSecondForm(slot); break;
     case KindCode(7, 203): RunStageTwoWreck(slot); break;
+    // the stage 3 boss
+    case KindCode(7, 301): RunStageThreeEntry(slot); break;
+    case KindCode(7, 302): RunStageThreeFirstForm(slot); break;
+    case KindCode(8, 301): RunStageThreeArm(slot); break;
+    case KindCode(9, 301): RunStageThreePod(slot); break;
+    case KindCode(9, 302): RunStageThreeGunPort(slot); break;
+    case KindCode(7, 303): RunStageThreeSecondForm(slot); break;
     // the stage 4 bastion
     case KindCode(7, 401): RunBastionEntry(slot); break;
     case KindCode(7, 402): RunBastionFirstForm(slot); break;
@@ -156,12 +164,6 @@ void RunEnemyBehaviour(int slot) {
     case KindCode(10, 701): RunPodCarrierCannon(slot); break;
     case KindCode(8, 701): RunPodCarrierPod(slot); break;
     case KindCode(9, 702): RunBossCore(slot); break;
-    // bosses of the later stages and their pieces
-    case KindCode(7, 301): case KindCode(7, 302): case KindCode(7, 303):
-    case KindCode(8, 301):
-    case KindCode(9, 301): case KindCode(9, 302):
-      RunAwaitingBehaviour(slot, 3);
-      break;
     default: break;
   }
 }
