@@ -78,7 +78,3 @@ void RunFourBarrelEmplacement(int slot);  // 3/7
 void RunAimingTank(int slot);             // 3/8
 void RunBurstTank(int slot);              // 3/9
 void RunHatchBattery(int slot);           // 3/12
-
-// Kinds whose behaviour is still to be written (awaiting_behaviours.cpp):
-// they only die when shot down and otherwise drift with the ground.
-void RunAwaitingBehaviour(int slot, int blastSize);
