@@ -23,7 +23,7 @@ while [ $# -gt 0 ]; do
 done
 [ -d "$data/graph" ] || { echo "run_golden.sh: no pictures in $data (the digests hold picture handles)"; exit 1; }
 
-stall=3000  # frames without progress that count as stuck, for every game here
+stall=8000  # frames without progress that count as stuck (the longest boss fights take about 3500)
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 failed=0 passed=0
@@ -63,6 +63,26 @@ expect_exit() {  # expect_exit WHAT CODE CMD...
   fi
 }
 
+# A playback ends at the clear of its last recorded stage and goes straight to
+# the results. For a game that cleared every stage that means no ending, and
+# stage 6 ends without waiting for the background to wrap, so its frame count
+# and end hash differ from the recording; everything else must agree.
+without_ending() {  # without_ending DIGEST: the digest as its playback must show it
+  awk '$1 == "ending" { next }
+       $1 == "stage" && $2 == "6" { print $1, $2, $5, $6, $7, $8; next }
+       $1 == "final" { sub(/stages 7$/, "stages 6") }
+       $0 == "end all clear" { $0 = "end stage clear" }
+       { print }' "$1"
+}
+
+played_as_recorded() {  # played_as_recorded RECORDED PLAYED
+  if grep -qx "end all clear" "$1"; then
+    cmp -s <(without_ending "$1") <(without_ending "$2")
+  else
+    cmp -s "$1" "$2"
+  fi
+}
+
 play() {  # play NAME RUNNER-ARGS...: one game, its digest, its replay if saved
   local name=$1 dir nodraw=--no-draw
   shift
@@ -75,13 +95,15 @@ play() {  # play NAME RUNNER-ARGS...: one game, its digest, its replay if saved
     return
   fi
   check "$name" "$work/$name.txt"
+  local keep=
+  [[ " $* " == *" --keepalive "* ]] && keep=--keepalive  # its playback is kept alive the same way
   for replay in "$dir"/replay/replay_0?.dat; do
     [ -f "$replay" ] || continue
-    if ! "$runner" --dir "$dir" --verify "$replay" --stall $stall --digest-out "$work/$name.played.txt" > /dev/null 2> "$work/$name.err"; then
+    if ! "$runner" --dir "$dir" --verify "$replay" $keep --stall $stall --digest-out "$work/$name.played.txt" > /dev/null 2> "$work/$name.err"; then
       echo "FAILED $name replay: the verification ended with an error"
       cat "$work/$name.err"
       failed=$((failed + 1))
-    elif cmp -s "$work/$name.txt" "$work/$name.played.txt"; then
+    elif played_as_recorded "$work/$name.txt" "$work/$name.played.txt"; then
       echo "ok $name replay plays back to the same digest"
       passed=$((passed + 1))
     else

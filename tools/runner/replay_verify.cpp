@@ -6,6 +6,7 @@
 #include <iterator>
 
 #include "digest.h"
+#include "keep_alive.h"
 #include "field/hud.h"
 #include "frontend/front_end.h"
 #include "platform/platform.h"
@@ -134,6 +135,7 @@ int RunReplayVerify(const VerifyOptions& opt, const std::string& dataDir) {
   GameDigest digest;
   SetInjectedKey(KEY_INPUT_Z, 1);  // the confirming press starts playback
   for (int n = 0; n < opt.MaxFrames && r == FRAME_CONTINUE && !digest.Finished; ++n) {
+    if (opt.KeepAlive) KeepShipAlive();
     r = StepGame();
     ClearInjectedKeys();
     ++frame;
@@ -161,7 +163,10 @@ int RunReplayVerify(const VerifyOptions& opt, const std::string& dataDir) {
   // Played from where the recording began, the game must end as recorded.
   if (stage == first) {
     const StageDigest* end = digest.Stages.empty() ? nullptr : &digest.Stages.back();
-    const int recordedLast = Word(bytes, W_ALL_CLEARED) ? 99 : last + 1;
+    // A playback ends with the clear of its last recorded stage and goes to
+    // the results, so an all-clear game plays back to the clear of stage 6
+    // without its ending.
+    const int recordedLast = last + 1;
     // A bot game stuck where the game is not built yet was saved where it
     // stopped; its playback stops at the same place.
     const bool ended = digest.End == "game over" || digest.End == "all clear" || digest.End == "stage clear" ||

@@ -16,6 +16,7 @@ struct VerifyOptions {
   std::string File;
   int FromStage = 0;      // 1..6; 0: the first recorded stage
   bool Drawing = false;
+  bool KeepAlive = false;  // a game recorded with --keepalive plays back with it too
   int StallFrames = 36000;
   int MaxFrames = 6 * 42000 + 20000;
   std::string DigestOut;  // also write the digest here

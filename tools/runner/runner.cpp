@@ -7,7 +7,7 @@
 //                  [--shot FRAME:FILE.png]... [--hash-every N] [--hash-final]
 //                  [--no-draw] [--real-clock] [--bench] [--keepalive] [--watch N] [--stage N]
 //                  [--bot | --bot-sit] [--bot-slot N] [--stall N] [--digest] [--digest-out FILE]
-//   korvane_runner --verify FILE [--from-stage N] [--dir DIR] [--stall N] [--digest-out FILE]
+//   korvane_runner --verify FILE [--from-stage N] [--dir DIR] [--stall N] [--digest-out FILE] [--keepalive]
 //   korvane_runner --bench-table [--dir DIR]
 //
 // --stage N starts a practice game at stage N when the title shows.
@@ -148,6 +148,7 @@ int main(int argc, char** argv) {
     verify.StallFrames = stallFrames;
     verify.DigestOut = digestOut;
     verify.Drawing = false;
+    verify.KeepAlive = keepAlive;
     if (frames > 0) verify.MaxFrames = frames;
     return RunReplayVerify(verify, dir + "/data");
   }
