@@ -188,11 +188,11 @@ int LoadSoundMem(const char* path, int bufferNum, int /*unionHandle*/) {
       ok = DecodeOggToPcm(data, size, s);
     }
   } else {
-    SDL_AudioSpec spec;
+    SDL_AudioSpec format;
     Uint8* wav = nullptr;
     Uint32 len = 0;
-    if (SDL_LoadWAV_RW(SDL_RWFromConstMem(data, (int)size), 1, &spec, &wav, &len)) {
-      ok = ConvertToOutput(spec.format, spec.channels, spec.freq, wav, len, s);
+    if (SDL_LoadWAV_RW(SDL_RWFromConstMem(data, (int)size), 1, &format, &wav, &len)) {
+      ok = ConvertToOutput(format.format, format.channels, format.freq, wav, len, s);
       SDL_FreeWAV(wav);
     }
   }

@@ -102,7 +102,7 @@ int main(int argc, char** argv) {
       }
     } else if (a == "--hold") {
       std::string err;
-      if (!ParseHoldSpec(next(), &script, &err)) {
+      if (!ParseHoldText(next(), &script, &err)) {
         std::fprintf(stderr, "runner: %s\n", err.c_str());
         return 2;
       }

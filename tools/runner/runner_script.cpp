@@ -66,15 +66,15 @@ bool LoadKeyScript(const std::string& path, KeyScript* script, std::string* err)
   return true;
 }
 
-bool ParseHoldSpec(const std::string& spec, KeyScript* script, std::string* err) {
-  const size_t dash = spec.find('-'), colon = spec.find(':');
+bool ParseHoldText(const std::string& text, KeyScript* script, std::string* err) {
+  const size_t dash = text.find('-'), colon = text.find(':');
   if (dash == std::string::npos || colon == std::string::npos || colon < dash) {
-    *err = "bad --hold " + spec;
+    *err = "bad --hold " + text;
     return false;
   }
-  const int from = std::atoi(spec.substr(0, dash).c_str());
-  const int to = std::atoi(spec.substr(dash + 1, colon - dash - 1).c_str());
-  std::string keys = spec.substr(colon + 1);
+  const int from = std::atoi(text.substr(0, dash).c_str());
+  const int to = std::atoi(text.substr(dash + 1, colon - dash - 1).c_str());
+  std::string keys = text.substr(colon + 1);
   size_t start = 0;
   while (start <= keys.size()) {
     const size_t plus = keys.find('+', start);

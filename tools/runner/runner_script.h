@@ -17,6 +17,6 @@ int KeyCodeByName(const std::string& name);  // 0 when unknown
 bool LoadKeyScript(const std::string& path, KeyScript* script, std::string* err);
 // "FROM-TO:KEY+KEY" (one range, one or more keys). A key written KEY/N is
 // tapped instead of held: down for the first half of every N frames.
-bool ParseHoldSpec(const std::string& spec, KeyScript* script, std::string* err);
+bool ParseHoldText(const std::string& text, KeyScript* script, std::string* err);
 // Sets the injected keys for this frame.
 void ApplyKeyScript(const KeyScript& script, int frame);

@@ -24,7 +24,7 @@ std::vector<Chord> ParseChords(const char* text) {
 }
 
 struct Composer {
-  const SongSpec& Spec;
+  const SongPlan& Plan;
   SongNotes* Out;
   GenRandom Rand;
 
@@ -36,14 +36,14 @@ struct Composer {
   };
   Motif Themes[3];
 
-  Composer(const SongSpec& s, SongNotes* o) : Spec(s), Out(o), Rand(s.Seed) {}
+  Composer(const SongPlan& s, SongNotes* o) : Plan(s), Out(o), Rand(s.Seed) {}
 
   int Pitch(int scaleIndex, int baseKey, const Chord& chord) const {
     int octave = scaleIndex >= 0 ? scaleIndex / 7 : -((-scaleIndex + 6) / 7);
     int idx = scaleIndex - octave * 7;
-    int key = baseKey + 12 * octave + Spec.Scale[idx];
+    int key = baseKey + 12 * octave + Plan.Scale[idx];
     if (chord.Major) {  // raise the chord's third where the scale has it minor
-      int third = Spec.Scale[(chord.Degree + 2) % 7] - Spec.Scale[chord.Degree];
+      int third = Plan.Scale[(chord.Degree + 2) % 7] - Plan.Scale[chord.Degree];
       if (third < 0) third += 12;
       int thirdIdx = (chord.Degree + 2) % 7;
       if (third == 3 && idx == thirdIdx) key += 1;
@@ -62,7 +62,7 @@ struct Composer {
 
   void MakeMotif(int which) {
     Motif& m = Themes[which];
-    const char* r = Spec.Rhythm[which] ? Spec.Rhythm[which] : "x-x-x-x-x---x-x-x-x-x-x-x-------";
+    const char* r = Plan.Rhythm[which] ? Plan.Rhythm[which] : "x-x-x-x-x---x-x-x-x-x-x-x-------";
     int n = (int)strlen(r);
     int prev = 2;
     for (int i = 0; i < 32; i++) {
@@ -246,15 +246,15 @@ struct Composer {
   void Compose() {
     for (int i = 0; i < 3; i++) MakeMotif(i);
     int64_t tick = 0;
-    if (Spec.PickupBeats > 0) {  // a pickup: a snare run into the first bar
-      for (int s = 0; s < Spec.PickupBeats * 4; s++) Note(s, 1, CH_DRUMS, 38, 80 + s * 8);
-      tick = Spec.PickupBeats * 4;
+    if (Plan.PickupBeats > 0) {  // a pickup: a snare run into the first bar
+      for (int s = 0; s < Plan.PickupBeats * 4; s++) Note(s, 1, CH_DRUMS, 38, 80 + s * 8);
+      tick = Plan.PickupBeats * 4;
     }
     Out->IntroTicks = tick;
-    for (size_t si = 0; si < Spec.Sections.size(); si++) {
-      const SectionSpec& sec = Spec.Sections[si];
+    for (size_t si = 0; si < Plan.Sections.size(); si++) {
+      const SectionSpec& sec = Plan.Sections[si];
       std::vector<Chord> chords = ParseChords(sec.Chords);
-      const int melodyKey = Spec.Key, bassKey = Spec.Key - 24, harmKey = Spec.Key - 12;
+      const int melodyKey = Plan.Key, bassKey = Plan.Key - 24, harmKey = Plan.Key - 12;
       Drums(tick, sec.Bars, sec.Drums, sec.Fill, true);
       Bass(tick, sec.Bars, chords, sec.Bass, bassKey);
       Harmony(tick, sec.Bars, chords, sec.Harmony, harmKey);
@@ -277,7 +277,7 @@ struct Composer {
         default: break;
       }
       tick += sec.Bars * 16;
-      if ((int)si + 1 == Spec.IntroSections) Out->IntroTicks = tick;
+      if ((int)si + 1 == Plan.IntroSections) Out->IntroTicks = tick;
     }
     Out->TotalTicks = tick;
   }
@@ -285,15 +285,15 @@ struct Composer {
 
 }  // namespace
 
-void ComposeSong(const SongSpec& spec, SongNotes* out) {
+void ComposeSong(const SongPlan& plan, SongNotes* out) {
   out->Notes.clear();
   for (int ch = 0; ch < 16; ch++) out->Programs[ch] = 0, out->Volumes[ch] = 100, out->Pans[ch] = 64;
-  out->Programs[CH_LEAD] = spec.Lead;
-  out->Programs[CH_LEAD2] = spec.Lead2;
-  out->Programs[CH_BASS] = spec.Bass;
-  out->Programs[CH_PAD] = spec.Pad;
-  out->Programs[CH_ARP] = spec.Arp;
-  out->Programs[CH_STAB] = spec.Stab;
+  out->Programs[CH_LEAD] = plan.Lead;
+  out->Programs[CH_LEAD2] = plan.Lead2;
+  out->Programs[CH_BASS] = plan.Bass;
+  out->Programs[CH_PAD] = plan.Pad;
+  out->Programs[CH_ARP] = plan.Arp;
+  out->Programs[CH_STAB] = plan.Stab;
   out->Volumes[CH_LEAD] = 110;
   out->Volumes[CH_LEAD2] = 88;
   out->Volumes[CH_BASS] = 108;
@@ -305,6 +305,6 @@ void ComposeSong(const SongSpec& spec, SongNotes* out) {
   out->Pans[CH_ARP] = 90;
   out->Pans[CH_STAB] = 84;
   out->Pans[CH_PAD] = 52;
-  Composer c(spec, out);
+  Composer c(plan, out);
   c.Compose();
 }

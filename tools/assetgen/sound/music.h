@@ -23,7 +23,7 @@ struct SectionSpec {
   int Fill;  // drum fill in the last bar
 };
 
-struct SongSpec {
+struct SongPlan {
   int Slot;
   int Key;              // MIDI note of the tonic, melody octave
   const int* Scale;     // seven semitone offsets
@@ -53,7 +53,7 @@ struct SongNotes {
   int64_t TotalTicks;  // the end
 };
 
-void ComposeSong(const SongSpec& spec, SongNotes* out);
-const SongSpec* FindSongSpec(int slot);
+void ComposeSong(const SongPlan& plan, SongNotes* out);
+const SongPlan* FindSongPlan(int slot);
 // The hand-written jingles (played once).
 bool ComposeJingle(int slot, SongNotes* out, float* bpm);

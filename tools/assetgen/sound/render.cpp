@@ -115,9 +115,9 @@ bool RenderMusicTrack(MusicSynth* m, int slot, RenderedTrack* out) {
   if (once) {
     if (!ComposeJingle(slot, &song, &bpm)) return false;
   } else {
-    const SongSpec* spec = FindSongSpec(slot);
-    if (!spec) return false;
-    ComposeSong(*spec, &song);
+    const SongPlan* plan = FindSongPlan(slot);
+    if (!plan) return false;
+    ComposeSong(*plan, &song);
   }
 
   // Tick to frame: a looping track's intro ends exactly on its loop frame.

@@ -19,8 +19,8 @@ enum {
   HALO = 94,
 };
 
-std::vector<SongSpec> MakeSongs() {
-  std::vector<SongSpec> s;
+std::vector<SongPlan> MakeSongs() {
+  std::vector<SongPlan> s;
   // Stage 1: E minor, 149.6 BPM, bright saw lead over a rock beat.
   s.push_back({0, 76, Minor, SAW, SQUARE, SYNTH_BASS2, WARM_PAD, POLY, OVERDRIVE, 0, 2,
                {
@@ -167,8 +167,8 @@ std::vector<SongSpec> MakeSongs() {
   return s;
 }
 
-const std::vector<SongSpec>& Songs() {
-  static const std::vector<SongSpec> songs = MakeSongs();
+const std::vector<SongPlan>& Songs() {
+  static const std::vector<SongPlan> songs = MakeSongs();
   return songs;
 }
 
@@ -232,8 +232,8 @@ void GameOverJingle(SongNotes* out) {
 
 }  // namespace
 
-const SongSpec* FindSongSpec(int slot) {
-  for (const SongSpec& s : Songs())
+const SongPlan* FindSongPlan(int slot) {
+  for (const SongPlan& s : Songs())
     if (s.Slot == slot) return &s;
   return nullptr;
 }
