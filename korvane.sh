@@ -8,7 +8,7 @@
 set -euo pipefail
 cd "$(dirname "$0")"
 
-PACKAGES="build-essential cmake pkg-config libsdl2-dev libsdl2-image-dev libsdl2-mixer-dev
+PACKAGES="build-essential cmake pkg-config libsdl2-dev libsdl2-image-dev
   libcairo2-dev fonts-dejavu-core libfluidsynth-dev fluid-soundfont-gm libvorbis-dev libogg-dev
   libgtest-dev libbenchmark-dev xvfb xauth sox clang"
 FUZZ_PACKAGES="clang libclang-rt-14-dev"
