@@ -19,6 +19,7 @@
 #include "field/enemy_bullets.h"
 #include "field/player.h"
 #include "field/stage_flow.h"
+#include "bench_common.h"
 #include "platform/platform.h"
 #include "shell/game_state.h"
 #include "shell/main_loop.h"
@@ -26,14 +27,6 @@
 
 namespace {
 
-std::string ExeDir() {
-  char buf[4096];
-  const ssize_t n = readlink("/proc/self/exe", buf, sizeof buf - 1);
-  if (n <= 0) return ".";
-  buf[n] = 0;
-  if (char* slash = std::strrchr(buf, '/')) *slash = 0;
-  return buf;
-}
 
 void FillPool() {
   GameScene = SCENE_PLAY;
@@ -61,28 +54,11 @@ void FillPool() {
   }
 }
 
-struct Snapshot {
-  std::vector<std::vector<unsigned char>> blocks;
-  void Take() {
-    const StateBlock* b = nullptr;
-    const int n = GetStateBlocks(&b);
-    blocks.resize(n);
-    for (int i = 0; i < n; ++i) {
-      const auto* p = static_cast<const unsigned char*>(b[i].Data);
-      blocks[i].assign(p, p + b[i].Size);
-    }
-  }
-  void Restore() const {
-    const StateBlock* b = nullptr;
-    const int n = GetStateBlocks(&b);
-    for (int i = 0; i < n; ++i) std::memcpy(const_cast<void*>(b[i].Data), blocks[i].data(), b[i].Size);
-  }
-};
 
 }  // namespace
 
 int main(int argc, char** argv) {
-  std::string dir = ExeDir();
+  std::string dir = bench::ExeDir();
   int frames = 5000;
   for (int i = 1; i + 1 < argc; i += 2) {
     if (std::strcmp(argv[i], "--dir") == 0) dir = argv[i + 1];
@@ -102,7 +78,7 @@ int main(int argc, char** argv) {
   for (int f = 0; f < 6; ++f) RunFrame();  // boot count-up and InitGame
   SRand(1);
   FillPool();
-  Snapshot start;
+  bench::Snapshot start;
   start.Take();
 
   std::vector<double> us;

@@ -25,6 +25,7 @@
 #include "field/player_shots.h"
 #include "field/stage_flow.h"
 #include "frontend/sound.h"
+#include "bench_common.h"
 #include "platform/platform.h"
 #include "shell/game_state.h"
 #include "shell/main_loop.h"
@@ -33,14 +34,6 @@
 
 namespace {
 
-std::string ExeDir() {
-  char buf[4096];
-  const ssize_t n = readlink("/proc/self/exe", buf, sizeof buf - 1);
-  if (n <= 0) return ".";
-  buf[n] = 0;
-  if (char* slash = std::strrchr(buf, '/')) *slash = 0;
-  return buf;
-}
 
 // Every pool of the field filled, the ship under control low on the screen.
 void FillField() {
@@ -71,23 +64,6 @@ void FillField() {
   for (int& r : SoundRequest) r = 0;
 }
 
-struct Snapshot {
-  std::vector<std::vector<unsigned char>> blocks;
-  void Take() {
-    const StateBlock* b = nullptr;
-    const int n = GetStateBlocks(&b);
-    blocks.resize(n);
-    for (int i = 0; i < n; ++i) {
-      const auto* p = static_cast<const unsigned char*>(b[i].Data);
-      blocks[i].assign(p, p + b[i].Size);
-    }
-  }
-  void Restore() const {
-    const StateBlock* b = nullptr;
-    const int n = GetStateBlocks(&b);
-    for (int i = 0; i < n; ++i) std::memcpy(const_cast<void*>(b[i].Data), blocks[i].data(), b[i].Size);
-  }
-};
 
 double Micros(std::chrono::steady_clock::duration d) {
   return std::chrono::duration<double, std::micro>(d).count();
@@ -104,7 +80,7 @@ void Report(const char* what, std::vector<double> v) {
 }  // namespace
 
 int main(int argc, char** argv) {
-  std::string dir = ExeDir();
+  std::string dir = bench::ExeDir();
   int frames = 2000;
   std::string shot;
   for (int i = 1; i + 1 < argc; i += 2) {
@@ -125,7 +101,7 @@ int main(int argc, char** argv) {
   }
   for (int f = 0; f < 6; ++f) RunFrame();  // boot count-up and InitGame
   FillField();
-  Snapshot start;
+  bench::Snapshot start;
   start.Take();
 
   std::vector<double> update, draw, both;
