@@ -1,7 +1,6 @@
 #include "records/record_io.h"
 
 #include <cstdio>
-#include <cstring>
 
 #include <unistd.h>
 
