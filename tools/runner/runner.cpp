@@ -6,11 +6,17 @@
 //   korvane_runner [--dir DIR] [--frames N] [--script FILE] [--hold FROM-TO:KEY+KEY]...
 //                  [--shot FRAME:FILE.png]... [--hash-every N] [--hash-final]
 //                  [--no-draw] [--real-clock] [--bench] [--keepalive] [--watch N] [--stage N]
-//                  [--bot | --bot-sit] [--bot-slot N] [--stall N] [--digest] [--digest-out FILE]
+//                  [--bot | --bot-sit] [--bot-slot N] [--stall N] [--digest] [--digest-out FILE] [--seed N]
+//   korvane_runner --stage-report [--stages A-B] [--seeds N] [--first-seed N] [--jobs N] [--windows] [--title-games] [--dir DIR]
 //   korvane_runner --verify FILE [--from-stage N] [--dir DIR] [--stall N] [--digest-out FILE] [--keepalive]
 //   korvane_runner --bench-table [--dir DIR]
 //
 // --stage N starts a practice game at stage N when the title shows.
+// --seed N (0..1000000000): a game started from the front end draws N as its
+// seed instead of the clock reading (fake clock only); its replay records it.
+// --stage-report plays bot games on several seeds and prints, per stage, the
+// enemies and bullets on screen per 10 seconds and the ships lost (see
+// stage_report.h).
 // Script lines: "FROM TO KEY [KEY...]" holds the keys from frame FROM to
 // frame TO inclusive (frames count from 1); KEY/N taps the key instead (down
 // for the first half of every N frames); '#' starts a comment.
@@ -27,6 +33,7 @@
 // replay file in a scratch run folder and prints its digest (exit 3: damaged
 // or foreign file, 4: does not end as recorded). --bench-table prints the
 // benchmark table; --frame-times and --title-line are its probes.
+#include <algorithm>
 #include <chrono>
 #include <cinttypes>
 #include <cstdio>
@@ -45,6 +52,8 @@
 #include "runner_script.h"
 #include "runner_session.h"
 #include "stage_watch.h"
+#include "stage_report.h"
+#include "start_seed.h"
 #include "start_stage.h"
 #include "shell/fps_display.h"
 #include "shell/game_state.h"
@@ -63,7 +72,8 @@ void Usage() {
                "usage: korvane_runner [--dir DIR] [--frames N] [--script FILE] [--hold FROM-TO:KEY+KEY]\n"
                "                      [--shot FRAME:FILE.png] [--hash-every N] [--hash-final]\n"
                "                      [--no-draw] [--real-clock] [--bench] [--keepalive] [--watch N] [--stage N]\n"
-               "                      [--bot | --bot-sit] [--bot-slot N] [--stall N] [--digest] [--digest-out FILE]\n"
+               "                      [--bot | --bot-sit] [--bot-slot N] [--stall N] [--digest] [--digest-out FILE] [--seed N]\n"
+               "       korvane_runner --stage-report [--stages A-B] [--seeds N] [--first-seed N] [--jobs N] [--windows] [--title-games] [--dir DIR]\n"
                "       korvane_runner --verify FILE [--from-stage N] [--dir DIR] [--stall N] [--digest-out FILE]\n"
                "       korvane_runner --bench-table [--dir DIR]\n");
 }
@@ -77,7 +87,9 @@ int main(int argc, char** argv) {
   int watchEvery = -1;
   bool hashFinal = false, drawing = true, realClock = false, bench = false, keepAlive = false;
   bool useBot = false, sit = false, printDigest = false, benchTable = false, frameTimes = false, titleLine = false;
-  int botSlot = 1, stallFrames = 36000, startStage = 0;
+  int botSlot = 1, stallFrames = 36000, startStage = 0, seed = -1;
+  bool stageReport = false;
+  StageReportOptions report;
   std::string digestOut;
   VerifyOptions verify;
   std::vector<Shot> shots;
@@ -131,6 +143,19 @@ int main(int argc, char** argv) {
     else if (a == "--verify") verify.File = next();
     else if (a == "--from-stage") verify.FromStage = std::atoi(next().c_str());
     else if (a == "--bench-table") benchTable = true;
+    else if (a == "--seed") seed = std::max(-2, std::atoi(next().c_str()));
+    else if (a == "--stage-report") stageReport = true;
+    else if (a == "--seeds") report.Seeds = std::atoi(next().c_str());
+    else if (a == "--first-seed") report.FirstSeed = std::atoi(next().c_str());
+    else if (a == "--jobs") report.Jobs = std::atoi(next().c_str());
+    else if (a == "--windows") report.Windows = true;
+    else if (a == "--title-games") report.TitleGames = true;
+    else if (a == "--stages") {
+      const std::string v = next();
+      const size_t dash = v.find('-');
+      report.FirstStage = std::atoi(v.c_str());
+      report.LastStage = dash == std::string::npos ? report.FirstStage : std::atoi(v.c_str() + dash + 1);
+    }
     else if (a == "--frame-times") frameTimes = true;
     else if (a == "--title-line") titleLine = true;
     else {
@@ -139,9 +164,15 @@ int main(int argc, char** argv) {
     }
   }
   if (botSlot < 0 || botSlot > 9 || verify.FromStage < 0 || verify.FromStage > 6 || startStage < 0 ||
-      startStage > 6) {
+      startStage > 6 || seed < -1 || seed > 1000000000 || (seed >= 0 && realClock) || report.Seeds < 1 || report.Seeds > 50 ||
+      report.FirstSeed < 0 || report.FirstSeed > 1000000000 - report.Seeds || report.FirstStage < 1 ||
+      report.LastStage > 6 || report.FirstStage > report.LastStage) {
     Usage();
     return 2;
+  }
+  if (stageReport) {
+    report.Dir = dir;
+    return RunStageReport(report);
   }
 
   if (!verify.File.empty()) {
@@ -173,11 +204,13 @@ int main(int argc, char** argv) {
     ++frame;
     if (useBot) BotChooseKeys(bot);
     else ApplyKeyScript(script, frame);
+    const int clockShift = seed >= 0 ? PinClockForSeed(seed) : 0;
     StartStageWhenTitleShows(startStage);
     if (keepAlive) KeepShipAlive();
     const bool playBefore = GameScene == SCENE_PLAY || GameScene == SCENE_ENDING;
     const auto frameStart = std::chrono::steady_clock::now();
     result = RunFrame();
+    ReleaseClockForSeed(clockShift);
     if (frameTimes) {
       const double dt = std::chrono::duration<double>(std::chrono::steady_clock::now() - frameStart).count();
       const bool inPlay = playBefore || GameScene == SCENE_PLAY || GameScene == SCENE_ENDING;

@@ -1,0 +1,27 @@
+// --stage-report: the level designer's table. For each stage it plays bot
+// games on several seeds and prints
+//   - how busy the stage is: enemies and enemy bullets on screen, averaged
+//     over each 10-second stretch (600 frames) of the timeline before the
+//     boss, as the mean over those stretches and the busiest one (with the
+//     frame it starts at), and the enemy bullets during the boss fight;
+//     measured with keep-alive, so every stage is seen to its end;
+//   - how hard it is: ships lost in the stage by the bot without keep-alive,
+//     one game per seed;
+// both in practice games started at the stage (9 ships); and, when asked,
+// a whole game from the title without keep-alive per seed: the stage it
+// reached and the ships it lost in each.
+// Every game runs in a child process of its own in a scratch run folder.
+#pragma once
+#include <string>
+
+struct StageReportOptions {
+  std::string Dir;     // run folder holding data/
+  int Seeds = 4;       // games per measure
+  int FirstSeed = 1;   // seeds FirstSeed, FirstSeed + 1, ...
+  int Jobs = 1;        // games played at once
+  int FirstStage = 1, LastStage = 6;  // the stages measured
+  bool TitleGames = false;  // also whole games from the title
+  bool Windows = false;     // also print every 10-second stretch of each stage
+};
+
+int RunStageReport(const StageReportOptions& options);

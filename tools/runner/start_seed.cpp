@@ -1,0 +1,15 @@
+#include "start_seed.h"
+
+#include "platform/platform.h"
+#include "shell/game_state.h"
+
+int PinClockForSeed(int seed) {
+  if (GameScene != SCENE_FRONT_END) return 0;
+  const int shift = seed - GetNowCount();
+  AdvanceFakeClock(shift);
+  return shift;
+}
+
+void ReleaseClockForSeed(int shift) {
+  if (shift != 0) AdvanceFakeClock(-shift);
+}
