@@ -150,4 +150,7 @@ bool DrawBackgroundGroup(Picture& p);
 const char* GroupOf(const std::string& name);
 // Contact sheets: one PNG per group with cell borders and indices.
 int CheckSeams(const std::string& pictureDir);
+// Bullet contrast per stage, and sprite sheets whose animation cells repeat.
+int CheckBullets(const std::string& pictureDir);
+int CheckCells(const std::string& pictureDir);
 int WriteGallery(const std::string& pictureDir, const std::string& outDir);

@@ -1,5 +1,7 @@
 // assetgen_graph OUTDIR            draws every picture of the table into OUTDIR
 // assetgen_graph --check-seams PICTUREDIR   reports how visible background seams are
+// assetgen_graph --check-bullets PICTUREDIR bullet contrast against every stage's ground
+// assetgen_graph --check-cells PICTUREDIR   sprite sheets with repeated animation cells
 // assetgen_graph --gallery OUTDIR [PICTUREDIR]
 //                                  one contact sheet per group (pictures from
 //                                  PICTUREDIR, default: drawn afresh into OUTDIR/pictures)
@@ -115,6 +117,8 @@ int main(int argc, char** argv) {
     return WriteGallery(pics, out) == 0 ? 0 : 1;
   }
   if (argc == 3 && std::strcmp(argv[1], "--check-seams") == 0) return CheckSeams(argv[2]);
+  if (argc == 3 && std::strcmp(argv[1], "--check-bullets") == 0) return CheckBullets(argv[2]);
+  if (argc == 3 && std::strcmp(argv[1], "--check-cells") == 0) return CheckCells(argv[2]);
   if (argc != 2) {
     std::fprintf(stderr, "usage: assetgen_graph OUTDIR | --gallery OUTDIR [PICTUREDIR]\n");
     return 2;
