@@ -7,7 +7,7 @@
 
 namespace {
 
-enum class Role { Hull, Fortress, Arm, Turret, Launcher, Hatch, Core, Pod, Debris, Cross, Plate };
+enum class Role { Hull, Fortress, Arm, Turret, Launcher, Hatch, Core, Pod, Debris, Cross, Plate, GunDoor, WingDoor };
 
 struct BossArt {
   const char* name;
@@ -18,6 +18,9 @@ struct BossArt {
   int variant;
   bool flash = true;  // second row is the hit look
   bool facesUp = false;  // unrotated and flying up the screen (the fly-by)
+  // The first row holds a left-hand piece, then its mirror for the right
+  // hand (the game picks the right-hand cells by an offset).
+  bool mirroredHalves = false;
 };
 
 const BossArt kBoss[] = {
@@ -27,16 +30,16 @@ const BossArt kBoss[] = {
     {"boss_01_004", Role::Hull, false, 180, pal::Crimson, pal::Steel, 1},
     {"boss_01_005", Role::Cross, true, 44, pal::Steel, pal::Crimson, 0},
     {"boss_01_006", Role::Plate, true, 24, pal::Crimson, pal::BulletPink, 0},
-    {"boss_02_001", Role::Hull, true, 200, pal::Olive, pal::Sand, 3},
-    {"boss_02_002", Role::Hull, true, 170, pal::Rust, pal::Sand, 1},
+    {"boss_02_001", Role::Hull, false, 200, pal::Olive, pal::Sand, 3},
+    {"boss_02_002", Role::Hull, false, 170, pal::Rust, pal::Sand, 1},
     {"boss_02_003", Role::Turret, true, 26, pal::Olive, pal::Sand, 3},
-    {"boss_02_004", Role::Arm, true, 54, pal::Rust, pal::Olive, 0},
+    {"boss_02_004", Role::Turret, false, 30, pal::Rust, pal::Olive, 2},
     {"boss_02_005", Role::Debris, false, 100, pal::Olive, pal::Rust, 0, false},
     {"boss_03_001", Role::Fortress, false, 130, pal::Sand, pal::Steel, 1, false},
     {"boss_03_002", Role::Hull, false, 140, pal::Steel, pal::Sand, 4},
     {"boss_03_003", Role::Hull, false, 140, pal::Sand, pal::Violet, 0},
-    {"boss_03_004", Role::Arm, false, 70, pal::Steel, pal::Sand, 1},
-    {"boss_03_005", Role::Launcher, true, 34, pal::Sand, pal::Steel, 0},
+    {"boss_03_004", Role::Arm, false, 70, pal::Steel, pal::Sand, 1, true, false, true},
+    {"boss_03_005", Role::Launcher, false, 34, pal::Sand, pal::Steel, 0},
     {"boss_04_001", Role::Fortress, false, 108, pal::Steel, pal::Violet, 2, false},
     {"boss_04_002", Role::Hull, false, 200, pal::Violet, pal::Steel, 2},
     {"boss_04_003", Role::Hull, false, 220, pal::Violet, pal::Crimson, 1},
@@ -44,16 +47,16 @@ const BossArt kBoss[] = {
     {"boss_04_005", Role::Turret, true, 22, pal::Steel, pal::Violet, 2},
     {"boss_04_006", Role::Pod, false, 36, pal::Steel, pal::Violet, 0},
     {"boss_04_007", Role::Arm, true, 100, pal::Violet, pal::Steel, 2},
-    {"boss_04_008", Role::Launcher, true, 32, pal::Steel, pal::Violet, 0},
-    {"boss_04_009", Role::Hatch, true, 36, pal::Violet, pal::Steel, 0},
+    {"boss_04_008", Role::Launcher, false, 32, pal::Steel, pal::Violet, 0},
+    {"boss_04_009", Role::Hatch, false, 36, pal::Violet, pal::Steel, 0},
     {"boss_04_010", Role::Core, false, 34, pal::Steel, pal::BulletCyan, 1},
     {"boss_04_011", Role::Pod, false, 38, pal::Violet, pal::Steel, 1},
     {"boss_05_001", Role::Hull, false, 120, pal::Steel, pal::Olive, 4},
-    {"boss_05_002", Role::Turret, true, 26, pal::Olive, pal::Steel, 2},
+    {"boss_05_002", Role::Turret, false, 26, pal::Olive, pal::Steel, 2},
     {"boss_05_003", Role::Hatch, true, 40, pal::Steel, pal::Olive, 0},
-    {"boss_05_004", Role::Turret, true, 22, pal::Steel, pal::Crimson, 1},
-    {"boss_05_005", Role::Arm, true, 54, pal::Olive, pal::Steel, 3},
-    {"boss_05_006", Role::Arm, true, 56, pal::Steel, pal::Olive, 0},
+    {"boss_05_004", Role::Turret, false, 22, pal::Steel, pal::Crimson, 1},
+    {"boss_05_005", Role::GunDoor, false, 30, pal::Olive, pal::Steel, 0, true, false, true},
+    {"boss_05_006", Role::WingDoor, false, 56, pal::Steel, pal::Olive, 0, true, false, true},
     {"boss_06_001", Role::Fortress, false, 300, pal::Crimson, pal::Steel, 3},
     {"boss_06_002", Role::Hull, false, 200, pal::Crimson, pal::Violet, 0},
     {"boss_06_003", Role::Turret, true, 28, pal::Crimson, pal::Steel, 2},
@@ -92,6 +95,7 @@ void Fortress(cairo_t* cr, const BossArt& b, double open, double w, double h) {
 
 void Arm(cairo_t* cr, const BossArt& b, double phase) {
   double L = b.size;
+  if (b.mirroredHalves) cairo_rotate(cr, 0.35);  // a left arm reaches out to its side
   ShadeShape(cr, [&](cairo_t* c) { PathRoundRect(c, -L * 0.6, -L * 0.18, L * 1.3, L * 0.36, L * 0.1); }, MakeRamp(b.main), 3, 2);
   ShadeShape(cr, [&](cairo_t* c) { cairo_arc(c, -L * 0.55, 0, L * 0.28, 0, 2 * M_PI); }, MakeRamp(b.accent), 3, 2);
   // Claw or gun at the tip, opening with the phase.
@@ -141,6 +145,104 @@ void Plate(cairo_t* cr, const BossArt& b) {
   Lamp(cr, R * 0.62, 0, R * 0.1 + 1, pal::Glow);
 }
 
+// A gun bay of the stage-5 battleship, laid out in screen axes for the
+// left-hand door: a tall armoured housing with a bay below (cells 1..3 open
+// it) and a bay above (cells 4..6). An open bay shows its barrel and a lit
+// muzzle; the shutter slides into the housing as it opens.
+void GunDoor(cairo_t* cr, const BossArt& b, int cell) {
+  const double W = b.size * 0.55, H = b.size * 1.75;
+  const double down = cell >= 1 && cell <= 3 ? cell / 3.0 : 0;
+  const double up = cell >= 4 ? (cell - 3) / 3.0 : 0;
+  // Housing with a sloped outer (left) cheek, so the pair reads as mirrored.
+  ShadeShape(cr, [&](cairo_t* c) {
+    const double pts[] = {-W * 1.5, -H * 0.7, -W, -H, W, -H, W, H, -W, H, -W * 1.5, H * 0.7};
+    PathPolygon(c, pts, 6);
+  }, MakeRamp(b.main), 3, 2);
+  for (int k = 0; k < 3; ++k) Lamp(cr, -W * 1.1, (k - 1) * H * 0.45, 1.6, Lighter(b.accent, 0.2));
+  auto bay = [&](double dir, double open) {
+    double y0 = dir * H * 0.22, y1 = dir * H * 0.92;  // bay from centre-side edge to its mouth
+    double top = std::min(y0, y1), hgt = std::fabs(y1 - y0);
+    cairo_new_path(cr);
+    PathRoundRect(cr, -W * 0.62, top, W * 1.24, hgt, 3);
+    SetColor(cr, pal::Ink);
+    cairo_fill(cr);
+    if (open > 0) {
+      // Barrel along the bay, its muzzle at the mouth lit as the shutter clears it.
+      cairo_new_path(cr);
+      cairo_rectangle(cr, -W * 0.22, top + 2, W * 0.44, hgt - 2);
+      SetColor(cr, Lighter(b.accent, 0.25));
+      cairo_fill(cr);
+      Glow(cr, 0, y1, W * (0.6 + 0.8 * open), pal::Fire2, 0.35 + 0.6 * open);
+      Lamp(cr, 0, y1 - dir * 2, W * 0.22, open >= 1 ? pal::Fire1 : pal::Fire2);
+    }
+    // The shutter: covers the bay, slid toward the centre by `open`.
+    double cover = hgt * (1 - open * 0.85);
+    double sy = dir > 0 ? y0 : y0 - cover;
+    ShadeShape(cr, [&](cairo_t* c) { cairo_rectangle(c, -W * 0.66, sy, W * 1.32, cover); },
+               MakeRamp(Darker(b.main, 0.18)), 2, 1.5);
+    for (double yy = sy + 4; yy < sy + cover - 2; yy += 5) {
+      cairo_new_path(cr);
+      cairo_move_to(cr, -W * 0.5, yy);
+      cairo_line_to(cr, W * 0.5, yy);
+      SetColor(cr, Darker(b.main, 0.45));
+      cairo_set_line_width(cr, 1);
+      cairo_stroke(cr);
+    }
+  };
+  bay(1, down);
+  bay(-1, up);
+  // Hinge block between the bays.
+  ShadeShape(cr, [&](cairo_t* c) { PathRoundRect(c, -W * 0.8, -H * 0.18, W * 1.6, H * 0.36, 3); },
+             MakeRamp(b.accent), 2, 1.5);
+  Lamp(cr, 0, 0, 2.2, down > 0 || up > 0 ? pal::Fire2 : pal::Glow);
+}
+
+// A wing section of the stage-5 battleship (left-hand), in screen axes: the
+// wing runs from the hull (right) out to its tip (left); a launcher hatch
+// near the hull swings open toward the tip over cells 0..3.
+void WingDoor(cairo_t* cr, const BossArt& b, int cell) {
+  const double L = b.size;
+  const double open = cell / 3.0;
+  ShadeShape(cr, [&](cairo_t* c) {
+    const double pts[] = {L * 0.75, -L * 0.32, -L * 0.55, -L * 0.12, -L * 0.95, L * 0.16, -L * 0.7, L * 0.3, L * 0.75, L * 0.36};
+    PathPolygon(c, pts, 5);
+  }, MakeRamp(b.main), 3, 2);
+  // Panel lines and a tip light.
+  for (int k = 1; k <= 3; ++k) {
+    cairo_new_path(cr);
+    cairo_move_to(cr, L * 0.75 - k * L * 0.38, -L * 0.28 + k * 0.06 * L);
+    cairo_line_to(cr, L * 0.75 - k * L * 0.38, L * 0.33);
+    SetColor(cr, Darker(b.main, 0.4));
+    cairo_set_line_width(cr, 1.2);
+    cairo_stroke(cr);
+  }
+  Lamp(cr, -L * 0.82, L * 0.18, 2.4, Lighter(b.accent, 0.3));
+  // The launcher well at the firing point.
+  const double hx = L * 0.5, hy = -L * 0.02, hr = L * 0.26;
+  cairo_new_path(cr);
+  PathRoundRect(cr, hx - hr, hy - hr * 0.75, hr * 2, hr * 1.5, 3);
+  SetColor(cr, pal::Ink);
+  cairo_fill(cr);
+  if (open > 0) {
+    for (int k = -1; k <= 1; k += 2) {
+      cairo_new_path(cr);
+      cairo_rectangle(cr, hx - hr * 0.9, hy + k * hr * 0.3 - 2, hr * 1.3, 4);
+      SetColor(cr, Lighter(b.accent, 0.2));
+      cairo_fill(cr);
+      Glow(cr, hx - hr * 0.9, hy + k * hr * 0.3, hr * (0.3 + 0.5 * open), pal::Fire2, 0.4 + 0.5 * open);
+      Lamp(cr, hx - hr * 0.85, hy + k * hr * 0.3, 1.8, open >= 1 ? pal::Fire1 : pal::Fire2);
+    }
+  }
+  // The hatch leaf, hinged on its hull side, folding back as it opens.
+  double lw = hr * 2 * (1 - open * 0.8);
+  ShadeShape(cr, [&](cairo_t* c) { PathRoundRect(c, hx + hr - lw, hy - hr * 0.8, lw, hr * 1.6, 3); },
+             MakeRamp(Darker(b.main, 0.12)), 2, 1.5);
+  cairo_new_path(cr);
+  cairo_rectangle(cr, hx + hr - 3, hy - hr * 0.8, 3, hr * 1.6);
+  SetColor(cr, b.accent);
+  cairo_fill(cr);
+}
+
 void Piece(cairo_t* cr, const BossArt& b, int cell, int frames, double w, double h) {
   double phase = frames > 1 ? double(cell) / frames : 0;
   double open = frames > 1 ? double(cell) / (frames - 1) : 0;
@@ -185,6 +287,14 @@ void Piece(cairo_t* cr, const BossArt& b, int cell, int frames, double w, double
     case Role::Debris: DrawWreck(cr, b.size, phase, 5); break;
     case Role::Cross: Cross(cr, b, open); break;
     case Role::Plate: Plate(cr, b); break;
+    case Role::GunDoor:
+      cairo_rotate(cr, -M_PI / 2);  // laid out in screen axes
+      GunDoor(cr, b, cell);
+      break;
+    case Role::WingDoor:
+      cairo_rotate(cr, -M_PI / 2);
+      WingDoor(cr, b, cell);
+      break;
   }
 }
 
@@ -198,8 +308,13 @@ bool DrawBossGroup(Picture& p) {
   const SheetInfo& s = *p.info;
   bool flash = b->flash && s.Rows >= 2;
   int frames = flash ? s.Columns : s.CellCount;
+  // Mirrored sheets: the left-hand cells, then the same cells flipped.
+  int half = b->mirroredHalves ? frames / 2 : frames;
   for (int c = 0; c < frames; ++c)
-    InCell(p, c, [&](cairo_t* cr) { Piece(cr, *b, c, frames, s.CellWidth, s.CellHeight); });
+    InCell(p, c, [&](cairo_t* cr) {
+      if (c >= half) cairo_scale(cr, -1, 1);
+      Piece(cr, *b, c % half, half, s.CellWidth, s.CellHeight);
+    });
   if (flash) FlashSecondRow(p);
   return true;
 }

@@ -67,7 +67,7 @@ const EnemyArt kArt[] = {
     {"enem_05_001", Kind::Air, false, 76, 0, pal::Violet, pal::Steel, 1},
     {"enem_05_002", Kind::Air, false, 64, 0, pal::Crimson, pal::Steel, 0},
     {"enem_05_003", Kind::Air, false, 76, 0, pal::Steel, pal::Violet, 2},
-    {"enem_05_004", Kind::Air, false, 56, 0, pal::Violet, pal::Crimson, 4},
+    {"enem_05_004", Kind::Air, true, 56, 0, pal::Violet, pal::Crimson, 4},
     {"enem_05_005", Kind::Air, false, 70, 0, pal::Olive, pal::Steel, 3},
     {"enem_05_006", Kind::Air, false, 66, 0, pal::Crimson, pal::Violet, 1},
     {"enem_05_007", Kind::Air, true, 64, 0, pal::Steel, pal::Crimson, 0},

@@ -66,8 +66,10 @@ void FlashCopy(Picture& p, int from, int to) {
   cairo_surface_flush(p.surface);
   unsigned char* data = cairo_image_surface_get_data(p.surface);
   int stride = cairo_image_surface_get_stride(p.surface);
-  // Premultiplied ARGB: push every colour most of the way to a hot white
-  // with a warm tint, keeping the alpha so the silhouette stays the same.
+  // Premultiplied ARGB: a short brightening, not a bleach. Every colour moves
+  // part of the way toward a warm white, light tones further than dark ones,
+  // so outlines stay dark and the hull keeps its colours; the alpha is kept so
+  // the silhouette stays the same.
   for (int row = 0; row < s.CellHeight; ++row) {
     uint32_t* src = reinterpret_cast<uint32_t*>(data + (int(fy) + row) * stride) + int(fx);
     uint32_t* dst = reinterpret_cast<uint32_t*>(data + (int(ty) + row) * stride) + int(tx);
@@ -75,10 +77,12 @@ void FlashCopy(Picture& p, int from, int to) {
       uint32_t v = src[col];
       int a = v >> 24;
       int r = (v >> 16) & 255, g = (v >> 8) & 255, b = v & 255;
-      int tr = a, tg = a * 245 / 255, tb = a * 215 / 255;  // target tint at this alpha
-      r = r + (tr - r) * 11 / 20;
-      g = g + (tg - g) * 11 / 20;
-      b = b + (tb - b) * 11 / 20;
+      int tr = a, tg = a * 240 / 255, tb = a * 200 / 255;  // target tint at this alpha
+      int lum = a > 0 ? (r * 3 + g * 6 + b) * 255 / (10 * a) : 0;  // 0..255, straight
+      int t = 32 + lum * 56 / 255;                                 // out of 256: 12% .. 34%
+      r = r + (tr - r) * t / 256;
+      g = g + (tg - g) * t / 256;
+      b = b + (tb - b) * t / 256;
       dst[col] = (uint32_t(a) << 24) | (uint32_t(r) << 16) | (uint32_t(g) << 8) | uint32_t(b);
     }
   }

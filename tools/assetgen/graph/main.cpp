@@ -1,4 +1,5 @@
 // assetgen_graph OUTDIR            draws every picture of the table into OUTDIR
+// assetgen_graph OUTDIR PREFIX...  draws only the pictures whose names start so
 // assetgen_graph --check-seams PICTUREDIR   reports how visible background seams are
 // assetgen_graph --check-bullets PICTUREDIR bullet contrast against every stage's ground
 // assetgen_graph --check-cells PICTUREDIR   sprite sheets with repeated animation cells
@@ -78,14 +79,18 @@ bool DrawOne(const SheetInfo& s, const std::string& outDir) {
 
 // Draws the whole table with two workers (the pictures are independent, so the
 // bytes do not depend on the order).
-bool DrawAll(const std::string& outDir) {
+bool DrawAll(const std::string& outDir, const std::vector<std::string>& only = {}) {
   if (!MakeDir(outDir)) {
     std::fprintf(stderr, "assetgen_graph: cannot create %s\n", outDir.c_str());
     return false;
   }
   // Largest pictures first keeps both workers busy to the end.
   std::vector<int> order;
-  for (int i = 0; i < SheetTableCount; ++i) order.push_back(i);
+  for (int i = 0; i < SheetTableCount; ++i) {
+    bool wanted = only.empty();
+    for (const std::string& o : only) wanted = wanted || BaseName(SheetTable[i].Path).compare(0, o.size(), o) == 0;
+    if (wanted) order.push_back(i);
+  }
   std::stable_sort(order.begin(), order.end(), [](int a, int b) {
     return SheetWidth(SheetTable[a]) * SheetHeight(SheetTable[a]) >
            SheetWidth(SheetTable[b]) * SheetHeight(SheetTable[b]);
@@ -95,7 +100,7 @@ bool DrawAll(const std::string& outDir) {
   auto worker = [&] {
     for (;;) {
       int i = next.fetch_add(1);
-      if (i >= SheetTableCount) return;
+      if (i >= int(order.size())) return;
       if (!DrawOne(SheetTable[order[i]], outDir)) ok = false;
     }
   };
@@ -119,6 +124,10 @@ int main(int argc, char** argv) {
   if (argc == 3 && std::strcmp(argv[1], "--check-seams") == 0) return CheckSeams(argv[2]);
   if (argc == 3 && std::strcmp(argv[1], "--check-bullets") == 0) return CheckBullets(argv[2]);
   if (argc == 3 && std::strcmp(argv[1], "--check-cells") == 0) return CheckCells(argv[2]);
+  if (argc > 2 && argv[1][0] != '-') {
+    std::vector<std::string> only(argv + 2, argv + argc);
+    return DrawAll(argv[1], only) ? 0 : 1;
+  }
   if (argc != 2) {
     std::fprintf(stderr, "usage: assetgen_graph OUTDIR | --gallery OUTDIR [PICTUREDIR]\n");
     return 2;
