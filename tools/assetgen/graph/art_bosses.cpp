@@ -75,7 +75,7 @@ void Hull(cairo_t* cr, const BossArt& b, double phase) {
   ShadeShape(cr, [&](cairo_t* c) { PathRoundRect(c, -L * 0.35, -L * 0.22, L * 0.7, L * 0.44, L * 0.08); },
              MakeRamp(Darker(b.main, 0.15)), 3, 2);
   for (int s = -1; s <= 1; s += 2) Lamp(cr, -L * 0.05, s * L * 0.14, L * 0.05 + 1, pal::Glow);
-  Glow(cr, L * 0.12, 0, L * 0.16 * (0.8 + 0.4 * std::sin(phase * 2 * M_PI)), b.accent, 0.9);
+  Glow(cr, L * 0.12, 0, L * 0.16 * (0.8 + 0.3 * std::cos(phase * 2 * M_PI) + 0.1 * std::sin(phase * 2 * M_PI)), b.accent, 0.9);
   Lamp(cr, L * 0.12, 0, L * 0.07, Lighter(b.accent, 0.3));
 }
 
@@ -102,7 +102,7 @@ void Arm(cairo_t* cr, const BossArt& b, double phase) {
   for (int s = -1; s <= 1; s += 2) {
     cairo_save(cr);
     cairo_translate(cr, L * 0.65, s * L * 0.08);
-    cairo_rotate(cr, s * (0.2 + 0.4 * std::sin(phase * M_PI)));
+    cairo_rotate(cr, s * (0.2 + 0.5 * phase));  // claws open through the cycle
     ShadeShape(cr, [&](cairo_t* c) {
       const double pts[] = {0, -L * 0.06, L * 0.35, 0, 0, L * 0.08};
       PathPolygon(c, pts, 3);
@@ -255,7 +255,14 @@ void Piece(cairo_t* cr, const BossArt& b, int cell, int frames, double w, double
       Fortress(cr, b, open, b.rotated ? w : h, b.rotated ? h : w);
       break;
     case Role::Arm: Arm(cr, b, phase); break;
-    case Role::Turret: DrawTurret(cr, b.size, b.main, b.variant, cell % 2); break;
+    case Role::Turret: {
+      // The last cell is the shot (full recoil, muzzle flash); the cells
+      // before it ease the barrel back out.
+      double recoil = frames > 1 ? double(cell) / (frames - 1) : 0;
+      if (recoil >= 1) Glow(cr, b.size * 1.4, 0, b.size * 0.7, pal::Fire2, 0.9);
+      DrawTurret(cr, b.size, b.main, b.variant, recoil);
+      break;
+    }
     case Role::Launcher:
       ShadeShape(cr, [&](cairo_t* c) { PathRoundRect(c, -b.size, -b.size * 0.7, b.size * 2, b.size * 1.4, 5); }, MakeRamp(b.main), 3, 2);
       for (int i = 0; i < 3; ++i) {
@@ -266,11 +273,22 @@ void Piece(cairo_t* cr, const BossArt& b, int cell, int frames, double w, double
         cairo_fill(cr);
         if (i <= int(open * 3)) Lamp(cr, b.size * 0.2, y, b.size * 0.1, pal::Fire2);
       }
+      // A charge bar along the side fills through the cells.
+      cairo_new_path(cr);
+      cairo_rectangle(cr, -b.size * 0.8, -b.size * 0.55, b.size * 0.22, b.size * 1.1);
+      SetColor(cr, pal::Ink);
+      cairo_fill(cr);
+      cairo_rectangle(cr, -b.size * 0.78, b.size * 0.53 - b.size * 1.06 * open, b.size * 0.18, b.size * 1.06 * open);
+      SetColor(cr, Mix(pal::Fire3, pal::Fire1, open));
+      cairo_fill(cr);
       break;
     case Role::Hatch: DrawHatch(cr, b.size, b.main, open); break;
     case Role::Core: {
       // Dark at first, then brighter glow stages.
-      double glow = b.variant == 2 ? (cell == 0 ? 0 : 0.25 + 0.75 * ((cell - 1) / 3 + 1) / 3.0) : 0.6 + 0.4 * std::sin(phase * 2 * M_PI);
+      // Variant 2 wakes in three steps of three cells (a flicker inside each
+      // step); the others pulse.
+      double glow = b.variant == 2 ? (cell == 0 ? 0 : 0.2 + 0.75 * ((cell - 1) / 3 + 1) / 3.0 + 0.05 * ((cell - 1) % 3))
+                                   : 0.6 + 0.3 * std::cos(phase * 2 * M_PI) + 0.1 * std::sin(phase * 2 * M_PI);
       ShadeShape(cr, [&](cairo_t* c) { cairo_arc(c, 0, 0, b.size, 0, 2 * M_PI); }, MakeRamp(b.main), b.size * 0.12, 2);
       cairo_new_path(cr);
       cairo_arc(cr, 0, 0, b.size * 0.62, 0, 2 * M_PI);
@@ -282,7 +300,7 @@ void Piece(cairo_t* cr, const BossArt& b, int cell, int frames, double w, double
     }
     case Role::Pod:
       ShadeShape(cr, [&](cairo_t* c) { PathEllipse(c, 0, 0, b.size, b.size * 0.6); }, MakeRamp(b.main), 3, 2);
-      DrawTurret(cr, b.size * 0.35, b.accent, 1 + b.variant, cell % 2);
+      DrawTurret(cr, b.size * 0.35, b.accent, 1 + b.variant, frames > 1 ? double(cell) / (frames - 1) : 0);
       break;
     case Role::Debris: DrawWreck(cr, b.size, phase, 5); break;
     case Role::Cross: Cross(cr, b, open); break;

@@ -115,7 +115,7 @@ void DrawPiece(cairo_t* cr, const EnemyArt& a, int cell, int frames, uint32_t se
     }
     case Kind::Tank: DrawTank(cr, a.len, a.wid, a.hull, phase, a.variant == 1, false); break;
     case Kind::Jeep: DrawTank(cr, a.len, a.wid, a.hull, phase, a.variant == 1, true); break;
-    case Kind::Turret: DrawTurret(cr, a.len, a.hull, a.variant, cell % 2 ? 1 : 0); break;
+    case Kind::Turret: DrawTurret(cr, a.len, a.hull, a.variant, frames > 1 ? double(cell) / (frames - 1) : 0); break;
     case Kind::Radar: {
       ShadeShape(cr, [&](cairo_t* c) { cairo_arc(c, 0, 0, a.len, 0, 2 * M_PI); }, MakeRamp(a.hull), 3, 2);
       cairo_save(cr);

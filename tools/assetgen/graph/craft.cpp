@@ -16,7 +16,9 @@ void DrawAircraft(cairo_t* cr, double len, const CraftStyle& st, double phase) {
   // Engine flames behind (toward -x).
   for (int e = 0; e < st.engines; ++e) {
     double y = (e - (st.engines - 1) / 2.0) * 7 * k;
-    double fl = (6 + 4 * std::sin(phase * 2 * M_PI)) * k;
+    // Flicker with a cosine and a smaller sine so no two cells of a cycle of
+    // two, three or four match.
+    double fl = (6 + 3.5 * std::cos(phase * 2 * M_PI) + 1.5 * std::sin(phase * 2 * M_PI)) * k;
     Glow(cr, -L * 0.8 - fl * 0.4, y, fl, pal::Fire2, 0.9);
     cairo_new_path(cr);
     PathEllipse(cr, -L * 0.78 - fl * 0.3, y, fl * 0.6, 2 * k);
@@ -54,7 +56,7 @@ void DrawAircraft(cairo_t* cr, double len, const CraftStyle& st, double phase) {
     Lamp(cr, L * 0.72, 0, 1.5 * k, pal::Glow);
   }
   if (st.rotor) {
-    double a = phase * M_PI;
+    double a = phase * M_PI / 2;  // two blades cross, so a quarter turn is a full cycle
     for (int b = 0; b < 2; ++b) {
       cairo_save(cr);
       cairo_rotate(cr, a + b * M_PI / 2);
@@ -82,7 +84,22 @@ void DrawTank(cairo_t* cr, double len, double wid, Rgb hull, double phase, bool 
     SetColor(cr, pal::Ink);
     cairo_fill(cr);
     if (wheels) {
-      for (double x = -L + 6 * k; x < L - 3 * k; x += 12 * k) Lamp(cr, x, y0, 3 * k, Hex(0x4a4a50));
+      for (double x = -L + 6 * k; x < L - 3 * k; x += 12 * k) {
+        Lamp(cr, x, y0, 3 * k, Hex(0x4a4a50));
+        // A hub bar turning with the wheel (a half turn per cycle).
+        double a = phase * M_PI;
+        cairo_new_path(cr);
+        cairo_move_to(cr, x - std::cos(a) * 2.6 * k, y0 - std::sin(a) * 2.6 * k);
+        cairo_line_to(cr, x + std::cos(a) * 2.6 * k, y0 + std::sin(a) * 2.6 * k);
+        SetColor(cr, pal::Ink);
+        cairo_set_line_width(cr, 1.2 * k + 0.4);
+        cairo_stroke(cr);
+      }
+      // Exhaust puffs drifting back from the tail.
+      for (int i = 0; i < 2; ++i) {
+        double t = std::fmod(phase + i * 0.5, 1.0);
+        Glow(cr, -L - 2 * k - t * 8 * k, -W * 0.3 + i * 2 * k, (2.5 + 3 * t) * k, pal::Smoke, 0.55 * (1 - t));
+      }
     } else {
       for (double x = -L + std::fmod(phase * 6 * k, 6 * k); x < L; x += 6 * k) {
         cairo_new_path(cr);
