@@ -34,23 +34,48 @@ void FireTones(double heat, Rgb* d, Rgb* m, Rgb* l) {
   }
 }
 
-// One frame of an explosion of radius R at time t in 0..1: a flash, a
-// fireball of puffs pushed outward, smoke taking over, debris and sparks.
+// A flying shard of hull: dark metal with a lit edge, turned by a.
+void Shard(cairo_t* cr, double x, double y, double s, double a, double heat) {
+  cairo_save(cr);
+  cairo_translate(cr, x, y);
+  cairo_rotate(cr, a);
+  const double pts[] = {s, 0, -s * 0.6, -s * 0.7, -s * 0.8, s * 0.5};
+  cairo_new_path(cr);
+  PathPolygon(cr, pts, 3);
+  SetColor(cr, pal::Ink);
+  cairo_fill_preserve(cr);
+  SetColor(cr, heat > 0 ? Mix(Hex(0x6a6470), pal::Fire2, heat) : Hex(0x6a6470));
+  cairo_set_line_width(cr, 1);
+  cairo_stroke(cr);
+  cairo_restore(cr);
+}
+
+// One frame of an explosion of radius R at time t in 0..1: a white flash
+// whose glow lives in the alpha, a fireball of puffs pushed outward over a
+// heat glow, smoke taking over and rising, shards of hull with smoke trails
+// and burning tips, and embers.
 void Explosion(cairo_t* cr, double t, double R, uint32_t seed, int puffs, bool debris) {
   Rng rng(seed);
   double grow = 1 - std::pow(1 - t, 2.2);
-  if (t < 0.2) Glow(cr, 0, 0, R * (0.6 + t * 2), pal::Fire1, 0.9 * (1 - t * 4));
-  if (t < 0.35) {  // shock ring
+  // Flash: a wide glow and a white-hot core in the first cells.
+  if (t < 0.3) {
+    double f = 1 - t / 0.3;
+    Glow(cr, 0, 0, R * (0.75 + t * 1.4), pal::Fire1, 0.95 * f);
+    Glow(cr, 0, 0, R * (0.45 + t * 0.6), pal::White, f);
+  }
+  if (t < 0.4) {  // shock ring
     cairo_new_path(cr);
-    cairo_arc(cr, 0, 0, R * (0.3 + grow * 0.9), 0, 2 * M_PI);
-    cairo_set_line_width(cr, R * 0.06 * (1 - t * 2.5) + 0.5);
-    SetColor(cr, pal::Fire1, 0.8 * (1 - t / 0.35));
+    cairo_arc(cr, 0, 0, R * (0.35 + grow * 0.75), 0, 2 * M_PI);
+    cairo_set_line_width(cr, R * 0.07 * (1 - t * 2.2) + 0.8);
+    SetColor(cr, pal::Fire1, 0.75 * (1 - t / 0.4));
     cairo_stroke(cr);
   }
+  // Heat under the fireball.
+  if (t < 0.65) Glow(cr, 0, 0, R * (0.7 + 0.3 * grow), pal::Fire2, 0.7 * (1 - t / 0.65));
   struct P { double a, d, r, lag; };
   P ps[64];
   for (int i = 0; i < puffs && i < 64; ++i)
-    ps[i] = {rng.Range(0, 2 * M_PI), rng.Range(0.1, 0.62), rng.Range(0.22, 0.42), rng.Range(0, 0.25)};
+    ps[i] = {rng.Range(0, 2 * M_PI), rng.Range(0.05, 0.62), rng.Range(0.24, 0.44), rng.Range(0, 0.25)};
   // Smoke first (behind), then the fire that is still hot.
   for (int pass = 0; pass < 2; ++pass) {
     for (int i = 0; i < puffs && i < 64; ++i) {
@@ -60,37 +85,42 @@ void Explosion(cairo_t* cr, double t, double R, uint32_t seed, int puffs, bool d
       if ((pass == 0) != smoke) continue;
       double g = 1 - std::pow(1 - local, 2);
       double d = R * ps[i].d * (0.3 + g * 0.9);
-      double r = R * ps[i].r * (0.45 + g * 0.7) * (smoke ? 1.0 : 1.0 - 0.3 * local);
-      double alpha = smoke ? std::clamp((1 - local) * 1.6, 0.0, 1.0) : 1.0;
+      double r = R * ps[i].r * (0.45 + g * 0.7) * (smoke ? 1.1 : 1.0 - 0.3 * local);
+      double alpha = smoke ? std::clamp((1 - local) * 1.5, 0.0, 0.92) : 1.0;
       Rgb dk, md, lt;
       FireTones(heat, &dk, &md, &lt);
-      double rise = smoke ? -R * 0.12 * local : 0;
+      double rise = smoke ? -R * 0.2 * local : 0;
       Puff(cr, std::cos(ps[i].a) * d, std::sin(ps[i].a) * d + rise, r, dk, md, lt, alpha);
+      if (!smoke && heat > 0.8) Glow(cr, std::cos(ps[i].a) * d, std::sin(ps[i].a) * d, r * 0.7, pal::Fire1, 0.8);
     }
   }
   if (debris) {
-    for (int i = 0; i < 10; ++i) {
-      double a = rng.Range(0, 2 * M_PI), sp = rng.Range(0.6, 1.0);
-      double d = R * (0.2 + grow * 0.85 * sp);
-      if (d > R * 0.98 || t > 0.85) continue;
-      double x = std::cos(a) * d, y = std::sin(a) * d;
-      double s = R * 0.05 + 1;
-      cairo_save(cr);
-      cairo_translate(cr, x, y);
-      cairo_rotate(cr, a + t * 9 * sp);
+    int shards = 8 + puffs / 2;
+    for (int i = 0; i < shards; ++i) {
+      double a = rng.Range(0, 2 * M_PI), sp = rng.Range(0.55, 1.0), spin = rng.Range(-12, 12);
+      double d = R * (0.15 + grow * 0.95 * sp);
+      double fall = R * 0.25 * t * t;  // shards arc down as they fly
+      if (d > R * 1.05 || t > 0.9) continue;
+      double x = std::cos(a) * d, y = std::sin(a) * d + fall;
+      double fade = 1 - t;
+      // Smoke trail back toward the centre.
       cairo_new_path(cr);
-      cairo_rectangle(cr, -s, -s * 0.6, s * 2, s * 1.2);
-      SetColor(cr, pal::Ink);
-      cairo_fill(cr);
-      cairo_restore(cr);
-      if (t < 0.5) {  // spark streak behind each chunk
-        cairo_new_path(cr);
-        cairo_move_to(cr, x, y);
-        cairo_line_to(cr, x - std::cos(a) * R * 0.15, y - std::sin(a) * R * 0.15);
-        cairo_set_line_width(cr, 1.2);
-        SetColor(cr, pal::Fire2, 1 - t * 2);
-        cairo_stroke(cr);
-      }
+      cairo_move_to(cr, x, y);
+      cairo_line_to(cr, x - std::cos(a) * R * 0.22 * fade, y - std::sin(a) * R * 0.22 * fade);
+      cairo_set_line_width(cr, R * 0.03 + 1);
+      cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
+      SetColor(cr, t < 0.35 ? pal::Fire2 : pal::Smoke, 0.7 * fade);
+      cairo_stroke(cr);
+      Shard(cr, x, y, R * 0.07 + 1.5, a + t * spin, std::max(0.0, 1 - t * 2.5));
+      if (t < 0.6) Glow(cr, x, y, R * 0.05 + 1.5, pal::Fire2, 0.9 * (1 - t / 0.6));
+    }
+    // Embers: small hot points thrown further than the shards.
+    for (int i = 0; i < 6 + puffs / 3; ++i) {
+      double a = rng.Range(0, 2 * M_PI), sp = rng.Range(0.7, 1.2);
+      double d = R * (0.3 + grow * 0.8 * sp);
+      if (t > 0.7 || d > R * 1.1) continue;
+      double x = std::cos(a) * d, y = std::sin(a) * d;
+      Glow(cr, x, y, R * 0.035 + 1.2, pal::Fire1, 1 - t / 0.7);
     }
   }
 }

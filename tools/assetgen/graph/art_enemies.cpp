@@ -104,6 +104,115 @@ const EnemyArt kArt[] = {
     {"enem_09_011", Kind::Pod, false, 26, 0, pal::Steel, pal::Olive, 0},
 };
 
+// Soft scorch on the ground: overlapping blobs whose darkness fades out to
+// their edge, so the remains mark the ground without a hard dark disc.
+void Scorch(cairo_t* cr, double r, Rng& rng, double strength) {
+  for (int i = 0; i < 5; ++i) {
+    double x = rng.Range(-r * 0.35, r * 0.35), y = rng.Range(-r * 0.25, r * 0.25);
+    double rr = r * rng.Range(0.45, 0.75);
+    cairo_pattern_t* g = cairo_pattern_create_radial(x, y, 0, x, y, rr);
+    cairo_pattern_add_color_stop_rgba(g, 0, 0.09, 0.07, 0.06, 0.42 * strength);
+    cairo_pattern_add_color_stop_rgba(g, 0.6, 0.09, 0.07, 0.06, 0.22 * strength);
+    cairo_pattern_add_color_stop_rgba(g, 1, 0.09, 0.07, 0.06, 0);
+    cairo_set_source(cr, g);
+    cairo_new_path(cr);
+    cairo_arc(cr, x, y, rr, 0, 2 * M_PI);
+    cairo_fill(cr);
+    cairo_pattern_destroy(g);
+  }
+}
+
+// A small flame licking up from (x, y), flickering with phase.
+void Flame(cairo_t* cr, double x, double y, double s, double phase) {
+  double f = 0.8 + 0.2 * std::cos(phase * 2 * M_PI) + 0.1 * std::sin(phase * 4 * M_PI + x);
+  Glow(cr, x, y - s * 0.4, s * 1.6 * f, pal::Fire3, 0.55);
+  auto tongue = [&](double w, double h, Rgb c) {
+    cairo_new_path(cr);
+    cairo_move_to(cr, x - w, y);
+    cairo_curve_to(cr, x - w, y - h * 0.5, x + w * 0.3 * std::sin(phase * 2 * M_PI), y - h * 0.7, x, y - h);
+    cairo_curve_to(cr, x + w * 0.3, y - h * 0.6, x + w, y - h * 0.4, x + w, y);
+    cairo_close_path(cr);
+    SetColor(cr, c);
+    cairo_fill(cr);
+  };
+  tongue(s * 0.55, s * 1.5 * f, pal::Fire3);
+  tongue(s * 0.36, s * 1.05 * f, pal::Fire2);
+  tongue(s * 0.18, s * 0.6 * f, pal::Fire1);
+}
+
+// A wisp of smoke rising from (x, y) through the cycle.
+void Wisp(cairo_t* cr, double x, double y, double s, double phase) {
+  for (int i = 0; i < 3; ++i) {
+    double t = std::fmod(phase + i / 3.0, 1.0);
+    Glow(cr, x + s * 0.4 * std::sin(t * 3 + i), y - t * s * 2.2, s * (0.5 + t * 0.7), pal::Smoke, 0.55 * (1 - t));
+  }
+}
+
+// What a destroyed ground object leaves, by size: 0 scattered scrap, 1 a
+// burnt-out vehicle, 2 the broken halves of a large machine in a crater.
+// Flames flicker and smoke rises through the cells.
+void GroundRemains(cairo_t* cr, double r, int size, double phase, uint32_t seed) {
+  Rng rng(seed);
+  Scorch(cr, r, rng, size == 2 ? 1.0 : 0.8);
+  const Ramp metal = MakeRamp(Hex(0x4c463f));
+  const Ramp burnt = MakeRamp(Hex(0x3a3430));
+  if (size == 2) {  // crater rim of thrown earth
+    for (int i = 0; i < 14; ++i) {
+      double a = i * 2 * M_PI / 14 + rng.Range(-0.15, 0.15), d = r * rng.Range(0.78, 0.92);
+      cairo_new_path(cr);
+      cairo_arc(cr, std::cos(a) * d, std::sin(a) * d * 0.8, r * rng.Range(0.06, 0.1), 0, 2 * M_PI);
+      SetColor(cr, Hex(0x2a221c), 0.55);
+      cairo_fill(cr);
+    }
+  }
+  // Scrap: plates and bent girders scattered round the centre.
+  int bits = 4 + size * 4;
+  for (int i = 0; i < bits; ++i) {
+    double a = rng.Range(0, 2 * M_PI), d = r * rng.Range(0.15, 0.7);
+    double w = r * rng.Range(0.07, 0.16), h = w * rng.Range(0.35, 0.7);
+    cairo_save(cr);
+    cairo_translate(cr, std::cos(a) * d, std::sin(a) * d * 0.8);
+    cairo_rotate(cr, rng.Range(0, M_PI));
+    ShadeShape(cr, [&](cairo_t* k) { const double pts[] = {-w, -h, w * 0.8, -h * 0.6, w, h, -w * 0.7, h * 0.8}; PathPolygon(k, pts, 4); },
+               i % 2 ? metal : burnt, 1.2, 1);
+    cairo_restore(cr);
+  }
+  if (size >= 1) {
+    // The hull: a burnt chassis (one piece, or two broken halves when large).
+    int halves = size == 2 ? 2 : 1;
+    for (int hN = 0; hN < halves; ++hN) {
+      double cx = halves == 2 ? (hN ? r * 0.22 : -r * 0.25) : 0, cy = halves == 2 ? (hN ? r * 0.1 : -r * 0.08) : 0;
+      double L = r * (halves == 2 ? 0.42 : 0.55), W = r * 0.32;
+      cairo_save(cr);
+      cairo_translate(cr, cx, cy);
+      cairo_rotate(cr, rng.Range(-0.5, 0.5) + hN * 0.4);
+      ShadeShape(cr, [&](cairo_t* k) {
+        const double pts[] = {-L, -W, L * 0.7, -W, L, -W * 0.3, L * 0.8, W * 0.4, L * 0.2, W, -L, W * 0.9, -L * 0.8, 0};
+        PathPolygon(k, pts, 7);
+      }, burnt, 2, 1.5);
+      // Torn-open deck showing the dark inside.
+      cairo_new_path(cr);
+      PathEllipse(cr, L * 0.05, 0, L * 0.4, W * 0.45);
+      SetColor(cr, pal::Ink, 0.85);
+      cairo_fill(cr);
+      // A track or wheel strip along one side.
+      cairo_new_path(cr);
+      cairo_rectangle(cr, -L * 0.9, W * 0.95, L * 1.5, W * 0.28);
+      SetColor(cr, Hex(0x2a2628));
+      cairo_fill(cr);
+      cairo_restore(cr);
+    }
+  }
+  // Fires and smoke, more for bigger remains.
+  int fires = 1 + size;
+  for (int i = 0; i < fires; ++i) {
+    double x = rng.Range(-r * 0.35, r * 0.35), y = rng.Range(-r * 0.2, r * 0.25);
+    double fs = r * (0.1 + 0.03 * size) * rng.Range(0.8, 1.2);
+    Wisp(cr, x, y - fs, fs * 1.2, std::fmod(phase + i * 0.37, 1.0));
+    Flame(cr, x, y, fs, std::fmod(phase + i * 0.29, 1.0));
+  }
+}
+
 void DrawPiece(cairo_t* cr, const EnemyArt& a, int cell, int frames, uint32_t seed) {
   double phase = frames > 0 ? double(cell) / frames : 0;
   if (!a.rotated) cairo_rotate(cr, M_PI / 2);  // +x becomes down the screen
@@ -133,7 +242,9 @@ void DrawPiece(cairo_t* cr, const EnemyArt& a, int cell, int frames, uint32_t se
       DrawTurret(cr, a.len * 0.4, a.trim, 2, cell % 2);
       break;
     }
-    case Kind::Wreck: DrawWreck(cr, a.len, phase, seed); break;
+    case Kind::Wreck:
+      cairo_rotate(cr, -M_PI / 2);  // remains are laid out in screen axes: fire rises up
+      GroundRemains(cr, a.len * 1.15, a.len < 40 ? 0 : a.len < 55 ? 1 : 2, phase, seed); break;
     case Kind::Blast: DrawGroundBlast(cr, a.len, (cell + 0.5) / frames, seed); break;
     case Kind::Tile:
       ShadeShape(cr, [&](cairo_t* c) { PathRoundRect(c, -a.len, -a.len, a.len * 2, a.len * 2, 4); }, MakeRamp(a.hull), 3, 2);
