@@ -8,6 +8,8 @@
 // assetgen_graph --check-cells PICTUREDIR
 //   sprite sheets whose animation row holds identical cells (a sprite that
 //   does not move when the game steps its animation).
+// Both exit 1 on a fault: a bullet type lost on a stage's ground, or a sheet
+// whose animation row is one picture repeated.
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
@@ -30,6 +32,9 @@ const StageGround kStages[] = {
     {"bg_1_002", 3, "bg_2_001", 14}, {"bg_1_001", 1, "bg_2_002", 16}, {"bg_1_003", 5, "bg_2_003", 21},
     {"bg_1_004", 5, "bg_2_004", 28}, {"bg_1_001", 1, "bg_2_005", 31}, {"bg_1_005", 37, "bg_2_006", 1},
 };
+
+// The least contrast of a bullet's core or rim against any stage's ground.
+constexpr double kLeastStandOut = 2.0;
 
 // Bullet types in the game's order and the sheets they are cut from.
 const char* const kBullets[] = {"tama_001", "tama_002", "tama_003", "tama_004", "tama_005", "tama_006", "tama_007"};
@@ -163,7 +168,8 @@ int CheckBullets(const std::string& dir) {
     std::printf("\n");
   }
   std::printf("\nlowest main-colour ratio %.2f; lowest best of core and rim %.2f\n", worstMain, worstBest);
-  return 0;
+  // A bullet whose core and rim both sit within 2:1 of a stage's ground is lost on it.
+  return worstBest < kLeastStandOut ? 1 : 0;
 }
 
 int CheckCells(const std::string& dir) {
@@ -194,5 +200,5 @@ int CheckCells(const std::string& dir) {
   }
   std::printf("sprite sheets with two or more cells in their first row: %d; all cells alike: %d; "
               "some cells repeated: %d\n", sheets, frozen, repeats);
-  return 0;
+  return frozen > 0 ? 1 : 0;
 }
