@@ -34,8 +34,15 @@ const char* const kConfigFixture = "63000000 20000000 00100000 4b000000 1e000000
 
 class SaveFilesTest : public ::testing::Test {
  protected:
-  void SetUp() override { dir_ = EnterScratchRunDir(); }
-  void TearDown() override { LeaveScratchRunDir(dir_); }
+  // The game has taken the files' values (its first initialisation ran).
+  void SetUp() override {
+    dir_ = EnterScratchRunDir();
+    ResourcesLoaded = 1;
+  }
+  void TearDown() override {
+    ResourcesLoaded = 0;
+    LeaveScratchRunDir(dir_);
+  }
   std::string dir_;
 };
 
@@ -179,20 +186,27 @@ TEST_F(SaveFilesTest, VersionMigration) {
   }
 }
 
-TEST_F(SaveFilesTest, ButtonMasksKeepOnlyButtonBits) {
+// Each button is one of the twelve, and the two are never the same;
+// anything else gives both their defaults.
+TEST_F(SaveFilesTest, ButtonMasksAreTwoDifferentButtons) {
   struct Case {
     int shot, pause;
     int wantShot, wantPause;
   } cases[] = {
       {0x20, 0x1000, 0x20, 0x1000},  // single buttons
-      {0x30, 0x80, 0x30, 0x80},      // two buttons: either one works
-      {0, 0, 16, 128},               // no button at all: the defaults
-      {0x11, 0x88, 0x10, 0x80},      // direction bits dropped
-      {0x10000, -1, 16, 0xFFF0},     // bits beyond button 12; every bit
+      {0x8000, 0x10, 0x8000, 0x10},  // the last and the first button
+      {0x10, 0x10, 16, 128},         // the same button for both
+      {16, 16, 16, 128},             // the same, as the default shot button
+      {0x30, 0x80, 16, 128},         // two buttons in one mask
+      {0xE140, 0x80, 16, 128},       // a random mask: no single button
+      {0, 0, 16, 128},               // no button at all
+      {0x11, 0x88, 16, 128},         // a direction with a button
+      {0x10000, 0x80, 16, 128},      // a bit beyond button 12
       {0x1, 0x8, 16, 128},           // directions only
+      {0x20, -1, 16, 128},           // every bit
   };
   for (const Case& c : cases) {
-    SCOPED_TRACE(c.shot);
+    SCOPED_TRACE(testing::Message() << std::hex << c.shot << " " << c.pause);
     const int32_t words[6] = {99, c.shot, c.pause, 50, 50, 1};
     uint8_t bytes[24];
     EncodeWordsLE(words, 6, bytes);
@@ -209,15 +223,8 @@ TEST_F(SaveFilesTest, WriteReplacesTheFileWhole) {
   SaveScoreFile();
   const std::string first = ReadBytes("save/score.dat");
   ASSERT_EQ(first.size(), 148u);
-  EXPECT_FALSE(fs::exists("save/score.dat.tmp"));
-
-  // The temporary file cannot be made: the old file stays as it was, and
-  // nothing is reported.
-  fs::create_directory("save/score.dat.tmp");
-  ScoreFile.Scores[0] = 123;
-  SaveScoreFile();
-  EXPECT_EQ(ReadBytes("save/score.dat"), first);
-  fs::remove("save/score.dat.tmp");
+  // No temporary file is left beside it (a failed write: save_file_safety_test).
+  EXPECT_EQ(std::distance(fs::directory_iterator("save"), fs::directory_iterator{}), 1);
 
   // A longer file is replaced, not overwritten in place.
   const std::string longer(4000, 'x');

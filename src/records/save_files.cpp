@@ -3,6 +3,7 @@
 #include "frontend/sound.h"
 #include "records/input.h"
 #include "records/record_io.h"
+#include "records/run_folder_lock.h"
 #include "shell/game_state.h"
 
 ScoreFileRecord ScoreFile;
@@ -20,14 +21,36 @@ int32_t* Words(R& r) { return reinterpret_cast<int32_t*>(&r); }
 template <typename R>
 constexpr int WordCount() { return static_cast<int>(sizeof(R) / 4); }
 
-// Only the twelve button bits can be the shot or pause button. A mask with
-// none of them (an edited or damaged file) would leave the menus without a
-// confirm key, so it takes the default; direction bits are dropped, since
-// they would shoot or pause with the arrow keys and freeze the menu cursor.
-constexpr int32_t kButtonBits = 0xFFF0;
-int32_t ButtonMaskOrDefault(int32_t mask, int32_t fallback) {
-  const int32_t buttons = mask & kButtonBits;
-  return buttons != 0 ? buttons : fallback;
+// A file that is there but cannot be read (no permission, not a regular
+// file) may hold the player's table: it is never written over in this run.
+// A missing, foreign or short file is replaced at the next save as usual.
+struct Unreadable {
+  int Score, Config, Screen;
+};
+Unreadable Unread = {0, 0, 0};
+
+// Reads a save file over its record; 1 when it could not be read although
+// something is there. Claims the save folder for this copy on the way.
+template <typename R>
+int ReadSaveFile(const char* path, R& record) {
+  SavingAllowed();
+  return ReadRecordFile(path, Words(record), WordCount<R>(), nullptr, 0) == RECORD_UNREADABLE;
+}
+
+template <typename R>
+void WriteSaveFile(const char* path, const R& record) {
+  WriteRecordFile(path, reinterpret_cast<const int32_t*>(&record), WordCount<R>(), nullptr, 0);
+}
+
+// The shot and pause buttons are each one of the twelve buttons, and never
+// the same one. A damaged or edited file that breaks this (directions, no
+// button, several, or both on one button) would leave the menus without a
+// confirm key or pause at every shot, so both buttons take their defaults.
+constexpr int kButtons = 12;
+bool IsOneButton(int32_t mask) {
+  for (int n = 0; n < kButtons; ++n)
+    if (mask == (16 << n)) return true;
+  return false;
 }
 }  // namespace
 
@@ -52,13 +75,13 @@ void SetDefaultConfigFile() {
 
 void LoadScoreFile() {
   ScoreFile.Magic = -1;
-  ReadRecordFile("save/score.dat", Words(ScoreFile), WordCount<ScoreFileRecord>(), nullptr, 0);
+  Unread.Score = ReadSaveFile("save/score.dat", ScoreFile);
   if (ScoreFile.Magic != kMagic) SetDefaultScoreFile();
 }
 
 void LoadConfigFile() {
   ConfigFile.Magic = -1;
-  ReadRecordFile("save/config.dat", Words(ConfigFile), WordCount<ConfigFileRecord>(), nullptr, 0);
+  Unread.Config = ReadSaveFile("save/config.dat", ConfigFile);
   if (ConfigFile.Magic != kMagic) {
     SetDefaultConfigFile();
     return;
@@ -68,29 +91,39 @@ void LoadConfigFile() {
     ConfigFile.Version = 1;
     if (ConfigFile.MusicVolume != 0) ConfigFile.MusicVolume = ConfigFile.EffectVolume;
   }
-  ConfigFile.ShotMask = ButtonMaskOrDefault(ConfigFile.ShotMask, 16);
-  ConfigFile.PauseMask = ButtonMaskOrDefault(ConfigFile.PauseMask, 128);
+  if (!IsOneButton(ConfigFile.ShotMask) || !IsOneButton(ConfigFile.PauseMask) ||
+      ConfigFile.ShotMask == ConfigFile.PauseMask) {
+    ConfigFile.ShotMask = 16;
+    ConfigFile.PauseMask = 128;
+  }
 }
 
+// Until the first initialisation has handed the records to the game (the
+// boot frames), the game's copies hold nothing yet: the records are written
+// as they were read.
 void SaveScoreFile() {
-  ScoreFile.UnlockedStages = UnlockedStages;
+  if (Unread.Score) return;
+  if (ResourcesLoaded) ScoreFile.UnlockedStages = UnlockedStages;
   ScoreFile.Magic = kMagic;
-  WriteRecordFile("save/score.dat", Words(ScoreFile), WordCount<ScoreFileRecord>(), nullptr, 0);
+  WriteSaveFile("save/score.dat", ScoreFile);
 }
 
 void SaveConfigFile() {
-  ConfigFile.PauseMask = InputState.PauseMask;
-  ConfigFile.ShotMask = InputState.ShotMask;
-  ConfigFile.MusicVolume = MusicVolume;
-  ConfigFile.EffectVolume = EffectVolume;
+  if (Unread.Config) return;
+  if (ResourcesLoaded) {
+    ConfigFile.PauseMask = InputState.PauseMask;
+    ConfigFile.ShotMask = InputState.ShotMask;
+    ConfigFile.MusicVolume = MusicVolume;
+    ConfigFile.EffectVolume = EffectVolume;
+  }
   ConfigFile.Magic = kMagic;
   ConfigFile.Version = 1;
-  WriteRecordFile("save/config.dat", Words(ConfigFile), WordCount<ConfigFileRecord>(), nullptr, 0);
+  WriteSaveFile("save/config.dat", ConfigFile);
 }
 
 void LoadScreenFile() {
   ScreenFile.Magic = -1;
-  ReadRecordFile("save/screen.dat", Words(ScreenFile), WordCount<ScreenFileRecord>(), nullptr, 0);
+  Unread.Screen = ReadSaveFile("save/screen.dat", ScreenFile);
   if (ScreenFile.Magic != kMagic) {
     ScreenFile.Magic = kMagic;
     ScreenFile.ScreenMode = 0;
@@ -100,6 +133,7 @@ void LoadScreenFile() {
 }
 
 void SaveScreenFile() {
+  if (Unread.Screen) return;
   ScreenFile.Magic = kMagic;
-  WriteRecordFile("save/screen.dat", Words(ScreenFile), WordCount<ScreenFileRecord>(), nullptr, 0);
+  WriteSaveFile("save/screen.dat", ScreenFile);
 }

@@ -1,0 +1,368 @@
+// The save files under hostile conditions: files the player cannot read or
+// write, links, FIFOs, a second running copy, a full disk, and an exit in
+// the boot frames. Cases about permissions run as a user other than root
+// (the user nobody, in a child process) when the tests run as root.
+#include <gtest/gtest.h>
+
+#include <cerrno>
+#include <csignal>
+#include <cstring>
+#include <filesystem>
+#include <functional>
+#include <string>
+
+#include <fcntl.h>
+#include <grp.h>
+#include <pwd.h>
+#include <sys/file.h>
+#include <sys/resource.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include "fixture_bytes.h"
+#include "frontend/sound.h"
+#include "platform/platform.h"
+#include "records/input.h"
+#include "records/record_io.h"
+#include "records/replay_files.h"
+#include "records/replay_record.h"
+#include "records/run_folder_lock.h"
+#include "records/save_files.h"
+#include "shell/game_state.h"
+#include "shell/main_loop.h"
+#include "test_env.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+// The player's table: a first entry of 4,972,480 and stages unlocked up to 4.
+const char* const kPlayerScores =
+    "63000000"
+    "01000000 02000000 03000000 04000000 05000000"
+    "0a000000 0b000000 0c000000 0d000000 0e000000"
+    "29000000 2a000000 00000000 1c000000 12000000"
+    "14000000 15000000 16000000 17000000 18000000"
+    "1e000000 1f000000 20000000 21000000 22000000"
+    "c0584b00 40420f00 a0860100 10270000 00000000"
+    "06000000 06000000 03000000 02000000 01000000"
+    "04000000";
+// Shot button 2, pause button 9, music 75, effects 30.
+const char* const kPlayerConfig = "63000000 20000000 00100000 4b000000 1e000000 01000000";
+// Window mode 2.
+const char* const kPlayerScreen = "63000000 02000000 01000000";
+
+struct SaveFixture {
+  const char* path;
+  const char* hex;
+};
+const SaveFixture kSaves[] = {
+    {"save/score.dat", kPlayerScores},
+    {"save/config.dat", kPlayerConfig},
+    {"save/screen.dat", kPlayerScreen},
+};
+
+void WriteHex(const std::string& path, const char* hex) {
+  const std::string bytes = HexBytes(hex);
+  WriteBytes(path, bytes.data(), bytes.size());
+}
+
+// What the game does with its three files in a run: read them at start,
+// hand them to the game, write them at exit.
+void LoadAndSaveAll() {
+  LoadScreenFile();
+  LoadScoreFile();
+  LoadConfigFile();
+  ResourcesLoaded = 1;
+  UnlockedStages = ScoreFile.UnlockedStages;
+  InputState.ShotMask = ConfigFile.ShotMask;
+  InputState.PauseMask = ConfigFile.PauseMask;
+  MusicVolume = ConfigFile.MusicVolume;
+  EffectVolume = ConfigFile.EffectVolume;
+  SaveScreenFile();
+  SaveScoreFile();
+  SaveConfigFile();
+}
+
+// The user a player's game runs as: nobody when the tests run as root, else
+// the tests' own user. False when there is no such user.
+bool PlayerUser(uid_t* uid, gid_t* gid) {
+  if (geteuid() != 0) {
+    *uid = geteuid();
+    *gid = getegid();
+    return true;
+  }
+  const passwd* pw = getpwnam("nobody");
+  if (!pw) return false;
+  *uid = pw->pw_uid;
+  *gid = pw->pw_gid;
+  return true;
+}
+
+// Runs body in a child process, as the player's user when asPlayer, with a
+// time limit (a hang fails the test instead of stopping the suite). Returns
+// "" or what went wrong.
+std::string RunInChild(bool asPlayer, const std::function<void()>& body) {
+  uid_t uid = 0;
+  gid_t gid = 0;
+  if (asPlayer && !PlayerUser(&uid, &gid)) return "no user to run as";
+  std::fflush(nullptr);
+  const pid_t pid = fork();
+  if (pid < 0) return "fork failed";
+  if (pid == 0) {
+    alarm(10);
+    if (asPlayer && geteuid() == 0) {
+      if (setgroups(0, nullptr) != 0 || setresgid(gid, gid, gid) != 0 || setresuid(uid, uid, uid) != 0) _exit(90);
+    }
+    body();
+    _exit(0);
+  }
+  int status = 0;
+  while (waitpid(pid, &status, 0) < 0 && errno == EINTR) {
+  }
+  if (WIFSIGNALED(status)) return "the child ended by signal " + std::to_string(WTERMSIG(status));
+  if (WEXITSTATUS(status) == 90) return "could not change user";
+  if (WEXITSTATUS(status) != 0) return "the child exited " + std::to_string(WEXITSTATUS(status));
+  return "";
+}
+
+mode_t ModeOf(const std::string& path) {
+  struct stat st;
+  return lstat(path.c_str(), &st) == 0 ? (st.st_mode & 07777) : 0;
+}
+
+class SaveFileSafetyTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    dir_ = EnterScratchRunDir();
+    ReleaseSaveFolder();
+    // The player's game must reach its run folder.
+    chmod(dir_.c_str(), 0755);
+    uid_t uid = 0;
+    gid_t gid = 0;
+    if (PlayerUser(&uid, &gid)) (void)!chown("save", uid, gid);
+  }
+  void TearDown() override {
+    ResourcesLoaded = 0;
+    ReleaseSaveFolder();
+    chmod("save", 0755);
+    LeaveScratchRunDir(dir_);
+  }
+  // A file of the player's user.
+  void GiveToPlayer(const std::string& path, mode_t mode) {
+    uid_t uid = 0;
+    gid_t gid = 0;
+    ASSERT_TRUE(PlayerUser(&uid, &gid));
+    ASSERT_EQ(lchown(path.c_str(), uid, gid), 0);
+    if (!fs::is_symlink(path)) {
+      ASSERT_EQ(chmod(path.c_str(), mode), 0);
+    }
+  }
+  std::string dir_;
+};
+}  // namespace
+
+// A file the player cannot read may hold the player's table: the game plays
+// with the defaults and never writes over it, whoever owns it and whatever
+// the folder allows. A read-only file is not replaced either.
+TEST_F(SaveFileSafetyTest, FilesThePlayerCannotReadOrWriteStayAsTheyAre) {
+  uid_t uid = 0;
+  gid_t gid = 0;
+  if (!PlayerUser(&uid, &gid)) GTEST_SKIP() << "no user other than root to play as";
+  struct Case {
+    const char* what;
+    mode_t mode;
+    bool ownedByRoot;
+  } cases[] = {
+      {"another user's private file", 0600, true},
+      {"the player's read-only file", 0444, false},
+      {"the player's write-only file", 0200, false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    if (c.ownedByRoot && geteuid() != 0) continue;  // only root can make it
+    for (const SaveFixture& f : kSaves) {
+      WriteHex(f.path, f.hex);
+      if (!c.ownedByRoot) {
+        GiveToPlayer(f.path, c.mode);
+      } else {
+        ASSERT_EQ(chmod(f.path, c.mode), 0);
+      }
+    }
+    EXPECT_EQ(RunInChild(true, [] {
+                LoadAndSaveAll();
+                // Whatever it read, the game changed its table before the exit.
+                ScoreFile.Scores[0] = 1;
+                SaveScoreFile();
+              }),
+              "");
+    for (const SaveFixture& f : kSaves) {
+      SCOPED_TRACE(f.path);
+      EXPECT_EQ(ModeOf(f.path), c.mode);
+      struct stat st;
+      ASSERT_EQ(stat(f.path, &st), 0);
+      EXPECT_EQ(st.st_uid, c.ownedByRoot ? 0 : uid);
+      EXPECT_EQ(ReadBytes(f.path), HexBytes(f.hex));
+    }
+    EXPECT_EQ(std::distance(fs::directory_iterator("save"), fs::directory_iterator{}), 3);
+  }
+}
+
+// Written over: the file keeps its mode, a link stays a link and its target
+// gets the record, and a folder the player cannot write leaves the old files
+// whole with no temporary file behind.
+TEST_F(SaveFileSafetyTest, WritingKeepsModesAndFollowsLinks) {
+  uid_t uid = 0;
+  gid_t gid = 0;
+  if (!PlayerUser(&uid, &gid)) GTEST_SKIP() << "no user to play as";
+  fs::create_directory("elsewhere");
+  (void)!chown("elsewhere", uid, gid);
+  WriteBytes("save/score.dat", "x", 1);  // damaged: replaced by the defaults
+  GiveToPlayer("save/score.dat", 0640);
+  WriteHex("elsewhere/config.dat", kPlayerConfig);
+  GiveToPlayer("elsewhere/config.dat", 0604);
+  fs::create_symlink("../elsewhere/config.dat", "save/config.dat");
+  GiveToPlayer("save/config.dat", 0);
+  EXPECT_EQ(RunInChild(true, [] {
+              LoadAndSaveAll();
+              MusicVolume = 99;
+              SaveConfigFile();
+            }),
+            "");
+  EXPECT_EQ(ModeOf("save/score.dat"), 0640u);
+  EXPECT_EQ(ReadBytes("save/score.dat").size(), 148u);
+  EXPECT_EQ(static_cast<unsigned char>(ReadBytes("save/score.dat")[104]), 0x50);  // 50000: the defaults
+  EXPECT_TRUE(fs::is_symlink("save/config.dat"));
+  EXPECT_EQ(ModeOf("elsewhere/config.dat"), 0604u);
+  EXPECT_EQ(ReadBytes("elsewhere/config.dat")[12], 99);
+  EXPECT_EQ(ReadBytes("save/screen.dat").size(), 12u);  // a missing file is made
+
+  // A folder the player cannot write: nothing changes, nothing is left.
+  const std::string before = ReadBytes("save/score.dat");
+  ASSERT_EQ(chmod("save", 0555), 0);
+  EXPECT_EQ(RunInChild(true, [] {
+              LoadScoreFile();
+              ResourcesLoaded = 1;
+              UnlockedStages = 6;
+              SaveScoreFile();
+            }),
+            "");
+  chmod("save", 0755);
+  EXPECT_EQ(ReadBytes("save/score.dat"), before);
+  EXPECT_EQ(std::distance(fs::directory_iterator("save"), fs::directory_iterator{}), 3);
+}
+
+// A FIFO, a folder or a device in a file's place is not a save file: start-up
+// goes on at once with the defaults and the exit leaves the thing alone.
+TEST_F(SaveFileSafetyTest, OnlyRegularFilesAreRead) {
+  ASSERT_EQ(mkfifo("save/score.dat", 0644), 0);
+  ASSERT_EQ(mkfifo("save/config.dat", 0644), 0);
+  fs::create_directory("save/screen.dat");
+  ASSERT_EQ(mkfifo("replay/replay_01.dat", 0644), 0);
+  fs::create_symlink("/dev/zero", "replay/replay_02.dat");
+  EXPECT_EQ(RunInChild(false, [] {
+              LoadAndSaveAll();
+              if (ScoreFile.Scores[0] != 50000 || ConfigFile.ShotMask != 16 || ScreenFile.ScreenMode != 0) _exit(1);
+              if (LoadReplay(0) != -1 || LoadReplay(1) != -1) _exit(2);
+            }),
+            "");
+  EXPECT_TRUE(fs::is_fifo("save/score.dat"));
+  EXPECT_TRUE(fs::is_fifo("save/config.dat"));
+  EXPECT_TRUE(fs::is_directory("save/screen.dat"));
+}
+
+// Two copies of the game in one folder: the second says so and writes
+// nothing, so neither can leave the other a broken file.
+TEST_F(SaveFileSafetyTest, ASecondCopyRunsWithoutSaving) {
+  WriteHex("save/score.dat", kPlayerScores);
+  const int other = open("save", O_RDONLY | O_DIRECTORY);  // the first copy's hold
+  ASSERT_GE(other, 0);
+  ASSERT_EQ(flock(other, LOCK_EX | LOCK_NB), 0);
+  ::testing::internal::CaptureStderr();
+  LoadScreenFile();
+  LoadScoreFile();
+  LoadConfigFile();
+  const std::string said = ::testing::internal::GetCapturedStderr();
+  EXPECT_NE(said.find("another copy"), std::string::npos) << said;
+  ResourcesLoaded = 1;
+  UnlockedStages = 6;
+  SaveScreenFile();
+  SaveScoreFile();
+  SaveConfigFile();
+  EXPECT_EQ(WriteReplayFile(0), -1);
+  EXPECT_EQ(ReadBytes("save/score.dat"), HexBytes(kPlayerScores));
+  EXPECT_FALSE(fs::exists("save/config.dat"));
+  EXPECT_FALSE(fs::exists("replay/replay_01.dat"));
+
+  // Once the folder is free, a new run saves.
+  close(other);
+  ReleaseSaveFolder();
+  LoadScoreFile();
+  SaveScoreFile();
+  EXPECT_EQ(static_cast<unsigned char>(ReadBytes("save/score.dat")[144]), 6);
+}
+
+// Writers never share a temporary name: another writer's unfinished file,
+// even at the name a plain ".tmp" would take, is neither cut nor moved.
+TEST_F(SaveFileSafetyTest, TemporaryNamesAreOwnPerWriter) {
+  WriteBytes("save/config.dat.tmp", "half", 4);
+  WriteBytes("save/score.dat.tmp", "half", 4);
+  SetDefaultConfigFile();
+  SetDefaultScoreFile();
+  SaveConfigFile();
+  SaveScoreFile();
+  EXPECT_EQ(ReadBytes("save/config.dat.tmp"), "half");
+  EXPECT_EQ(ReadBytes("save/score.dat.tmp"), "half");
+  EXPECT_EQ(ReadBytes("save/config.dat").size(), 24u);
+  EXPECT_EQ(ReadBytes("save/score.dat").size(), 148u);
+  EXPECT_EQ(std::distance(fs::directory_iterator("save"), fs::directory_iterator{}), 4);
+}
+
+// A full disk in the middle of a write: the old file stays whole and no
+// temporary file is left.
+TEST_F(SaveFileSafetyTest, FullDiskKeepsTheOldFile) {
+  WriteHex("save/score.dat", kPlayerScores);
+  WriteHex("save/config.dat", kPlayerConfig);
+  EXPECT_EQ(RunInChild(false, [] {
+              std::signal(SIGXFSZ, SIG_IGN);
+              const rlimit small = {100, 100};  // below the score file, above the config file
+              setrlimit(RLIMIT_FSIZE, &small);
+              LoadScoreFile();
+              LoadConfigFile();
+              ResourcesLoaded = 1;
+              UnlockedStages = 1;
+              MusicVolume = 1;
+              SaveScoreFile();
+              SaveConfigFile();
+            }),
+            "");
+  EXPECT_EQ(ReadBytes("save/score.dat"), HexBytes(kPlayerScores));
+  EXPECT_EQ(ReadBytes("save/config.dat")[12], 1);
+  EXPECT_EQ(std::distance(fs::directory_iterator("save"), fs::directory_iterator{}), 2);
+}
+
+// Escape or the close button during the boot count-up, before the game has
+// taken the files' values: the files are written back as they were read.
+TEST(SaveFilesAtBoot, ExitBeforeTheFirstInitialisationKeepsTheFiles) {
+  for (int frames : {1, 5}) {
+    SCOPED_TRACE(frames);
+    const std::string dir = EnterScratchRunDir();
+    for (const SaveFixture& f : kSaves) WriteHex(f.path, f.hex);
+    SetHeadlessMode(1);
+    SetFakeClock(1, 0);
+    ResourcesLoaded = 0;
+    GameScene = 0;
+    SetupPlatform();
+    ASSERT_EQ(StartPlatform(), 0);
+    int r = FRAME_CONTINUE;
+    for (int i = 1; i < frames && r == FRAME_CONTINUE; ++i) r = RunFrame();
+    SetInjectedKey(KEY_INPUT_ESCAPE, 1);
+    if (r == FRAME_CONTINUE) r = RunFrame();
+    ClearInjectedKeys();
+    EXPECT_EQ(r, FRAME_SAVED_AND_QUIT);
+    DxLib_End();
+    ResourcesLoaded = 0;
+    for (const SaveFixture& f : kSaves) EXPECT_EQ(ReadBytes(f.path), HexBytes(f.hex)) << f.path;
+    LeaveScratchRunDir(dir);
+  }
+}
