@@ -5,6 +5,7 @@
 #include <cstdio>
 
 #include "platform/graph_tables.h"
+#include "platform/image_check.h"
 #include "platform/platform.h"
 #include "platform/platform_internal.h"
 
@@ -120,7 +121,7 @@ void GraphShutdown() {
 
 int LoadGraph(const char* path) {
   int w = 0, h = 0;
-  const int texture = GraphCount < kMaxGraphs ? LoadTexture(path, &w, &h) : -1;
+  const int texture = GraphCount < kMaxGraphs && PictureFitsGrid(path, 1, 1, 0, 0) ? LoadTexture(path, &w, &h) : -1;
   const int handle = texture < 0 ? -1 : AddGraph(texture, 0, 0, w, h);
   LogLoad(path, 1, 1, 1, 0, 0, handle > 0);
   return handle;
@@ -131,7 +132,7 @@ int LoadGraph(const char* path) {
 int LoadDivGraph(const char* path, int allNum, int xNum, int yNum, int w, int h, int* handles) {
   int ok = 0;
   if (handles && allNum >= 1 && xNum >= 1 && yNum >= 1 && w >= 1 && h >= 1 && allNum <= xNum * yNum &&
-      GraphCount + allNum <= kMaxGraphs) {
+      GraphCount + allNum <= kMaxGraphs && PictureFitsGrid(path, xNum, yNum, w, h)) {
     int sheetW = 0, sheetH = 0;
     const int texture = LoadTexture(path, &sheetW, &sheetH);
     if (texture >= 0 && sheetW >= xNum * w && sheetH >= yNum * h) {
