@@ -2,6 +2,7 @@
 // game, the slot list and the replay pages.
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <cstring>
 #include <filesystem>
 
@@ -323,4 +324,37 @@ TEST_F(ReplayPagesTest, DamagedRangeAndSnapshotsStayInBounds) {
   EXPECT_EQ(GameScene, SCENE_FRONT_END);
   Confirm(6);
   EXPECT_EQ(MenuPage, PAGE_REPLAY_LIST);
+}
+
+// A damaged file's start positions: the stages the ship is placed in start
+// inside the play area (or on the entry line below it); entries no stage of
+// the playback uses stay as recorded.
+TEST_F(ReplayPagesTest, StartPositionsOfPlacedStagesStayInThePlayArea) {
+  std::string bytes = ReplayFixture();  // stages 3..5 recorded (indexes 2..4)
+  const int32_t xs[6] = {7, 8, INT32_MAX, INT32_MAX, -5000, INT32_MIN};
+  const int32_t ys[6] = {9, 10, INT32_MIN, INT32_MIN, 300, INT32_MAX};
+  std::memcpy(&bytes[40], xs, sizeof xs);
+  std::memcpy(&bytes[64], ys, sizeof ys);
+  WriteSlot(0, bytes);
+  ASSERT_EQ(LoadReplay(0), 0);
+  MenuPage = PAGE_REPLAY_STAGE;
+  Frame(0, 0);
+  Confirm(2);
+  ASSERT_EQ(GameScene, SCENE_PLAY);
+  struct Want {
+    int x, y;
+  } want[6] = {{7, 9}, {8, 10}, {INT32_MAX, INT32_MIN}, {512, 16}, {128, 300}, {INT32_MIN, INT32_MAX}};
+  for (int s = 0; s < 6; ++s) {
+    SCOPED_TRACE(s);
+    EXPECT_EQ(PlayerState.StageStartX[s], want[s].x);
+    EXPECT_EQ(PlayerState.StageStartY[s], want[s].y);
+  }
+  // Stage 4 begins where its start puts the ship, and the ship moves from there.
+  InputState = InputStateRecord{};
+  InputState.MoveX = 1;
+  InputState.MoveY = -1;
+  InputState.Diagonal = 1;
+  UpdatePlayer(3);
+  EXPECT_EQ(PlayerState.X, 486);
+  EXPECT_EQ(PlayerState.Y, 42);
 }

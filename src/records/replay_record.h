@@ -11,6 +11,15 @@ enum {
   REPLAY_NAME_LENGTH = 5,
 };
 
+// Where a recorded game can start a stage after its first: in the play area
+// (128, 16)-(512, 464), or on the entry flight up from y 500.
+enum {
+  REPLAY_START_MIN_X = 128,
+  REPLAY_START_MAX_X = 512,
+  REPLAY_START_MIN_Y = 16,
+  REPLAY_START_MAX_Y = 500,
+};
+
 struct ReplayFile {
   int32_t Magic;
   int32_t Name[REPLAY_NAME_LENGTH];

@@ -31,10 +31,23 @@ void SaveReplay(const int* name, int slot) {
   WriteReplayFile(slot);
 }
 
+namespace {
+int Clamp(int v, int lo, int hi) { return v < lo ? lo : (v > hi ? hi : v); }
+}  // namespace
+
 void RestoreStageSnapshots() {
+  // The ship is put at the start position of every stage after the first
+  // one played back. A recorded game starts such a stage with its ship in
+  // the play area, or on its entry flight from the line at y 500 below it;
+  // a damaged file's numbers are brought into that area, so the ship's
+  // movement never starts from beyond it. The entries of the other stages
+  // are never used and stay as recorded.
+  const int first = Clamp(Replay.FirstStage, -1, REPLAY_STAGES - 1);
+  const int last = Clamp(Replay.LastStage, -1, REPLAY_STAGES - 1);
   for (int s = 0; s < REPLAY_STAGES; ++s) {
-    PlayerState.StageStartX[s] = Replay.StartX[s];
-    PlayerState.StageStartY[s] = Replay.StartY[s];
+    const bool placed = s > first && s <= last;
+    PlayerState.StageStartX[s] = placed ? Clamp(Replay.StartX[s], REPLAY_START_MIN_X, REPLAY_START_MAX_X) : Replay.StartX[s];
+    PlayerState.StageStartY[s] = placed ? Clamp(Replay.StartY[s], REPLAY_START_MIN_Y, REPLAY_START_MAX_Y) : Replay.StartY[s];
     ShipsAtStage[s] = Replay.ShipsAtStage[s];
     ScoreAtStage[s] = Replay.ScoreAtStage[s];
     ExtendsAtStage[s] = Replay.ExtendsAtStage[s];

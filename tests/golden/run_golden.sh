@@ -144,6 +144,12 @@ if [ $update -eq 0 ] && [ -f "$work/sit.dat" ]; then
   head -c 600 /dev/zero | tr '\0' '\2' | dd of="$work/changed.dat" bs=1 seek=$((168 + 300)) conv=notrunc status=none
   expect_exit "changed input" 4 "$runner" --dir "$work" --verify "$work/changed.dat"
   expect_exit "unrecorded stage" 3 "$runner" --dir "$work" --verify "$src" --from-stage 3
+  # Only a regular file of a replay's size is read, and never more of it.
+  cp "$src" "$work/longer.dat" && printf 'x' >> "$work/longer.dat"
+  expect_exit "longer file" 3 "$runner" --dir "$work" --verify "$work/longer.dat"
+  expect_exit "a folder" 3 "$runner" --dir "$work" --verify "$work"
+  ln -sfn /dev/zero "$work/endless.dat"
+  expect_exit "a device" 3 "$runner" --dir "$work" --verify "$work/endless.dat"
 fi
 # Every recorded stage of the bot's replay plays from its own start.
 if [ $update -eq 0 ] && [ -f "$work/bot.dat" ]; then
@@ -151,6 +157,12 @@ if [ $update -eq 0 ] && [ -f "$work/bot.dat" ]; then
   for s in $(seq 2 $((last + 1))); do
     expect_exit "bot replay from stage $s" 0 "$runner" --dir "$work" --verify "$work/bot.dat" --from-stage $s --stall $stall
   done
+  # A start position of a later stage far outside the play area.
+  if [ "$last" -ge 1 ]; then
+    cp "$work/bot.dat" "$work/badstart.dat"
+    printf '\xff\xff\xff\x7f' | dd of="$work/badstart.dat" bs=1 seek=$((40 + 4 * last)) conv=notrunc status=none
+    expect_exit "start position" 3 "$runner" --dir "$work" --verify "$work/badstart.dat"
+  fi
 fi
 
 echo "golden: $passed passed, $failed failed"

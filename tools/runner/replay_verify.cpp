@@ -3,7 +3,6 @@
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
-#include <iterator>
 
 #include "digest.h"
 #include "keep_alive.h"
@@ -21,6 +20,7 @@ namespace {
 enum {
   HEADER_WORDS = 42,
   W_MAGIC = 0, W_NAME = 1, W_FINAL_SCORE = 6, W_SEED = 7, W_STAGE_SELECT = 8, W_ALL_CLEARED = 9,
+  W_START_X = 10, W_START_Y = 16,
   W_FIRST_STAGE = 22, W_LAST_STAGE = 23, W_SHIPS = 24, W_SCORES = 30, W_EXTENDS = 36,
   LAST_RECORDABLE_FRAME = REPLAY_STAGE_BYTES - 1,
 };
@@ -38,6 +38,26 @@ bool InRange(int32_t v, int lo, int hi) { return v >= lo && v <= hi; }
 bool ValidInputByte(uint8_t b, int frame) {
   if (b == REPLAY_END_MARK) return frame == LAST_RECORDABLE_FRAME;
   return (b & 0xE0) == 0 && (b & 0x06) != 0x06 && (b & 0x09) != 0x09;
+}
+
+// The file's bytes, at most one more than a replay holds (a longer file
+// shows as too long without being read whole). Only a regular file is read:
+// a device or a FIFO could give bytes without end or none at all. Returns
+// "" or what is wrong.
+std::string ReadReplayBytes(const std::string& path, std::vector<uint8_t>& out) {
+  std::error_code ec;
+  const std::filesystem::file_status status = std::filesystem::status(path, ec);
+  if (ec || !std::filesystem::exists(status)) return "cannot read it";
+  if (!std::filesystem::is_regular_file(status)) return "not a regular file";
+  std::ifstream in(path, std::ios::binary);
+  if (!in) return "cannot read it";
+  out.resize(static_cast<size_t>(REPLAY_FILE_BYTES) + 1);
+  in.read(reinterpret_cast<char*>(out.data()), static_cast<std::streamsize>(out.size()));
+  if (in.bad()) return "cannot read it";
+  out.resize(static_cast<size_t>(in.gcount()));
+  if (out.size() > static_cast<size_t>(REPLAY_FILE_BYTES))
+    return "longer than a replay (" + std::to_string(REPLAY_FILE_BYTES) + " bytes)";
+  return "";
 }
 
 int TapAndCheck(int key) {
@@ -67,6 +87,10 @@ std::string CheckReplayBytes(const std::vector<uint8_t>& b) {
     if (!InRange(Word(b, W_SHIPS + s), 0, MAX_SHIPS_IN_STOCK)) return "ships of stage " + std::to_string(s + 1) + " out of range";
     if (!InRange(Word(b, W_SCORES + s), 0, MAX_SCORE)) return "score of stage " + std::to_string(s + 1) + " out of range";
     if (!InRange(Word(b, W_EXTENDS + s), 0, MAX_SCORE / EXTEND_INTERVAL + 1)) return "extends of stage " + std::to_string(s + 1) + " out of range";
+    // Only the stages after the first start from a recorded position.
+    if (s > first && (!InRange(Word(b, W_START_X + s), REPLAY_START_MIN_X, REPLAY_START_MAX_X) ||
+                      !InRange(Word(b, W_START_Y + s), REPLAY_START_MIN_Y, REPLAY_START_MAX_Y)))
+      return "start position of stage " + std::to_string(s + 1) + " out of range";
   }
   const size_t inputStart = 4 * HEADER_WORDS;
   for (int s = 0; s < REPLAY_STAGES; ++s) {
@@ -81,13 +105,9 @@ std::string CheckReplayBytes(const std::vector<uint8_t>& b) {
 }
 
 int RunReplayVerify(const VerifyOptions& opt, const std::string& dataDir) {
-  std::ifstream in(opt.File, std::ios::binary);
-  if (!in) {
-    std::fprintf(stderr, "verify: cannot read %s\n", opt.File.c_str());
-    return VERIFY_BAD_FILE;
-  }
-  const std::vector<uint8_t> bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-  const std::string bad = CheckReplayBytes(bytes);
+  std::vector<uint8_t> bytes;
+  std::string bad = ReadReplayBytes(opt.File, bytes);
+  if (bad.empty()) bad = CheckReplayBytes(bytes);
   if (!bad.empty()) {
     std::fprintf(stderr, "verify: %s: %s\n", opt.File.c_str(), bad.c_str());
     return VERIFY_BAD_FILE;
