@@ -34,7 +34,7 @@ namespace {
 
 const StageEvent kEvents[] = {
     START_STAGE(0, 0, 100, 0, 1, 0, 16, 0),
-    // Outskirts (60-760).
+    // Outskirts.
     SPAWN(60, 320, kTop32, 90, 11, 101, 0, 40, 3, 100, 100),
     SPAWN(60, 200, kTop32, 90, 5, 5, 0, 0, 0, 0, 0),
     SPAWN(100, 440, kTop32, 90, 5, 5, 0, 0, 0, 0, 0),
@@ -52,7 +52,7 @@ const StageEvent kEvents[] = {
     SPAWN(700, 320, kTop32, 90, 11, 13, 0, 0, 0, 0, 0),
     SPAWN(740, 260, kTop32, 90, 11, 13, 0, 0, 0, 0, 0),
     SPAWN(740, 380, kTop32, 90, 11, 13, 0, 0, 0, 0, 0),
-    // Crossroads (900-1700).
+    // Crossroads.
     SPAWN(900, kLeft32, 80, 0, 5, 0, 0, 1, 150, 0, 0),
     SPAWN(900, kLeft32, 150, 0, 5, 0, 0, 1, 150, 0, 0),
     SPAWN(900, kLeft32, 220, 0, 5, 0, 0, 1, 150, 0, 0),
@@ -76,7 +76,7 @@ const StageEvent kEvents[] = {
     SPAWN(1600, 200, kTop32, 90, 11, 2, 0, 0, 0, 0, 0),
     SPAWN(1600, 440, kTop32, 90, 11, 2, 0, 0, 0, 0, 0),
     SPAWN(1680, 320, kTop32, 90, 11, 101, 0, 12, 2, 13, 0),
-    // Carrier convoy (1850-2620), first set piece.
+    // Carrier convoy, first set piece.
     SPAWN(1850, 320, kTop82, 90, 1, 0, 0, 0, 0, 0, 0),
     SPAWN(1850, 200, kTop32, 90, 11, 101, 0, 50, 3, 100, 50),
     SPAWN(1880, 440, kTop32, 90, 11, 101, 0, 50, 3, 100, 50),
@@ -96,7 +96,7 @@ const StageEvent kEvents[] = {
     SPAWN(2480, 440, kTop32, 90, 5, 5, 0, 0, 0, 0, 0),
     SPAWN(2550, 200, kTop42, 90, 9, 0, 0, 0, 0, 0, 0),
     SPAWN(2620, 460, kTop32, 90, 11, 13, 0, 0, 0, 0, 0),
-    // Gun line (2800-3415).
+    // Gun line.
     SPAWN(2800, 150, kTop32, 90, 5, 6, 0, 0, 0, 0, 0),
     SPAWN(2800, 490, kTop32, 90, 5, 6, 0, 0, 0, 0, 0),
     SPAWN(2880, kRight42, 80, 180, 9, 2, 0, 0, 0, 0, 0),
@@ -113,7 +113,7 @@ const StageEvent kEvents[] = {
     SPAWN(3300, 460, kTop32, 90, 5, 6, 0, 0, 0, 0, 0),
     SPAWN(3400, 300, kTop32, 90, 11, 1, 0, 0, 0, 0, 0),
     SPAWN(3415, 340, kTop32, 90, 11, 1, 0, 0, 0, 0, 0),
-    // Armour (3580-4380).
+    // Armour.
     SPAWN(3580, kLeft42, 60, 0, 3, 1, 0, 0, 0, 0, 0),
     SPAWN(3600, 320, kTop32, 90, 11, 101, 0, 40, 4, 101, 100),
     SPAWN(3680, 200, kTop42, 90, 3, 2, 0, 2, 100, 100, 0),
@@ -133,7 +133,7 @@ const StageEvent kEvents[] = {
     SPAWN(4350, 200, kTop32, 90, 11, 13, 0, 0, 0, 0, 0),
     SPAWN(4350, 320, kTop32, 90, 11, 2, 0, 0, 0, 0, 0),
     SPAWN(4365, 440, kTop32, 90, 11, 13, 0, 0, 0, 0, 0),
-    // Last stand (4520-5900), the climb.
+    // Last stand, the climb.
     SPAWN(4520, 260, kTop82, 90, 1, 0, 0, 0, 0, 0, 0),
     SPAWN(4520, 420, kTop32, 90, 11, 101, 0, 40, 2, 100, 100),
     SPAWN(4560, 160, kTop32, 90, 5, 6, 0, 0, 0, 0, 0),
