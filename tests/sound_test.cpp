@@ -260,6 +260,39 @@ TEST_F(SoundTest, BuffersLimitSimultaneousPlays) {
   for (size_t i = 0; i < one.size(); i++) ASSERT_EQ(many[i], 3 * one[i]) << i;
 }
 
+// Loud sounds together: below the knee the sum passes untouched, above it
+// the output bends towards full scale, keeping sign and order, and never
+// wraps or flattens into a plateau of clipped samples.
+TEST_F(SoundTest, LoudSumsBendTowardsFullScaleInsteadOfClipping) {
+  std::vector<int16_t> loud(44100 / 10 * 2);
+  for (size_t i = 0; i < loud.size() / 2; i++)
+    loud[i * 2] = loud[i * 2 + 1] = (int16_t)(20000 * std::sin(2 * M_PI * 110.0 * (double)i / 44100.0));
+  const std::string path = FixtureDir + "/loud.wav";
+  WriteWav(path.c_str(), loud);
+  for (int plays : {1, 3, 8}) {
+    SCOPED_TRACE(plays);
+    int h = Load(path.c_str(), DX_SOUNDDATATYPE_MEMNOPRESS, plays);
+    ASSERT_GT(h, 0);
+    for (int i = 0; i < plays; i++) PlaySoundMem(h, DX_PLAYTYPE_BACK, TRUE);
+    std::vector<int16_t> out = Render(h, 4000, 4000);
+    int32_t prevIn = 0, prevOut = 0;
+    for (size_t i = 0; i < out.size(); i += 2) {
+      const int32_t in = plays * (int32_t)loud[i], got = out[i];
+      if (std::abs(in) <= 24576) {
+        ASSERT_EQ(got, in) << i;
+      } else {
+        ASSERT_GT(std::abs(got), 24576) << i;
+        ASSERT_LT(std::abs(got), 32767) << i;
+        ASSERT_EQ(got < 0, in < 0) << i;
+      }
+      if (i > 0) ASSERT_TRUE(in > prevIn ? got >= prevOut : got <= prevOut) << i;
+      prevIn = in, prevOut = got;
+    }
+    StopSoundMem(h);
+  }
+  remove(path.c_str());
+}
+
 TEST_F(SoundTest, VolumeMapping) {
   const int cases[][2] = {{0, 0}, {50, 127}, {100, 255}, {1, 2}, {99, 252}, {-5, 0}, {-100, 0}};
   for (const auto& c : cases) EXPECT_EQ(PlatformVolume(c[0]), c[1]) << c[0];

@@ -25,6 +25,18 @@ void SoundUnlock() {
   if (SoundDevice) SDL_UnlockAudioDevice(SoundDevice);
 }
 
+// The output stage. Below the knee (-2.5 dBFS) samples pass unchanged; above
+// it the sum bends smoothly towards full scale instead of clipping, so music
+// and explosions at full volume together still sound whole.
+static int16_t SoftLimit(int32_t v) {
+  constexpr int32_t Knee = 24576, Room = 32767 - Knee;
+  const int32_t a = v < 0 ? -v : v;
+  if (a <= Knee) return (int16_t)v;
+  const int64_t over = a - Knee;
+  const int32_t bent = Knee + (int32_t)(over * Room / (over + Room));
+  return (int16_t)(v < 0 ? -bent : bent);
+}
+
 static void MixAllInto(int32_t* acc, int16_t* out, int frames, SoundData* only) {
   while (frames > 0) {
     int n = frames < MixChunkFrames ? frames : MixChunkFrames;
@@ -35,10 +47,7 @@ static void MixAllInto(int32_t* acc, int16_t* out, int frames, SoundData* only) 
       for (int i = 0; i < SoundMaxHandles; i++)
         if (SoundTable[i].Used) MixSound(&SoundTable[i], acc, n);
     }
-    for (int i = 0; i < n * 2; i++) {
-      int32_t v = acc[i];
-      out[i] = (int16_t)(v > 32767 ? 32767 : v < -32768 ? -32768 : v);
-    }
+    for (int i = 0; i < n * 2; i++) out[i] = SoftLimit(acc[i]);
     out += n * 2;
     frames -= n;
   }
