@@ -192,6 +192,9 @@ void HoldSoundOutput(int hold);
 // out (frames * 2 samples), exactly as the audio device would hear them,
 // loops included, and advances them. 0 or -1.
 int RenderSoundMem(int handle, int16_t* out, int frames);
+// The same for every playing sound together: the whole mix the device would
+// play next.
+int RenderMixedSound(int16_t* out, int frames);
 struct SoundInfo {
   int Compressed;     // 1: kept as Ogg bytes and decoded while playing
   int BufferNum;      // simultaneous plays

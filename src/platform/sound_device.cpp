@@ -175,3 +175,11 @@ int RenderSoundMem(int handle, int16_t* out, int frames) {
   SoundUnlock();
   return 0;
 }
+
+int RenderMixedSound(int16_t* out, int frames) {
+  if (!out || frames < 0) return -1;
+  SoundLock();
+  MixAllInto(RenderAcc, out, frames, nullptr);
+  SoundUnlock();
+  return 0;
+}

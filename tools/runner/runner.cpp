@@ -7,10 +7,13 @@
 //                  [--shot FRAME:FILE.png]... [--hash-every N] [--hash-final]
 //                  [--no-draw] [--real-clock] [--bench] [--keepalive] [--watch N] [--stage N]
 //                  [--bot | --bot-sit] [--bot-slot N] [--stall N] [--digest] [--digest-out FILE] [--seed N]
+//                  [--audio-out FILE.wav]
 //   korvane_runner --stage-report [--stages A-B] [--seeds N] [--first-seed N] [--jobs N] [--windows] [--title-games] [--dir DIR]
 //   korvane_runner --verify FILE [--from-stage N] [--dir DIR] [--stall N] [--digest-out FILE] [--keepalive]
 //   korvane_runner --bench-table [--dir DIR]
 //
+// --audio-out writes the game's sound, mixed by its own mixer, frame by
+// frame into a WAV file (see audio_capture.h).
 // --stage N starts a practice game at stage N when the title shows.
 // --seed N (0..1000000000): a game started from the front end draws N as its
 // seed instead of the clock reading (fake clock only); its replay records it.
@@ -43,6 +46,7 @@
 #include <string>
 #include <vector>
 
+#include "audio_capture.h"
 #include "bench.h"
 #include "bot.h"
 #include "digest.h"
@@ -73,6 +77,7 @@ void Usage() {
                "                      [--shot FRAME:FILE.png] [--hash-every N] [--hash-final]\n"
                "                      [--no-draw] [--real-clock] [--bench] [--keepalive] [--watch N] [--stage N]\n"
                "                      [--bot | --bot-sit] [--bot-slot N] [--stall N] [--digest] [--digest-out FILE] [--seed N]\n"
+               "                      [--audio-out FILE.wav]\n"
                "       korvane_runner --stage-report [--stages A-B] [--seeds N] [--first-seed N] [--jobs N] [--windows] [--title-games] [--dir DIR]\n"
                "       korvane_runner --verify FILE [--from-stage N] [--dir DIR] [--stall N] [--digest-out FILE]\n"
                "       korvane_runner --bench-table [--dir DIR]\n");
@@ -91,6 +96,7 @@ int main(int argc, char** argv) {
   bool stageReport = false;
   StageReportOptions report;
   std::string digestOut;
+  std::string audioOut;
   VerifyOptions verify;
   std::vector<Shot> shots;
   KeyScript script;
@@ -140,6 +146,7 @@ int main(int argc, char** argv) {
     else if (a == "--stall") stallFrames = std::atoi(next().c_str());
     else if (a == "--digest") printDigest = true;
     else if (a == "--digest-out") digestOut = next();
+    else if (a == "--audio-out") audioOut = next();
     else if (a == "--verify") verify.File = next();
     else if (a == "--from-stage") verify.FromStage = std::atoi(next().c_str());
     else if (a == "--bench-table") benchTable = true;
@@ -188,6 +195,12 @@ int main(int argc, char** argv) {
   // A bot or digest run plays a whole game unless told otherwise.
   if (frames < 0) frames = (useBot || printDigest || !digestOut.empty()) ? 6 * 42000 + 40000 : 600;
   if (!StartHeadlessGame(dir, drawing, realClock)) return 1;
+  AudioCapture audio;
+  if (!audioOut.empty() && !StartAudioCapture(audio, audioOut)) {
+    std::fprintf(stderr, "runner: cannot write %s\n", audioOut.c_str());
+    StopHeadlessGame();
+    return 1;
+  }
 
   BotState bot;
   bot.ReplaySlot = botSlot - 1;
@@ -211,6 +224,7 @@ int main(int argc, char** argv) {
     const auto frameStart = std::chrono::steady_clock::now();
     result = RunFrame();
     ReleaseClockForSeed(clockShift);
+    CaptureFrameAudio(audio);
     if (frameTimes) {
       const double dt = std::chrono::duration<double>(std::chrono::steady_clock::now() - frameStart).count();
       const bool inPlay = playBefore || GameScene == SCENE_PLAY || GameScene == SCENE_ENDING;
@@ -274,6 +288,7 @@ int main(int argc, char** argv) {
                 secs > 0 ? frame / secs : 0.0);
   if (result == FRAME_SAVED_AND_QUIT) std::printf("quit after frame %d (files saved)\n", frame);
   if (result == FRAME_FAILED) std::printf("frame %d failed\n", frame);
+  StopAudioCapture(audio);
   StopHeadlessGame();
   return result == FRAME_FAILED ? 1 : 0;
 }
