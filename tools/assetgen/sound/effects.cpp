@@ -1,11 +1,13 @@
 // The eighteen effects, each a few lines on a tiny synthesizer: oscillators
 // with pitch sweeps, filtered noise, envelopes. Mono 16-bit at 44100 Hz.
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <functional>
 
 #include "frontend/sound_table.h"
 #include "gen.h"
+#include "loudness.h"
 
 namespace {
 
@@ -41,19 +43,10 @@ float Decay(float t, float seconds) { return std::exp(-t / seconds); }
 
 using Synth = std::function<float(int i, float t, float u)>;  // sample index, seconds, 0..1 through
 
-std::vector<float> Make(float seconds, float peak, const Synth& f) {
+std::vector<float> Make(float seconds, float, const Synth& f) {
   int n = (int)(seconds * GenRate);
   std::vector<float> s((size_t)n);
   for (int i = 0; i < n; i++) s[(size_t)i] = f(i, (float)i / GenRate, (float)i / n);
-  float top = 1e-9f;
-  for (float v : s) top = std::fmax(top, std::fabs(v));
-  int fadeIn = GenRate / 1000, fadeOut = GenRate / 200;
-  for (int i = 0; i < n; i++) {
-    float g = peak / top;
-    if (i < fadeIn) g *= (float)i / fadeIn;
-    if (n - i < fadeOut) g *= (float)(n - i) / fadeOut;
-    s[(size_t)i] *= g;
-  }
   return s;
 }
 
@@ -209,15 +202,70 @@ std::vector<float> LifeUp() {  // an extra ship: a bright run with an echo
   int delay = GenRate * 12 / 100;
   std::vector<float> out = dry;
   for (size_t i = (size_t)delay; i < out.size(); i++) out[i] += 0.35f * dry[i - (size_t)delay];
-  float top = 1e-9f;
-  for (float v : out) top = std::fmax(top, std::fabs(v));
-  for (float& v : out) v *= 0.55f / top;
+  return out;
+}
+
+// Every effect leaves here the same way: the DC taken out (a high pass at
+// 20 Hz), levelled to its loudness in the mix, softly limited where that
+// level would pass the ceiling, and faded so that its first and last
+// samples are exactly zero.
+constexpr float Ceiling = 0.891f;  // -1 dBFS
+
+std::vector<float> Finish(std::vector<float> s, float targetLufs) {
+  const float r = std::exp(-Pi2 * 20.0f / GenRate);
+  float x1 = 0, y1 = 0;
+  for (float& v : s) {
+    float y = v - x1 + r * y1;
+    x1 = v, y1 = y;
+    v = y;
+  }
+  const size_t n = s.size();
+  const size_t fadeIn = std::min<size_t>(GenRate / 1000, n / 4), fadeOut = std::min<size_t>(GenRate / 200, n / 4);
+  auto fade = [&](std::vector<float>* v) {
+    for (size_t i = 0; i < fadeIn; i++) (*v)[i] *= 0.5f - 0.5f * std::cos(3.14159265f * i / fadeIn);
+    for (size_t k = 0; k < fadeOut; k++) (*v)[n - 1 - k] *= 0.5f - 0.5f * std::cos(3.14159265f * k / fadeOut);
+  };
+  // Gain towards the target; past the ceiling the peaks are rounded off
+  // (a tanh knee), which for the explosions is welcome grit.
+  std::vector<float> out = s;
+  float gain = 1.0f;
+  for (int pass = 0; pass < 6; pass++) {
+    for (size_t i = 0; i < n; i++) {
+      float v = s[i] * gain;
+      const float knee = 0.6f * Ceiling;
+      float a = std::fabs(v);
+      if (a > knee) a = knee + (Ceiling - knee) * std::tanh((a - knee) / (Ceiling - knee));
+      out[i] = v < 0 ? -a : a;
+    }
+    fade(&out);
+    // What DC the high pass leaves in a sound this short goes with a
+    // half-sine bump, so the ends stay at zero.
+    double mean = 0;
+    for (float v : out) mean += v;
+    mean /= (double)n;
+    for (size_t i = 0; i < n; i++) out[i] -= (float)(mean * 2.0 * std::sin(3.14159265 * (i + 0.5) / n) / 1.2732395);
+    out[0] = out[n - 1] = 0;
+    double now = MeasureLoudness(out.data(), (int64_t)n, 1, GenRate).MomentaryMax;
+    if (std::fabs(now - targetLufs) < 0.05) break;
+    gain *= std::pow(10.0f, (float)(targetLufs - now) / 20.0f);
+  }
   return out;
 }
 
 }  // namespace
 
 bool MakeEffects(const std::string& runDir) {
+  // Loudness of each effect in the mix (loudest 400 ms, LUFS, as the game
+  // plays it). The music sits at -15 LUFS: the explosions, the ship's
+  // death, the extend and the boss's arrival stand above it, the sounds
+  // heard many times a second (the ship's shot, hits, enemy fire) well below.
+  static const float target[EffectFileCount] = {
+      -24, -21, -20, -15,    // shots: the ship's, enemy fire, enemy fire, a boss attack
+      0,   -9,  -15, -13,    // -, the ship's death, small, medium explosions
+      -11, -8,  -14, -15,    // large, boss explosions, start / hatch, clank
+      -16, -11, -10, -25,    // warble, boss arrival, boss engine, hit
+      -20, -17, -10, 0,      // cursor, confirm, extend, -
+  };
   const std::function<std::vector<float>()> makers[EffectFileCount] = {
       Shot1,  Shot2,
       Shot3,  Shot4,
@@ -234,7 +282,7 @@ bool MakeEffects(const std::string& runDir) {
   for (int i = 0; i < EffectFileCount; i++) {
     if (!EffectFileTable[i] || !makers[i]) continue;
     std::string path = runDir + "/" + EffectFileTable[i];
-    if (!WriteWavMono16(path, makers[i]())) {
+    if (!WriteWavMono16(path, Finish(makers[i](), target[i]))) {
       fprintf(stderr, "assetgen_sound: cannot write %s\n", path.c_str());
       ok = false;
     }

@@ -31,7 +31,7 @@ bool WriteOggStereo(const std::string& path, const std::vector<float>& interleav
 bool MakeEffects(const std::string& runDir);
 
 // Music: renders one track (slot of the game's music table) to stereo
-// interleaved floats, peak-normalised. Returns false on failure.
+// interleaved floats, levelled by MasterTrack. Returns false on failure.
 struct RenderedTrack {
   std::vector<float> Samples;  // interleaved stereo
   int64_t LoopFrame;           // -1 for a track played once
@@ -40,3 +40,10 @@ struct MusicSynth;
 MusicSynth* OpenMusicSynth(const char* soundFont);
 void CloseMusicSynth(MusicSynth* synth);
 bool RenderMusicTrack(MusicSynth* synth, int slot, RenderedTrack* out);
+
+// Every music track's integrated loudness (LUFS); the effects are levelled
+// against it (effects.cpp).
+constexpr float MusicLoudness = -15.0f;
+// Levels a rendered track to targetLufs under a limiter; loop is the loop
+// frame (-1 for a track played once), which the limiter keeps seamless.
+void MasterTrack(std::vector<float>* left, std::vector<float>* right, int64_t loop, float targetLufs);

@@ -4,6 +4,7 @@
 #pragma once
 
 #include <cstdint>
+#include <string>
 #include <vector>
 
 enum MusicChannel { CH_LEAD = 0, CH_LEAD2 = 1, CH_BASS = 2, CH_PAD = 3, CH_ARP = 4, CH_STAB = 5, CH_DRUMS = 9 };
@@ -57,3 +58,6 @@ void ComposeSong(const SongPlan& plan, SongNotes* out);
 const SongPlan* FindSongPlan(int slot);
 // The hand-written jingles (played once).
 bool ComposeJingle(int slot, SongNotes* out, float* bpm);
+// The song's harmony as rows of four bars' chords ("1 6 4 5M"), section by
+// section; empty for the jingles. The report compares them between tracks.
+std::vector<std::string> SongChordRows(int slot);

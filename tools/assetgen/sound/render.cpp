@@ -142,7 +142,7 @@ bool RenderMusicTrack(MusicSynth* m, int slot, RenderedTrack* out) {
     render(0, song.TotalTicks, 0, length, &left, &right);
     const int64_t fade = GenRate / 4;  // the jingle's last reverb fades to silence
     for (int64_t k = 0; k < fade; k++) {
-      float g = (float)(fade - k) / fade;
+      float g = (float)(fade - 1 - k) / (fade - 1);
       left[(size_t)(length - fade + k)] *= g;
       right[(size_t)(length - fade + k)] *= g;
     }
@@ -174,13 +174,11 @@ bool RenderMusicTrack(MusicSynth* m, int slot, RenderedTrack* out) {
     }
   }
 
-  float peak = 1e-9f;
-  for (int64_t i = 0; i < length; i++) peak = std::max({peak, std::fabs(left[(size_t)i]), std::fabs(right[(size_t)i])});
-  const float gain = 0.84f / peak;  // -1.5 dBFS, headroom for the encoder
+  MasterTrack(&left, &right, loopFrame, MusicLoudness);
   out->Samples.resize((size_t)length * 2);
   for (int64_t i = 0; i < length; i++) {
-    out->Samples[(size_t)i * 2] = left[(size_t)i] * gain;
-    out->Samples[(size_t)i * 2 + 1] = right[(size_t)i] * gain;
+    out->Samples[(size_t)i * 2] = left[(size_t)i];
+    out->Samples[(size_t)i * 2 + 1] = right[(size_t)i];
   }
   out->LoopFrame = loopFrame;
   return true;

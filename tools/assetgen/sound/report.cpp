@@ -1,8 +1,12 @@
 // assetgen_sound_report RUN_DIR [SEAM_DIR]
 // Plays every track and effect of the game's table through the game's own
-// sound layer (nothing reaches a device) and prints length, loop start, peak
-// level and clipped samples; for looping tracks also how the end joins the
-// loop start. With SEAM_DIR, writes the ten seconds around each loop point.
+// sound layer (nothing reaches a device) and prints per file: length, loop
+// start, loudness (integrated and loudest 400 ms, LUFS), peak and RMS
+// level, DC offset, first and last sample, clipped samples; for looping
+// tracks also how the end joins the loop start. Then, per pair of tracks,
+// how alike they are: shared chord rows, pitch-class profile, spectrum.
+// With SEAM_DIR, writes the ten seconds around each loop point. With --wav
+// FILE, prints the level figures of one recorded mix.
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
@@ -10,6 +14,9 @@
 #include <vector>
 
 #include "frontend/sound_table.h"
+#include "loudness.h"
+#include "music.h"
+#include "similarity.h"
 #include "platform/platform.h"
 
 static void Put(FILE* f, uint32_t v, int bytes) {
@@ -36,7 +43,6 @@ static void WriteStereoWav(const std::string& path, const int16_t* pcm, int fram
   fclose(f);
 }
 
-static double Db(int peak) { return peak > 0 ? 20.0 * std::log10(peak / 32768.0) : -999.0; }
 
 struct Level {
   int Peak = 0;
@@ -53,24 +59,78 @@ static Level Measure(const std::vector<int16_t>& pcm, size_t from, size_t to) {
   return l;
 }
 
+// The level columns both tables share; pcm is what the mixer gave.
+static std::string Levels(const std::vector<int16_t>& pcm, size_t frames, LoudnessFigures* figures) {
+  std::vector<float> f(frames * 2);
+  for (size_t i = 0; i < frames * 2; i++) f[i] = pcm[i] / 32768.0f;
+  LoudnessFigures l = MeasureLoudness(f.data(), (int64_t)frames, 2, 44100);
+  if (figures) *figures = l;
+  char text[160];
+  snprintf(text, sizeof(text), "%7.1f %7.1f %7.2f %7.1f %8.5f %6d %6d", l.Integrated, l.MomentaryMax, l.PeakDb,
+           l.RmsDb, l.Dc, std::max(std::abs((int)pcm[0]), std::abs((int)pcm[1])),
+           frames ? std::max(std::abs((int)pcm[frames * 2 - 2]), std::abs((int)pcm[frames * 2 - 1])) : 0);
+  return text;
+}
+
+static const char* LevelHeader = "   LUFS  M max  peak dB  RMS dB       DC  first   last";
+
+static void PrintMatrix(const char* title, const std::vector<std::string>& names,
+                        const std::vector<std::vector<double>>& m, const char* format) {
+  printf("\n%s\n%-10s", title, "");
+  for (const std::string& n : names) printf(" %6.6s", n.c_str());
+  printf("\n");
+  for (size_t a = 0; a < names.size(); a++) {
+    printf("%-10.10s", names[a].c_str());
+    for (size_t b = 0; b < names.size(); b++) {
+      if (b == a) printf(" %6s", "-");
+      else printf(format, m[a][b]);
+    }
+    printf("\n");
+  }
+  double best = -1e9;
+  size_t ba = 0, bb = 0;
+  for (size_t a = 0; a < names.size(); a++)
+    for (size_t b = a + 1; b < names.size(); b++)
+      if (m[a][b] > best) best = m[a][b], ba = a, bb = b;
+  printf("closest pair: %s and %s\n", names[ba].c_str(), names[bb].c_str());
+}
+
 int main(int argc, char** argv) {
   if (argc < 2) {
-    fprintf(stderr, "usage: assetgen_sound_report RUN_DIR [SEAM_DIR]\n");
+    fprintf(stderr, "usage: assetgen_sound_report RUN_DIR [SEAM_DIR] | --wav FILE\n");
     return 2;
+  }
+  if (std::string(argv[1]) == "--wav" && argc > 2) {  // one recorded mix, e.g. the runner's --audio-out
+    HoldSoundOutput(1);
+    int h = LoadSoundMem(argv[2], 1, -1);
+    if (h <= 0) return 1;
+    SoundInfo info;
+    GetSoundInfo(h, &info);
+    std::vector<int16_t> pcm((size_t)info.Frames * 2);
+    PlaySoundMem(h, DX_PLAYTYPE_BACK, TRUE);
+    RenderSoundMem(h, pcm.data(), (int)info.Frames);
+    printf("%-14s %8s %s\n%-14.14s %8.3f %s\n", "file", "length s", LevelHeader, argv[2], info.Frames / 44100.0,
+           Levels(pcm, (size_t)info.Frames, nullptr).c_str());
+    return 0;
   }
   const std::string run = argv[1];
   const std::string seams = argc > 2 ? argv[2] : "";
   HoldSoundOutput(1);
   int problems = 0;
   const int after = 5 * 44100;
+  std::vector<std::string> names;
+  std::vector<TrackProfile> profiles;
 
-  printf("%-22s %9s %11s %9s %8s %s\n", "music", "length s", "loop s", "peak dB", "clipped", "seam");
+  printf("Levels as the game's mixer plays the files at full volume. LUFS: integrated (gated) loudness;\n"
+         "M max: loudest 400 ms; DC: mean sample (full scale 1); first, last: largest |sample| of the first and\n"
+         "last frame.\n\n");
+  printf("%-14s %8s %8s %s %4s %s\n", "music", "length s", "loop s", LevelHeader, "clip", "seam");
   SetCreateSoundDataType(DX_SOUNDDATATYPE_MEMPRESS);
   for (int t = 0; t < MusicFileCount; t++) {
     const MusicSlotEntry& e = MusicSlotTable[t];
     int h = LoadSoundMem((run + "/" + e.Path).c_str(), 1, -1);
     if (h <= 0) {
-      printf("%-22s missing or broken\n", e.Path + 9);
+      printf("%-14s missing or broken\n", e.Path + 9);
       problems++;
       continue;
     }
@@ -98,27 +158,31 @@ int main(int argc, char** argv) {
           if (i != E) nearStep = std::max(nearStep, std::abs(pcm[i * 2 + ch] - pcm[(i - 1) * 2 + ch]));
       }
       if (mismatches) problems++;
-      snprintf(seam, sizeof(seam), "%s; step at seam %d (largest within 2048 frames %d), into the loop on first play %d",
-               mismatches ? "NOT the loop start" : "exact", seamStep, nearStep, firstStep);
+      snprintf(seam, sizeof(seam), "%s; step %d (near %d), first play %d", mismatches ? "NOT the loop start" : "exact",
+               seamStep, nearStep, firstStep);
       if (!seams.empty()) {
         std::string name = seams + "/seam_" + std::string(e.Path + 9);
         name.replace(name.size() - 4, 4, ".wav");
         WriteStereoWav(name, pcm.data() + (E - (size_t)after) * 2, after * 2);
       }
     }
-    printf("%-22s %9.3f %11s %9.2f %8d %s\n", e.Path + 9, frames / 44100.0,
-           loop ? std::to_string(info.LoopFrame / 44100.0).substr(0, 8).c_str() : "-", Db(level.Peak), level.Clipped,
+    std::string levels = Levels(pcm, (size_t)frames, nullptr);
+    printf("%-14s %8.3f %8s %s %4d %s\n", e.Path + 9, frames / 44100.0,
+           loop ? std::to_string(info.LoopFrame / 44100.0).substr(0, 7).c_str() : "-", levels.c_str(), level.Clipped,
            seam);
+    std::string name = e.Path + 9;
+    names.push_back(name.substr(0, name.size() - 4));
+    profiles.push_back(ProfileTrack(pcm.data(), (size_t)frames, 44100));
     StopSoundMem(h);
   }
 
-  printf("\n%-22s %9s %9s %8s\n", "effect", "length s", "peak dB", "clipped");
+  printf("\n%-14s %8s %s %4s\n", "effect", "length s", LevelHeader, "clip");
   SetCreateSoundDataType(DX_SOUNDDATATYPE_MEMNOPRESS);
   for (int i = 0; i < EffectFileCount; i++) {
     if (!EffectFileTable[i]) continue;
     int h = LoadSoundMem((run + "/" + EffectFileTable[i]).c_str(), 1, -1);
     if (h <= 0) {
-      printf("%-22s missing or broken\n", EffectFileTable[i] + 11);
+      printf("%-14s missing or broken\n", EffectFileTable[i] + 11);
       problems++;
       continue;
     }
@@ -129,7 +193,27 @@ int main(int argc, char** argv) {
     RenderSoundMem(h, pcm.data(), (int)info.Frames);
     Level level = Measure(pcm, 0, pcm.size());
     if (level.Clipped) problems++;
-    printf("%-22s %9.3f %9.2f %8d\n", EffectFileTable[i] + 11, info.Frames / 44100.0, Db(level.Peak), level.Clipped);
+    LoudnessFigures l;
+    std::string levels = Levels(pcm, (size_t)info.Frames, &l);
+    printf("%-14s %8.3f %s %4d\n", EffectFileTable[i] + 11, info.Frames / 44100.0, levels.c_str(), level.Clipped);
+    // Every effect starts and ends at zero and carries no DC.
+    if (pcm[0] || pcm[1] || pcm[pcm.size() - 1] || pcm[pcm.size() - 2] || std::fabs(l.Dc) > 0.002) problems++;
+  }
+
+  if (names.size() == (size_t)MusicFileCount) {
+    const size_t n = names.size();
+    std::vector<std::vector<double>> rows(n, std::vector<double>(n)), pitch = rows, spectrum = rows;
+    for (size_t a = 0; a < n; a++)
+      for (size_t b = 0; b < n; b++) {
+        rows[a][b] = SharedChordRows(SongChordRows((int)a), SongChordRows((int)b));
+        pitch[a][b] = PitchSimilarity(profiles[a], profiles[b]);
+        spectrum[a][b] = SpectrumSimilarity(profiles[a], profiles[b]);
+      }
+    PrintMatrix("Chord rows shared (four-bar rows of the song plans, % of the smaller set; jingles have none)", names, rows,
+                " %6.0f");
+    PrintMatrix("Pitch-class profile (cosine of the 12 pitch-class energies of the audio, 1 = same)", names, pitch,
+                " %6.3f");
+    PrintMatrix("Spectrum (correlation of the third-octave band levels, tilt removed, 1 = same)", names, spectrum, " %6.3f");
   }
   printf("\n%d problem(s)\n", problems);
   return problems ? 1 : 0;

@@ -251,3 +251,25 @@ bool ComposeJingle(int slot, SongNotes* out, float* bpm) {
   }
   return false;
 }
+
+// Each section's chords bar by bar, cut into rows of four bars: two songs
+// that share a row share a stretch of harmony.
+std::vector<std::string> SongChordRows(int slot) {
+  std::vector<std::string> rows;
+  const SongPlan* plan = FindSongPlan(slot);
+  if (!plan) return rows;
+  for (const SectionSpec& sec : plan->Sections) {
+    std::vector<std::string> chords;
+    for (const char* p = sec.Chords; *p; p++) {
+      if (*p >= '1' && *p <= '7') chords.push_back(std::string(1, *p));
+      else if (*p != ' ' && !chords.empty()) chords.back() += *p;
+    }
+    if (chords.empty()) continue;
+    for (int bar = 0; bar + 4 <= sec.Bars; bar += 4) {
+      std::string row;
+      for (int k = 0; k < 4; k++) row += (k ? " " : "") + chords[(size_t)(bar + k) % chords.size()];
+      rows.push_back(row);
+    }
+  }
+  return rows;
+}
