@@ -285,7 +285,9 @@ TEST_F(SoundTest, LoudSumsBendTowardsFullScaleInsteadOfClipping) {
         ASSERT_LT(std::abs(got), 32767) << i;
         ASSERT_EQ(got < 0, in < 0) << i;
       }
-      if (i > 0) ASSERT_TRUE(in > prevIn ? got >= prevOut : got <= prevOut) << i;
+      if (i > 0) {
+        ASSERT_TRUE(in > prevIn ? got >= prevOut : got <= prevOut) << i;
+      }
       prevIn = in, prevOut = got;
     }
     StopSoundMem(h);
