@@ -7,7 +7,7 @@
 
 namespace {
 
-enum class Role { Hull, Fortress, Arm, Turret, Launcher, Hatch, Core, Pod, Debris, Cross, Plate, GunDoor, WingDoor };
+enum class Role { Hull, Fortress, Arm, Turret, Launcher, Hatch, Core, Pod, Debris, Cross, Plate, GunDoor, WingDoor, Cannon, FlyingFortress, Battleship };
 
 struct BossArt {
   const char* name;
@@ -30,8 +30,8 @@ const BossArt kBoss[] = {
     {"boss_01_004", Role::Hull, false, 180, pal::Crimson, pal::Steel, 1},
     {"boss_01_005", Role::Cross, true, 44, pal::Steel, pal::Crimson, 0},
     {"boss_01_006", Role::Plate, true, 24, pal::Crimson, pal::BulletPink, 0},
-    {"boss_02_001", Role::Hull, false, 200, pal::Olive, pal::Sand, 3},
-    {"boss_02_002", Role::Hull, false, 170, pal::Rust, pal::Sand, 1},
+    {"boss_02_001", Role::FlyingFortress, false, 118, pal::Olive, pal::Sand, 0},
+    {"boss_02_002", Role::FlyingFortress, false, 118, pal::Olive, pal::Sand, 1},
     {"boss_02_003", Role::Turret, true, 26, pal::Olive, pal::Sand, 3},
     {"boss_02_004", Role::Turret, false, 30, pal::Rust, pal::Olive, 2},
     {"boss_02_005", Role::Debris, false, 100, pal::Olive, pal::Rust, 0, false},
@@ -51,7 +51,7 @@ const BossArt kBoss[] = {
     {"boss_04_009", Role::Hatch, false, 36, pal::Violet, pal::Steel, 0},
     {"boss_04_010", Role::Core, false, 34, pal::Steel, pal::BulletCyan, 1},
     {"boss_04_011", Role::Pod, false, 38, pal::Violet, pal::Steel, 1},
-    {"boss_05_001", Role::Hull, false, 120, pal::Steel, pal::Olive, 4},
+    {"boss_05_001", Role::Battleship, false, 60, pal::Steel, pal::Olive, 0},
     {"boss_05_002", Role::Turret, false, 26, pal::Olive, pal::Steel, 2},
     {"boss_05_003", Role::Hatch, true, 40, pal::Steel, pal::Olive, 0},
     {"boss_05_004", Role::Turret, false, 22, pal::Steel, pal::Crimson, 1},
@@ -63,7 +63,7 @@ const BossArt kBoss[] = {
     {"boss_06_004", Role::Core, true, 90, pal::Crimson, pal::BulletPink, 2},
     {"boss_07_001", Role::Hull, false, 140, pal::Violet, pal::Crimson, 3},
     {"boss_07_002", Role::Hull, false, 140, pal::Crimson, pal::Violet, 4},
-    {"boss_07_003", Role::Hatch, true, 36, pal::Crimson, pal::Violet, 0},
+    {"boss_07_003", Role::Cannon, true, 24, pal::Crimson, pal::Violet, 0},
     {"boss_07_004", Role::Arm, true, 100, pal::Violet, pal::Crimson, 1},
 };
 
@@ -243,6 +243,192 @@ void WingDoor(cairo_t* cr, const BossArt& b, int cell) {
   cairo_fill(cr);
 }
 
+// The last boss's turning cannon along +x: a heavy barrel under an armoured
+// cowl whose two halves part over the muzzle from shut (0) to open (1).
+void Cannon(cairo_t* cr, const BossArt& b, double open) {
+  const double r = b.size;
+  cairo_new_path(cr);
+  cairo_rectangle(cr, 0, -r * 0.26, r * 1.75, r * 0.52);
+  SetColor(cr, pal::Ink);
+  cairo_fill(cr);
+  cairo_rectangle(cr, 0, -r * 0.16, r * 1.7, r * 0.2);
+  SetColor(cr, Lighter(b.main, 0.35));
+  cairo_fill(cr);
+  if (open > 0) Glow(cr, r * 1.75, 0, r * (0.3 + 0.5 * open), b.accent, 0.5 + 0.5 * open);
+  ShadeShape(cr, [&](cairo_t* c) { cairo_arc(c, 0, 0, r, 0, 2 * M_PI); }, MakeRamp(b.main), r * 0.16, 2);
+  for (int s = -1; s <= 1; s += 2) {
+    double shift = s * open * r * 0.42;
+    ShadeShape(cr, [&](cairo_t* c) {
+      const double pts[] = {-r * 0.2, 0, r * 1.6, 0, r * 1.45, s * r * 0.42, -r * 0.1, s * r * 0.62};
+      cairo_save(c);
+      cairo_translate(c, 0, shift);
+      PathPolygon(c, pts, 4);
+      cairo_restore(c);
+    }, MakeRamp(Darker(b.main, 0.15)), 2, 1.5);
+  }
+  Lamp(cr, -r * 0.35, 0, r * 0.18, open >= 1 ? Lighter(b.accent, 0.4) : b.accent);
+}
+
+// Both halves of a shape given by its left half (x <= 0) from nose to tail.
+void PathBothHalves(cairo_t* cr, const double* xy, int points) {
+  cairo_move_to(cr, xy[0], xy[1]);
+  for (int i = 1; i < points; ++i) cairo_line_to(cr, xy[2 * i], xy[2 * i + 1]);
+  for (int i = points - 1; i >= 0; --i) cairo_line_to(cr, -xy[2 * i], xy[2 * i + 1]);
+  cairo_close_path(cr);
+}
+
+// Engine flame pointing up the screen (behind a machine that faces down).
+void TailFlame(cairo_t* cr, double x, double y, double w, double phase) {
+  double fl = w * (2.2 + 0.6 * std::cos(phase * 2 * M_PI) + 0.3 * std::sin(phase * 2 * M_PI));
+  Glow(cr, x, y - fl * 0.45, fl * 0.9, pal::Fire2, 0.85);
+  cairo_new_path(cr);
+  PathEllipse(cr, x, y - fl * 0.35, w * 0.55, fl * 0.5);
+  SetColor(cr, pal::Fire1);
+  cairo_fill(cr);
+}
+
+// The stage-2 boss, in screen axes facing down. First form: a flying wing
+// whose tips carry the platforms of the two wing turrets (120 pixels out)
+// and whose centre holds the ring of the centre turret; engines in wing
+// nacelles. Second form: the armoured core the wing falls away from, with the
+// two gun pods of its twin muzzles (44 pixels out) and torn wing roots.
+void FlyingFortress(cairo_t* cr, const BossArt& b, double phase, bool second) {
+  const Ramp hull = MakeRamp(b.main), sand = MakeRamp(b.accent), dark = MakeRamp(Darker(b.main, 0.35));
+  if (!second) {
+    const double wing[] = {0, 62, -34, 30, -106, 14, -117, -2, -114, -22, -62, -34, -30, -62, 0, -58};
+    ShadeShape(cr, [&](cairo_t* c) { PathBothHalves(c, wing, 8); }, hull, 4, 2.5);
+    // Sand camouflage bands across the wing.
+    cairo_save(cr);
+    cairo_new_path(cr);
+    PathBothHalves(cr, wing, 8);
+    cairo_clip(cr);
+    for (int s = -1; s <= 1; s += 2) {
+      cairo_new_path(cr);
+      const double band[] = {s * 40.0, -40, s * 70.0, -36, s * 96.0, 8, s * 66.0, 16};
+      PathPolygon(cr, band, 4);
+      SetColor(cr, Darker(b.accent, 0.1), 0.8);
+      cairo_fill(cr);
+    }
+    cairo_restore(cr);
+    // Panel lines toward the tips.
+    for (int s = -1; s <= 1; s += 2)
+      for (int k = 0; k < 3; ++k) {
+        cairo_new_path(cr);
+        cairo_move_to(cr, s * (44 + k * 22), -30 + k * 3);
+        cairo_line_to(cr, s * (44 + k * 22), 20 - k * 4);
+        SetColor(cr, Darker(b.main, 0.45));
+        cairo_set_line_width(cr, 1.2);
+        cairo_stroke(cr);
+      }
+    // Nacelles with their engines, flames behind (up the screen).
+    for (int s = -1; s <= 1; s += 2) {
+      TailFlame(cr, s * 66, -46, 9, std::fmod(phase + (s > 0 ? 0.5 : 0), 1.0));
+      ShadeShape(cr, [&](cairo_t* c) { PathRoundRect(c, s * 66 - 9, -48, 18, 58, 8); }, dark, 2.5, 2);
+      Lamp(cr, s * 66, 4, 2.2, pal::Glow);
+    }
+    // Wing-tip turret platforms.
+    for (int s = -1; s <= 1; s += 2) {
+      ShadeShape(cr, [&](cairo_t* c) { cairo_arc(c, s * 103, -4, 15, 0, 2 * M_PI); }, sand, 3, 2);
+      cairo_new_path(cr);
+      cairo_arc(cr, s * 103, -4, 9.5, 0, 2 * M_PI);
+      SetColor(cr, pal::Ink, 0.85);
+      cairo_fill(cr);
+    }
+  } else {
+    // Torn wing roots with sparking ends.
+    for (int s = -1; s <= 1; s += 2) {
+      const double root[] = {s * 20.0, -30, s * 62.0, -22, s * 70.0, -6, s * 58.0, 4, s * 66.0, 12, s * 20.0, 24};
+      ShadeShape(cr, [&](cairo_t* c) { PathPolygon(c, root, 6); }, MakeRamp(Darker(b.main, 0.1)), 3, 2);
+      Glow(cr, s * 66, 0, 9 + 3 * std::cos((phase + (s > 0 ? 0.3 : 0)) * 2 * M_PI), pal::Fire3, 0.8);
+      Glow(cr, s * 66, 0, 4, pal::Fire1, 1);
+    }
+    // Gun pods of the twin muzzles.
+    for (int s = -1; s <= 1; s += 2) {
+      cairo_new_path(cr);
+      cairo_rectangle(cr, s * 44 - 3, 10, 6, 24);
+      SetColor(cr, pal::Ink);
+      cairo_fill(cr);
+      ShadeShape(cr, [&](cairo_t* c) { PathRoundRect(c, s * 44 - 9, -18, 18, 36, 7); }, sand, 2.5, 2);
+      Lamp(cr, s * 44, 30, 2.4, pal::Glow);
+    }
+    for (int s = -1; s <= 1; s += 2) TailFlame(cr, s * 14, -70, 8, std::fmod(phase + (s > 0 ? 0.5 : 0), 1.0));
+  }
+  // The armoured spine, nose down.
+  const double spine[] = {0, 96, -14, 72, -22, 20, -26, -40, -20, -76, 0, -84};
+  ShadeShape(cr, [&](cairo_t* c) { PathBothHalves(c, spine, 6); }, MakeRamp(Lighter(b.main, 0.08)), 3.5, 2.5);
+  ShadeShape(cr, [&](cairo_t* c) { PathRoundRect(c, -10, -70, 20, 40, 5); }, dark, 2, 1.5);
+  // Cockpit glass near the nose and a row of lamps down the spine.
+  ShadeShape(cr, [&](cairo_t* c) { PathEllipse(c, 0, 62, 7, 13); }, MakeRamp(Hex(0x3a2a5a)), 1.5, 1.5);
+  for (int k = 0; k < 3; ++k) Lamp(cr, 0, -60 + k * 12, 2, k == int(phase * 3) % 3 ? pal::Fire1 : pal::Glow);
+  if (!second) {
+    // Ring for the centre turret.
+    ShadeShape(cr, [&](cairo_t* c) { cairo_arc(c, 0, 0, 30, 0, 2 * M_PI); }, sand, -3, 2.5);
+    cairo_new_path(cr);
+    cairo_arc(cr, 0, 0, 22, 0, 2 * M_PI);
+    SetColor(cr, pal::Ink, 0.9);
+    cairo_fill(cr);
+  } else {
+    // Exposed core: the glowing reactor the first form's turret hid.
+    ShadeShape(cr, [&](cairo_t* c) { cairo_arc(c, 0, 0, 24, 0, 2 * M_PI); }, dark, 3, 2);
+    Glow(cr, 0, 0, 20 + 4 * std::cos(phase * 2 * M_PI), pal::Fire2, 0.9);
+    Lamp(cr, 0, 0, 8, pal::Fire1);
+  }
+}
+
+// The stage-5 battleship's hull, in screen axes facing down. Cell 0 is the
+// first form; cells 1..4 the second form's hull opening its side rails (its
+// side guns slide out along them and its arms take off); cell 5 enraged,
+// vents glowing. The doors, arms and guns are parts drawn over and under it.
+void Battleship(cairo_t* cr, const BossArt& b, int cell) {
+  const double open = std::min(cell, 4) / 4.0;
+  const bool rage = cell >= 5;
+  const Ramp hull = MakeRamp(b.main), deck = MakeRamp(Darker(b.main, 0.2)), trim = MakeRamp(b.accent);
+  for (int s = -1; s <= 1; s += 2) TailFlame(cr, s * 16, -50, 6, std::fmod(cell * 0.37 + (s > 0 ? 0.5 : 0), 1.0));
+  // Side rails the side guns run along, uncovered as the plates slide out.
+  for (int s = -1; s <= 1; s += 2) {
+    cairo_new_path(cr);
+    PathRoundRect(cr, s > 0 ? 20 : -62, -7, 42, 14, 4);
+    SetColor(cr, pal::Ink);
+    cairo_fill(cr);
+    if (rage) Glow(cr, s * 44, 0, 16, pal::Glow, 0.9);
+  }
+  const double body[] = {0, 60, -26, 44, -42, 14, -50, -18, -42, -48, -20, -60, 0, -54};
+  ShadeShape(cr, [&](cairo_t* c) { PathBothHalves(c, body, 7); }, hull, 4, 2.5);
+  // Sliding side plates.
+  for (int s = -1; s <= 1; s += 2) {
+    double x = s * (34 + 14 * open);
+    ShadeShape(cr, [&](cairo_t* c) { PathRoundRect(c, x - 10, -16, 20, 32, 4); }, trim, 2.5, 2);
+    Lamp(cr, x, -10, 1.8, open > 0 ? pal::Fire2 : pal::Glow);
+  }
+  // Deck: armour strakes, the bridge and the chin socket.
+  for (int k = 0; k < 3; ++k) {
+    cairo_new_path(cr);
+    cairo_move_to(cr, -30 + k * 4, -36 + k * 22);
+    cairo_line_to(cr, 30 - k * 4, -36 + k * 22);
+    SetColor(cr, Darker(b.main, 0.45));
+    cairo_set_line_width(cr, 1.3);
+    cairo_stroke(cr);
+  }
+  ShadeShape(cr, [&](cairo_t* c) { PathRoundRect(c, -15, -46, 30, 36, 6); }, deck, 3, 2);
+  for (int k = 0; k < 3; ++k) {
+    cairo_new_path(cr);
+    cairo_rectangle(cr, -10 + k * 7.5, -22, 5, 4);
+    SetColor(cr, rage ? pal::Fire2 : pal::Canopy);
+    cairo_fill(cr);
+  }
+  cairo_new_path(cr);
+  cairo_arc(cr, 0, 24, 14, 0, 2 * M_PI);
+  SetColor(cr, pal::Ink);
+  cairo_fill(cr);
+  if (rage) {
+    for (int s = -1; s <= 1; s += 2) {
+      Glow(cr, s * 22, 38, 10, pal::Fire3, 0.9);
+      Lamp(cr, s * 22, 38, 3, pal::Fire1);
+    }
+  }
+  Lamp(cr, 0, -52, 2.4, rage ? pal::Fire1 : pal::Glow);
+}
+
 void Piece(cairo_t* cr, const BossArt& b, int cell, int frames, double w, double h) {
   double phase = frames > 1 ? double(cell) / frames : 0;
   double open = frames > 1 ? double(cell) / (frames - 1) : 0;
@@ -305,6 +491,15 @@ void Piece(cairo_t* cr, const BossArt& b, int cell, int frames, double w, double
     case Role::Debris: DrawWreck(cr, b.size, phase, 5); break;
     case Role::Cross: Cross(cr, b, open); break;
     case Role::Plate: Plate(cr, b); break;
+    case Role::Cannon: Cannon(cr, b, open); break;
+    case Role::Battleship:
+      cairo_rotate(cr, -M_PI / 2);
+      Battleship(cr, b, cell);
+      break;
+    case Role::FlyingFortress:
+      cairo_rotate(cr, -M_PI / 2);  // laid out in screen axes, facing down
+      FlyingFortress(cr, b, phase, b.variant == 1);
+      break;
     case Role::GunDoor:
       cairo_rotate(cr, -M_PI / 2);  // laid out in screen axes
       GunDoor(cr, b, cell);

@@ -10,7 +10,7 @@
 namespace {
 
 // Pale-hot core tone of a bullet colour.
-Rgb Core(Rgb c) { return Lighter(c, 0.72); }
+Rgb Core(Rgb c) { return Lighter(c, 0.82); }
 
 // Halo: a wide faint ring of the colour and a tighter brighter one.
 void Halo(cairo_t* cr, double x, double y, double r, Rgb c, double strength = 1.0) {
