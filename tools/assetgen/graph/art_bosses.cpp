@@ -7,7 +7,7 @@
 
 namespace {
 
-enum class Role { Hull, Fortress, Arm, Turret, Launcher, Hatch, Core, Pod, Debris, Cross, Plate, GunDoor, WingDoor, Cannon, FlyingFortress, Battleship };
+enum class Role { Hull, Fortress, Arm, Turret, Launcher, Hatch, Core, Pod, Debris, Cross, Plate, GunDoor, WingDoor, Cannon, FlyingFortress, Battleship, Mothership, Gunship };
 
 struct BossArt {
   const char* name;
@@ -36,8 +36,8 @@ const BossArt kBoss[] = {
     {"boss_02_004", Role::Turret, false, 30, pal::Rust, pal::Olive, 2},
     {"boss_02_005", Role::Debris, false, 100, pal::Olive, pal::Rust, 0, false},
     {"boss_03_001", Role::Fortress, false, 130, pal::Sand, pal::Steel, 1, false},
-    {"boss_03_002", Role::Hull, false, 140, pal::Steel, pal::Sand, 4},
-    {"boss_03_003", Role::Hull, false, 140, pal::Sand, pal::Violet, 0},
+    {"boss_03_002", Role::Gunship, false, 80, pal::Steel, pal::Sand, 0},
+    {"boss_03_003", Role::Gunship, false, 80, pal::Sand, pal::Violet, 1},
     {"boss_03_004", Role::Arm, false, 70, pal::Steel, pal::Sand, 1, true, false, true},
     {"boss_03_005", Role::Launcher, false, 34, pal::Sand, pal::Steel, 0},
     {"boss_04_001", Role::Fortress, false, 108, pal::Steel, pal::Violet, 2, false},
@@ -57,7 +57,7 @@ const BossArt kBoss[] = {
     {"boss_05_004", Role::Turret, false, 22, pal::Steel, pal::Crimson, 1},
     {"boss_05_005", Role::GunDoor, false, 30, pal::Olive, pal::Steel, 0, true, false, true},
     {"boss_05_006", Role::WingDoor, false, 56, pal::Steel, pal::Olive, 0, true, false, true},
-    {"boss_06_001", Role::Fortress, false, 300, pal::Crimson, pal::Steel, 3},
+    {"boss_06_001", Role::Mothership, false, 300, pal::Crimson, pal::Steel, 0},
     {"boss_06_002", Role::Hull, false, 200, pal::Crimson, pal::Violet, 0},
     {"boss_06_003", Role::Turret, true, 28, pal::Crimson, pal::Steel, 2},
     {"boss_06_004", Role::Core, true, 90, pal::Crimson, pal::BulletPink, 2},
@@ -429,6 +429,141 @@ void Battleship(cairo_t* cr, const BossArt& b, int cell) {
   Lamp(cr, 0, -52, 2.4, rage ? pal::Fire1 : pal::Glow);
 }
 
+// The last boss's first form, in screen axes facing down: a wide armoured
+// mothership. Four turret sockets (88 out, 80 up and 32 down) take its
+// turrets; the bay doors in its belly part from shut (0) to open (1) over a
+// glowing launch bay.
+void Mothership(cairo_t* cr, const BossArt& b, double open) {
+  const Ramp hull = MakeRamp(b.main), steel = MakeRamp(b.accent), dark = MakeRamp(Darker(b.main, 0.4));
+  // Engines behind (up the screen).
+  for (int k = -2; k <= 2; ++k)
+    if (k != 0) TailFlame(cr, k * 34, -150, 10, 0.2 * (k + 2));
+  // Wings: swept, with steel leading edges.
+  const double wing[] = {0, 150, -60, 110, -250, 60, -312, 10, -300, -40, -150, -70, -90, -140, 0, -150};
+  ShadeShape(cr, [&](cairo_t* c) { PathBothHalves(c, wing, 8); }, hull, 6, 3);
+  for (int s = -1; s <= 1; s += 2) {
+    const double edge[] = {s * 62.0, 106, s * 250.0, 56, s * 304.0, 12, s * 296.0, 2, s * 244.0, 44, s * 62.0, 92};
+    ShadeShape(cr, [&](cairo_t* c) { PathPolygon(c, edge, 6); }, steel, 2, 1.5);
+    // Panel lines and wing lamps.
+    for (int k = 0; k < 5; ++k) {
+      double x = s * (130 + k * 34);
+      cairo_new_path(cr);
+      cairo_move_to(cr, x, -58 + k * 12);
+      cairo_line_to(cr, x, 62 - k * 11);
+      SetColor(cr, Darker(b.main, 0.45));
+      cairo_set_line_width(cr, 1.5);
+      cairo_stroke(cr);
+    }
+    Lamp(cr, s * 296, -16, 3.5, pal::Glow);
+    Lamp(cr, s * 220, 40, 2.5, Lighter(b.accent, 0.3));
+    // Wing-root armour blocks.
+    ShadeShape(cr, [&](cairo_t* c) { PathRoundRect(c, s * 150 - 30, -54, 60, 90, 10); }, dark, 3, 2);
+    for (int k = 0; k < 3; ++k) {
+      cairo_new_path(cr);
+      cairo_rectangle(cr, s * 150 - 20, -40 + k * 24, 40, 8);
+      SetColor(cr, Darker(b.main, 0.6));
+      cairo_fill(cr);
+    }
+  }
+  // The central hull.
+  const double core[] = {0, 176, -40, 150, -70, 90, -120, 30, -124, -100, -80, -160, 0, -170};
+  ShadeShape(cr, [&](cairo_t* c) { PathBothHalves(c, core, 7); }, MakeRamp(Lighter(b.main, 0.06)), 6, 3);
+  // Turret sockets.
+  for (int sx = -1; sx <= 1; sx += 2)
+    for (int row = 0; row < 2; ++row) {
+      double x = sx * 88, y = row ? 32 : -80;
+      ShadeShape(cr, [&](cairo_t* c) { cairo_arc(c, x, y, 30, 0, 2 * M_PI); }, steel, -3, 2.5);
+      cairo_new_path(cr);
+      cairo_arc(cr, x, y, 22, 0, 2 * M_PI);
+      SetColor(cr, pal::Ink, 0.9);
+      cairo_fill(cr);
+    }
+  // Bay in the belly: dark well, glow as the doors part, then the doors.
+  const double bx = 44, by0 = -60, by1 = 120;
+  cairo_new_path(cr);
+  PathRoundRect(cr, -bx, by0, 2 * bx, by1 - by0, 10);
+  SetColor(cr, pal::Ink);
+  cairo_fill(cr);
+  if (open > 0) {
+    Glow(cr, 0, (by0 + by1) / 2, 70 * (0.5 + open), pal::Glow, 0.35 + 0.5 * open);
+    for (int k = 0; k < 3; ++k) Lamp(cr, 0, by0 + 40 + k * 40, 5 + 2 * open, open >= 1 ? pal::Fire1 : pal::Fire2);
+  }
+  for (int s = -1; s <= 1; s += 2) {
+    double w = bx * (1 - 0.85 * open);
+    double x0 = s < 0 ? -bx - 4 : bx + 4 - w;
+    ShadeShape(cr, [&](cairo_t* c) { PathRoundRect(c, x0, by0 - 2, w, by1 - by0 + 4, 6); }, dark, 3, 2);
+    for (double y = by0 + 14; y < by1 - 6; y += 18) {
+      cairo_new_path(cr);
+      cairo_move_to(cr, x0 + 5, y);
+      cairo_line_to(cr, x0 + w - 5, y);
+      SetColor(cr, Darker(b.main, 0.7));
+      cairo_set_line_width(cr, 2);
+      cairo_stroke(cr);
+    }
+  }
+  // Bridge near the nose.
+  ShadeShape(cr, [&](cairo_t* c) { PathRoundRect(c, -22, 126, 44, 30, 8); }, steel, 3, 2);
+  for (int k = 0; k < 4; ++k) {
+    cairo_new_path(cr);
+    cairo_rectangle(cr, -15 + k * 8, 136, 5, 6);
+    SetColor(cr, pal::Canopy);
+    cairo_fill(cr);
+  }
+}
+
+// The stage-3 boss, in screen axes facing down. First form: a heavy gunship
+// whose stub wings reach out to the shoulders of its two arms (84 out) and
+// carry the rows of its gun ports (56 out). Second form: the arms and wings
+// shed, a lean hull with the twin cannons of its muzzles (32 out).
+void Gunship(cairo_t* cr, const BossArt& b, double phase, bool second) {
+  const Ramp hull = MakeRamp(b.main), trim = MakeRamp(b.accent), dark = MakeRamp(Darker(b.main, 0.35));
+  for (int s = -1; s <= 1; s += 2)
+    TailFlame(cr, s * (second ? 12 : 20), second ? -58 : -62, second ? 6 : 7, std::fmod(phase + (s > 0 ? 0.5 : 0), 1.0));
+  if (!second) {
+    // Stub wings with the gun-port strips and the arm shoulders.
+    const double wing[] = {-30, -30, -78, -22, -80, 6, -30, 26};
+    for (int s = -1; s <= 1; s += 2) {
+      cairo_save(cr);
+      cairo_scale(cr, s, 1);
+      ShadeShape(cr, [&](cairo_t* c) { PathPolygon(c, wing, 4); }, trim, 3, 2);
+      cairo_new_path(cr);
+      PathRoundRect(cr, -66, -26, 20, 52, 5);
+      SetColor(cr, pal::Ink, 0.85);
+      cairo_fill(cr);
+      ShadeShape(cr, [&](cairo_t* c) { cairo_arc(c, -80, -8, 12, 0, 2 * M_PI); }, dark, 2, 2);
+      cairo_restore(cr);
+    }
+  } else {
+    for (int s = -1; s <= 1; s += 2) {
+      // Twin cannons along the flanks, muzzles low.
+      cairo_new_path(cr);
+      cairo_rectangle(cr, s * 32 - 4, -10, 8, 52);
+      SetColor(cr, pal::Ink);
+      cairo_fill(cr);
+      cairo_rectangle(cr, s * 32 - 2, -8, 4, 48);
+      SetColor(cr, Lighter(b.accent, 0.3));
+      cairo_fill(cr);
+      ShadeShape(cr, [&](cairo_t* c) { PathRoundRect(c, s * 32 - 9, -30, 18, 30, 6); }, trim, 2.5, 2);
+      // Scorched stumps where the wings were.
+      Glow(cr, s * 40, -36, 8 + 2 * std::cos((phase + (s > 0 ? 0.5 : 0)) * 2 * M_PI), pal::Fire3, 0.85);
+    }
+  }
+  // Armoured body with a nose turret housing.
+  const double body[] = {0, 66, -18, 56, -32, 24, -36, -30, -26, -60, 0, -66};
+  const double lean[] = {0, 62, -14, 50, -24, 18, -26, -34, -18, -58, 0, -62};
+  ShadeShape(cr, [&](cairo_t* c) { PathBothHalves(c, second ? lean : body, 6); }, hull, 4, 2.5);
+  ShadeShape(cr, [&](cairo_t* c) { PathRoundRect(c, -13, -48, 26, 44, 6); }, dark, 2.5, 2);
+  for (int k = 0; k < 4; ++k) {
+    cairo_new_path(cr);
+    cairo_rectangle(cr, -9, -42 + k * 10, 18, 4);
+    SetColor(cr, Darker(b.main, 0.6));
+    cairo_fill(cr);
+  }
+  ShadeShape(cr, [&](cairo_t* c) { PathEllipse(c, 0, 36, 9, 13); }, MakeRamp(Hex(0x3a2a5a)), 1.5, 1.5);
+  Lamp(cr, 0, 10, 4, second ? pal::Fire2 : pal::Glow);
+  Glow(cr, 0, 10, 10 + 3 * std::cos(phase * 2 * M_PI), second ? pal::Fire2 : b.accent, 0.6);
+}
+
 void Piece(cairo_t* cr, const BossArt& b, int cell, int frames, double w, double h) {
   double phase = frames > 1 ? double(cell) / frames : 0;
   double open = frames > 1 ? double(cell) / (frames - 1) : 0;
@@ -492,6 +627,14 @@ void Piece(cairo_t* cr, const BossArt& b, int cell, int frames, double w, double
     case Role::Cross: Cross(cr, b, open); break;
     case Role::Plate: Plate(cr, b); break;
     case Role::Cannon: Cannon(cr, b, open); break;
+    case Role::Gunship:
+      cairo_rotate(cr, -M_PI / 2);
+      Gunship(cr, b, phase, b.variant == 1);
+      break;
+    case Role::Mothership:
+      cairo_rotate(cr, -M_PI / 2);
+      Mothership(cr, b, open);
+      break;
     case Role::Battleship:
       cairo_rotate(cr, -M_PI / 2);
       Battleship(cr, b, cell);
