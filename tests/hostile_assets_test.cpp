@@ -205,6 +205,7 @@ TEST_F(HostileAssetsTest, SoundHeadersAreBounded) {
       {"plain effect", Wav(1, 1, 22050, 16, 2000, 2000), true},
       {"float stereo", Wav(3, 2, 44100, 32, 800, 800), true},
       {"data cut short of its length", Wav(1, 2, 8000, 16, 0x7FFFFFF0u, 1000), true},
+      {"64 bytes of data claiming 800 MB", Wav(1, 2, 44100, 8, 0x32000040u, 64), true},
       {"a rate of 100", Wav(1, 1, 100, 8, 2000, 2000), false},
       {"a rate of a million", Wav(1, 1, 1000000, 16, 2000, 2000), false},
       {"nine channels", Wav(1, 9, 44100, 16, 1800, 1800), false},

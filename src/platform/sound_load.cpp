@@ -85,11 +85,17 @@ static int RateAndChannelsFit(int64_t rate, int64_t channels) {
 static uint32_t Le32(const unsigned char* p) { return p[0] | p[1] << 8 | p[2] << 16 | (uint32_t)p[3] << 24; }
 static int Le16(const unsigned char* p) { return p[0] | p[1] << 8; }
 
+static void PutLe32(unsigned char* p, uint32_t v) {
+  for (int i = 0; i < 4; ++i) p[i] = (unsigned char)(v >> (8 * i));
+}
+
 // Walks a WAV file's chunks before SDL decodes it: plain PCM or float
 // samples, a rate and channel count within the bounds, and a data chunk
-// (counted as far as the file really goes) that decodes to no more than
-// kMaxDecodedSeconds. 0, or -1 after a line naming the file.
-static int CheckWavHeader(const char* path, const unsigned char* data, size_t size) {
+// that decodes to no more than kMaxDecodedSeconds. A data chunk that claims
+// more bytes than the file holds is cut to what is there (in the loaded
+// bytes), so the decoder never sizes anything by the claim. 0, or -1 after
+// a line naming the file.
+static int CheckWavHeader(const char* path, unsigned char* data, size_t size) {
   if (size < 12 || memcmp(data, "RIFF", 4) != 0 || memcmp(data + 8, "WAVE", 4) != 0)
     return RefuseSound(path, "not a WAV or Ogg Vorbis file");
   int haveFormat = 0, tag = 0, channels = 0, bits = 0;
@@ -109,6 +115,8 @@ static int CheckWavHeader(const char* path, const unsigned char* data, size_t si
       if (tag == 0xFFFE && have >= 26) tag = Le16(chunk + 32);  // extensible: the sub-format's code
     } else if (memcmp(chunk, "data", 4) == 0) {
       dataBytes = (int64_t)have;
+      PutLe32(data + at + 4, (uint32_t)have);
+      PutLe32(data + 4, (uint32_t)(body + have - 8));  // the RIFF chunk ends with it
     }
     at = body + (size_t)length + (length & 1);
     if (at < body) break;  // a length past any file
