@@ -3,7 +3,7 @@
 #   ./korvane.sh play   install what is missing, build, lay out build/run, start the game
 #   ./korvane.sh test   the same set-up, then every test (plain and sanitizer builds), and the
 #                       golden game digests from a Clang build too (all builds must agree)
-#   ./korvane.sh fuzz   the save-file loaders under libFuzzer (clang), a bounded run
+#   ./korvane.sh fuzz   every file the game reads under libFuzzer (clang), a bounded run per target
 #   ./korvane.sh bench  the benchmark table (logic speed, drawing cost, start-up, memory)
 set -euo pipefail
 cd "$(dirname "$0")"
@@ -52,11 +52,15 @@ case "${1:-}" in
     build build
     build/run/korvane_runner --bench-table
     ;;
-  fuzz)  # FUZZ_SECONDS per loader, 60 unless given
+  fuzz)  # FUZZ_SECONDS per target, 60 unless given
     install_packages "$FUZZ_PACKAGES"
     build build-fuzz -DCMAKE_CXX_COMPILER=clang++ -DKORVANE_FUZZ=ON -DKORVANE_TESTS=OFF -DKORVANE_ASSETS=OFF \
       -DKORVANE_FUZZ_SECONDS="${FUZZ_SECONDS:-60}"
-    (cd build-fuzz && ctest --output-on-failure)
+    status=0
+    (cd build-fuzz && ctest --output-on-failure) || status=$?
+    echo "fuzz figures (logs in build-fuzz/fuzz/logs):"
+    cat build-fuzz/fuzz/logs/*.summary 2>/dev/null || true
+    exit $status
     ;;
   *)
     echo "usage: $0 play|test|fuzz|bench" >&2; exit 2 ;;

@@ -6,8 +6,14 @@
 #include "records/replay_files.h"
 #include "records/replay_record.h"
 
+KORVANE_FUZZ_INITIALIZE((std::vector<std::string>{
+    FuzzWords({99, 1, 2, 3, 4, 5, 12345, 777, 0, 0, 320, 320, 200, 0, 0, 0, 380, 380, 300, 0, 0, 0, 0, 2, 4, 4, 3,
+               0, 0, 0, 0, 100, 2000, 0, 0, 0, 0, 0, 0, 0, 0, 0}) + std::string(64, '\x10'),
+}))
+
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   FuzzSetUpOnce();
+  FuzzInRunDir inRunDir;
   std::memset(&Replay, 0, sizeof Replay);
   FuzzWriteFile("replay/replay_01.dat", data, size);
   InitReplayList();

@@ -6,8 +6,15 @@
 #include "records/input.h"
 #include "records/save_files.h"
 
+KORVANE_FUZZ_INITIALIZE((std::vector<std::string>{
+    FuzzWords({99, 13, 0, 28, 18, 8, 13, 0, 28, 18, 8, 13, 0, 28, 18, 8, 13, 0, 28, 18, 8, 13, 0, 28, 18, 8,
+               50000, 40000, 30000, 20000, 10000, 5, 4, 3, 2, 1, 0}),
+    FuzzWords({99, 1, 2, 3, 4, 5}),
+}))
+
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   FuzzSetUpOnce();
+  FuzzInRunDir inRunDir;
   std::memset(&ScoreFile, 0, sizeof ScoreFile);
   FuzzWriteFile("save/score.dat", data, size);
   LoadScoreFile();
@@ -33,8 +40,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   }
   DrawFrontEnd();
 
-  // A finished game with a score taken from the file itself.
-  const int score = ScoreFile.Scores[2] + 1;
+  // A finished game with a score taken from the file itself (one more than
+  // rank 2, as far as an int goes).
+  const int score = ScoreFile.Scores[2] < INT32_MAX ? ScoreFile.Scores[2] + 1 : INT32_MAX;
   const int k = FindRankPosition(ScoreFile, score, 3);
   FUZZ_CHECK(k >= 0 && k <= RANK_COUNT);
   const int name[5] = {0, 1, 2, 3, 4};
