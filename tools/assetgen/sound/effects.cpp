@@ -50,11 +50,15 @@ std::vector<float> Make(float seconds, float, const Synth& f) {
   return s;
 }
 
-std::vector<float> Shot1() {  // the ship's shot: a short bright blip
+std::vector<float> Shot1() {  // the ship's shot: a soft, short falling blip that does not tire
   Voice a, b;
-  return Make(0.07f, 0.32f, [&](int, float t, float u) {
-    float hz = Sweep(2200, 700, u);
-    return (0.6f * Square(a.Step(hz), 0.25f) + 0.4f * Square(b.Step(hz * 1.5f))) * Decay(t, 0.03f);
+  LowPass lp, click;
+  GenRandom r(1);
+  return Make(0.06f, 0, [&](int, float t, float u) {
+    float hz = Sweep(1500, 520, u);
+    float tone = 0.7f * Tri(a.Step(hz)) + 0.3f * Sine(b.Step(hz * 2));
+    float tick = click.Run(r.Signed(), 4000) * Decay(t, 0.004f);
+    return lp.Run(tone, 3500) * Decay(t, 0.022f) + 0.5f * tick;
   });
 }
 
@@ -88,29 +92,79 @@ std::vector<float> Shot4() {  // a boss attack: a falling wail with a hiss
   });
 }
 
-// Explosions of rising weight: a noise burst through a closing filter over
-// a falling low thump; heavier ones are longer, darker and deeper.
-std::vector<float> Bomb(int weight) {
-  float len = 0.25f + 0.3f * weight;
-  float cutoff = 5200.0f - 850.0f * weight;
-  float thump = 130.0f - 15.0f * weight;
-  GenRandom r((uint32_t)(10 + weight));
-  LowPass lp1, lp2;
-  Voice s;
-  float hold = 0, held = 0;
-  return Make(len, 0.45f + 0.08f * weight, [&](int i, float t, float u) {
-    // Sample-and-hold noise gives the crunch of the bigger blasts.
-    if (--hold <= 0) {
-      held = r.Signed();
-      hold = 1 + weight;
+// Explosions are three layers: a transient (a noise crack and a pitched
+// thump that falls in a few tens of milliseconds), a body (noise through a
+// closing filter over a falling sub tone, saturated for grit) and a tail
+// (a low rumble, with debris crackling in the bigger ones). The size sets
+// every layer: longer, deeper and darker from small to boss.
+struct BlastSize {
+  float Length;     // seconds
+  float Crack;      // transient loudness
+  float ThumpHz;    // start of the thump's fall
+  float BodyHz;     // the body's filter opens here and closes to a fifth of it
+  float BodySec;    // the body's decay
+  float SubHz;      // the sub tone under the body
+  float TailSec;    // the rumble's decay
+  float TailGain;
+  float Debris;     // crackles per second in the tail
+  float Second;     // a second blast this many seconds in (0: none)
+  uint32_t Seed;
+};
+
+std::vector<float> Blast(const BlastSize& z) {
+  GenRandom r(z.Seed);
+  LowPass body1, body2, rumble1, rumble2, crackLp, debrisLp;
+  Voice thump, sub;
+  float debrisLeft = 0, debrisLevel = 0;
+  return Make(z.Length, 0, [&](int, float t, float u) {
+    float out = 0;
+    for (int hit = 0; hit < (z.Second > 0 ? 2 : 1); hit++) {
+      float th = t - hit * z.Second;
+      if (th < 0) continue;
+      float g = hit ? 0.8f : 1.0f;
+      // Transient.
+      float n = r.Signed();
+      float crack = (n - crackLp.Run(n, 1500)) * z.Crack * Decay(th, 0.006f);
+      float th_hz = z.ThumpHz * std::exp(-th / 0.04f) + 35;
+      out += g * (crack + 0.9f * Sine(thump.Step(th_hz)) * Decay(th, 0.07f));
     }
-    float n = Lerp(r.Signed(), held, 0.2f * weight);
-    float fc = cutoff * Decay(t, len * 0.35f) + 120;
-    float noise = lp2.Run(lp1.Run(n, fc), fc * 1.5f);
-    float body = Sine(s.Step(Sweep(thump, thump * 0.35f, u))) * Decay(t, 0.08f + 0.06f * weight);
-    float crack = i < GenRate / 100 ? r.Signed() * (1 - i / (GenRate / 100.0f)) : 0;
-    return (1.6f * noise + 0.8f * body + 0.3f * crack) * Decay(t, len * 0.3f);
+    // Body: noise through two closing low passes, over the sub.
+    float fc = z.BodyHz * (0.2f + 0.8f * Decay(t, z.BodySec * 0.6f));
+    float noise = body2.Run(body1.Run(r.Signed(), fc), fc * 1.4f);
+    float bodyEnv = std::fmin(1.0f, t / 0.004f) * Decay(t, z.BodySec);
+    float subHz = z.SubHz * (1.0f - 0.35f * u);
+    float b = (2.2f * noise + 0.7f * Sine(sub.Step(subHz))) * bodyEnv;
+    out += std::tanh(1.6f * b);
+    // Tail: brown-ish rumble, with sparse debris.
+    float rum = rumble2.Run(rumble1.Run(r.Signed(), 260), 180) * 6.0f;
+    float tailEnv = std::fmin(1.0f, t / 0.05f) * Decay(t, z.TailSec);
+    out += z.TailGain * rum * tailEnv;
+    if (z.Debris > 0) {
+      debrisLeft -= 1.0f / GenRate;
+      if (debrisLeft <= 0) {
+        debrisLeft = (0.3f + r.Unit()) / z.Debris;
+        debrisLevel = 0.5f * (0.4f + 0.6f * r.Unit()) * tailEnv;
+      }
+      out += 1.6f * debrisLevel * debrisLp.Run(r.Signed(), 4500);  // gravel, not clicks
+      debrisLevel *= 0.993f;
+    }
+    return out;
   });
+}
+
+// The ship's own death: a blast with a falling whine of its engine torn
+// through it, so it is never taken for an enemy's.
+std::vector<float> ShipDeath() {
+  std::vector<float> blast = Blast({1.5f, 1.2f, 220, 3800, 0.25f, 55, 0.45f, 0.9f, 18, 0, 501});
+  Voice a, b;
+  LowPass lp;
+  std::vector<float> whine = Make(1.5f, 0, [&](int, float t, float u) {
+    float hz = Sweep(1400, 70, std::fmin(1.0f, u * 1.6f));
+    float v = 0.5f * Saw(a.Step(hz)) + 0.5f * Square(b.Step(hz * 1.007f), 0.3f);
+    return lp.Run(v, 3000) * std::fmin(1.0f, t / 0.01f) * Decay(t, 0.35f) * 0.5f;
+  });
+  for (size_t i = 0; i < blast.size(); i++) blast[i] += whine[i];
+  return blast;
 }
 
 std::vector<float> Start() {  // a game starts: a quick rising arpeggio
@@ -143,12 +197,19 @@ std::vector<float> Warble() {
   });
 }
 
-std::vector<float> ChargeUp() {
-  Voice a, b;
-  return Make(0.55f, 0.45f, [&](int, float, float u) {
-    float hz = Sweep(180, 1700, u);
-    float env = std::fmin(1.0f, u * 6) * (u > 0.85f ? (1 - u) / 0.15f : 1);
-    return (0.6f * Sine(a.Step(hz)) + 0.4f * Saw(b.Step(hz * 1.01f)) * 0.5f) * env;
+std::vector<float> BossArrives() {  // a boss arrives: a surge from below under a two-tone alarm
+  Voice a, b, c, d;
+  LowPass lp;
+  return Make(1.1f, 0, [&](int, float t, float u) {
+    float hz = Sweep(45, 110, u);
+    float surge = lp.Run(Saw(a.Step(hz)) + Saw(b.Step(hz * 1.01f)), Lerp(300, 2200, u)) *
+                  std::fmin(1.0f, t / 0.25f) * (u > 0.8f ? (1 - u) / 0.2f : 1);
+    int beep = (int)(t / 0.18f);
+    float local = t - beep * 0.18f;
+    float alarm = beep < 4 && local < 0.15f ? Square(c.Step(beep % 2 ? 660 : 880), 0.5f) * 0.6f +
+                                                  Sine(d.Step(beep % 2 ? 1320 : 1760)) * 0.3f
+                                            : 0;
+    return 0.8f * surge + 0.5f * alarm * Decay(local, 0.12f);
   });
 }
 
@@ -263,17 +324,19 @@ bool MakeEffects(const std::string& runDir) {
       -24, -21, -20, -15,    // shots: the ship's, enemy fire, enemy fire, a boss attack
       0,   -9,  -15, -13,    // -, the ship's death, small, medium explosions
       -11, -8,  -14, -15,    // large, boss explosions, start / hatch, clank
-      -16, -11, -10, -25,    // warble, boss arrival, boss engine, hit
+      -16, -10, -10, -25,    // warble, boss arrival, boss engine, hit
       -20, -17, -10, 0,      // cursor, confirm, extend, -
   };
   const std::function<std::vector<float>()> makers[EffectFileCount] = {
       Shot1,  Shot2,
       Shot3,  Shot4,
-      nullptr, [] { return Bomb(0); },
-      [] { return Bomb(1); }, [] { return Bomb(2); },
-      [] { return Bomb(3); }, [] { return Bomb(4); },
+      nullptr, ShipDeath,
+      [] { return Blast({0.45f, 1.0f, 320, 6000, 0.08f, 90, 0.14f, 0.35f, 0, 0, 602}); },    // small
+      [] { return Blast({0.8f, 1.1f, 260, 4800, 0.14f, 70, 0.26f, 0.6f, 8, 0, 703}); },     // medium
+      [] { return Blast({1.3f, 1.2f, 200, 3600, 0.22f, 55, 0.42f, 0.85f, 16, 0, 804}); },   // large
+      [] { return Blast({2.4f, 1.3f, 160, 3000, 0.32f, 42, 0.75f, 1.0f, 22, 0.13f, 905}); },  // boss
       Start,  Clank,
-      Warble, ChargeUp,
+      Warble, BossArrives,
       Roar,   Hit,
       MenuStep, MenuConfirm,
       LifeUp, nullptr,
