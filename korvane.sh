@@ -10,6 +10,7 @@ cd "$(dirname "$0")"
 
 PACKAGES="build-essential cmake pkg-config libsdl2-dev libsdl2-image-dev
   libcairo2-dev fonts-dejavu-core libfluidsynth-dev fluid-soundfont-gm libvorbis-dev libogg-dev
+  musescore-general-soundfont avldrums.lv2-soundfont
   libgtest-dev libbenchmark-dev xvfb xauth sox clang"
 FUZZ_PACKAGES="clang libclang-rt-14-dev"
 

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 #include <vorbis/vorbisenc.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
@@ -423,6 +424,44 @@ TEST_F(SoundTest, NoAudioDeviceLoadsAndStaysSilent) {
   bool any = false;
   for (int16_t s : out) any |= s != 0;
   EXPECT_TRUE(any);
+}
+
+// Every effect of the game starts and ends on a zero sample (no click),
+// carries no DC and leaves headroom; the jingles, played once, end on zero.
+// Needs the generated files.
+TEST_F(SoundTest, GameSoundsStartAndEndAtZeroWithoutDc) {
+  FILE* probe = fopen(EffectFileTable[0], "rb");
+  if (!probe) GTEST_SKIP() << "sounds not generated";
+  fclose(probe);
+  for (int i = 0; i < EffectFileCount; i++) {
+    if (!EffectFileTable[i]) continue;
+    SCOPED_TRACE(EffectFileTable[i]);
+    int h = Load(EffectFileTable[i], DX_SOUNDDATATYPE_MEMNOPRESS, 1);
+    ASSERT_GT(h, 0);
+    SoundInfo info;
+    GetSoundInfo(h, &info);
+    PlaySoundMem(h, DX_PLAYTYPE_BACK, TRUE);
+    std::vector<int16_t> pcm = Render(h, (int)info.Frames, 65536);
+    double sum = 0;
+    int peak = 0;
+    for (int16_t v : pcm) sum += v, peak = std::max(peak, std::abs((int)v));
+    EXPECT_EQ(pcm[0], 0);
+    EXPECT_EQ(pcm[pcm.size() - 1], 0);
+    EXPECT_LT(std::fabs(sum / (double)pcm.size()), 0.002 * 32768);
+    EXPECT_LE(peak, 29205);  // -1 dBFS
+  }
+  for (int t = 0; t < MusicFileCount; t++) {
+    if (MusicSlotTable[t].LoopStartMs >= 0) continue;
+    SCOPED_TRACE(MusicSlotTable[t].Path);
+    int h = Load(MusicSlotTable[t].Path, DX_SOUNDDATATYPE_MEMPRESS, 1);
+    ASSERT_GT(h, 0);
+    SoundInfo info;
+    GetSoundInfo(h, &info);
+    PlaySoundMem(h, DX_PLAYTYPE_BACK, TRUE);
+    std::vector<int16_t> pcm = Render(h, (int)info.Frames, 65536);
+    EXPECT_EQ(pcm[pcm.size() - 1], 0);
+    EXPECT_EQ(pcm[pcm.size() - 2], 0);
+  }
 }
 
 // Every looping track of the game returns to its loop start to the sample,

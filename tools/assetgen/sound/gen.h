@@ -37,7 +37,9 @@ struct RenderedTrack {
   int64_t LoopFrame;           // -1 for a track played once
 };
 struct MusicSynth;
-MusicSynth* OpenMusicSynth(const char* soundFont);
+// soundFont: the General MIDI set; drumFonts: up to two sampled drum kits
+// (null-terminated list; a missing one falls back to the set's own kit).
+MusicSynth* OpenMusicSynth(const char* soundFont, const char* const* drumFonts);
 void CloseMusicSynth(MusicSynth* synth);
 bool RenderMusicTrack(MusicSynth* synth, int slot, RenderedTrack* out);
 

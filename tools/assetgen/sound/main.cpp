@@ -9,7 +9,14 @@
 #include "frontend/sound_table.h"
 #include "gen.h"
 
-static const char* SoundFont = "/usr/share/sounds/sf2/FluidR3_GM.sf2";
+// MuseScore's General MIDI set (musescore-general-soundfont) for the
+// instruments, the sampled kits of avldrums.lv2-soundfont for the rock
+// stages' drums; FluidR3 (fluid-soundfont-gm) stands in if the first is
+// missing, with its own kits.
+static const char* SoundFonts[] = {"/usr/share/sounds/sf3/MuseScore_General.sf3",
+                                   "/usr/share/sounds/sf2/FluidR3_GM.sf2"};
+static const char* const DrumFonts[] = {"/usr/share/sounds/sf2/Black_Pearl_4_LV2.sf2",
+                                        "/usr/share/sounds/sf2/Red_Zeppelin_4_LV2.sf2", nullptr};
 
 int main(int argc, char** argv) {
   if (argc < 2) {
@@ -25,10 +32,15 @@ int main(int argc, char** argv) {
 
   std::atomic<int> next{0};
   std::atomic<int> failed{0};
+  const char* soundFont = SoundFonts[0];
+  if (!std::filesystem::exists(soundFont)) {
+    fprintf(stderr, "assetgen_sound: %s missing, using %s\n", soundFont, SoundFonts[1]);
+    soundFont = SoundFonts[1];
+  }
   auto worker = [&] {
-    MusicSynth* synth = OpenMusicSynth(SoundFont);
+    MusicSynth* synth = OpenMusicSynth(soundFont, DrumFonts);
     if (!synth) {
-      fprintf(stderr, "assetgen_sound: cannot load %s\n", SoundFont);
+      fprintf(stderr, "assetgen_sound: cannot load %s\n", soundFont);
       failed++;
       return;
     }

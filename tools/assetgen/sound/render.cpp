@@ -13,9 +13,11 @@
 struct MusicSynth {
   fluid_settings_t* Settings;
   fluid_synth_t* Synth;
+  int General;          // the General MIDI font
+  int Kits[2];          // the sampled drum kits (-1 where missing)
 };
 
-MusicSynth* OpenMusicSynth(const char* soundFont) {
+MusicSynth* OpenMusicSynth(const char* soundFont, const char* const* drumFonts) {
   for (int level = FLUID_PANIC; level <= FLUID_DBG; level++)
     fluid_set_log_function(level, nullptr, nullptr);
   MusicSynth* m = new MusicSynth;
@@ -26,11 +28,18 @@ MusicSynth* OpenMusicSynth(const char* soundFont) {
   fluid_settings_setint(m->Settings, "synth.reverb.active", 1);
   fluid_settings_setnum(m->Settings, "synth.reverb.room-size", 0.6);
   fluid_settings_setnum(m->Settings, "synth.reverb.damp", 0.4);
-  fluid_settings_setnum(m->Settings, "synth.reverb.width", 0.7);
-  fluid_settings_setnum(m->Settings, "synth.reverb.level", 0.5);
+  fluid_settings_setnum(m->Settings, "synth.reverb.width", 0.8);
+  fluid_settings_setnum(m->Settings, "synth.reverb.level", 0.6);
   fluid_settings_setint(m->Settings, "synth.chorus.active", 1);
   m->Synth = new_fluid_synth(m->Settings);
-  if (!m->Synth || fluid_synth_sfload(m->Synth, soundFont, 1) == FLUID_FAILED) {
+  m->Kits[0] = m->Kits[1] = -1;
+  for (int k = 0; k < 2 && drumFonts && drumFonts[k]; k++) {
+    int id = m->Synth ? fluid_synth_sfload(m->Synth, drumFonts[k], 0) : FLUID_FAILED;
+    m->Kits[k] = id == FLUID_FAILED ? -1 : id;
+  }
+  // Loaded last, the General MIDI font is the one plain program changes find.
+  m->General = m->Synth ? fluid_synth_sfload(m->Synth, soundFont, 1) : FLUID_FAILED;
+  if (!m->Synth || m->General == FLUID_FAILED) {
     CloseMusicSynth(m);
     return nullptr;
   }
@@ -66,7 +75,7 @@ void RenderFrames(fluid_synth_t* synth, std::vector<float>* left, std::vector<fl
 // Plays the notes starting in [fromTick, toTick) on a fresh synth, frame 0
 // of the output being originFrame of the track.
 template <typename FrameOf>
-void RenderNotes(fluid_synth_t* synth, const SongNotes& song, int64_t fromTick, int64_t toTick, FrameOf frameOf,
+void RenderNotes(MusicSynth* m, const SongNotes& song, int64_t fromTick, int64_t toTick, FrameOf frameOf,
                  int64_t originFrame, int64_t frames, std::vector<float>* left, std::vector<float>* right) {
   std::vector<SynthEvent> events;
   for (const NoteEvent& n : song.Notes) {
@@ -81,6 +90,7 @@ void RenderNotes(fluid_synth_t* synth, const SongNotes& song, int64_t fromTick, 
     return a.Frame != b.Frame ? a.Frame < b.Frame : a.On < b.On;
   });
 
+  fluid_synth_t* synth = m->Synth;
   // A fresh start: no voices, and the reverb and chorus run empty.
   fluid_synth_system_reset(synth);
   std::vector<float> scratchL(GenRate * 3), scratchR(GenRate * 3);
@@ -89,9 +99,16 @@ void RenderNotes(fluid_synth_t* synth, const SongNotes& song, int64_t fromTick, 
     if (ch != CH_DRUMS) fluid_synth_program_change(synth, ch, song.Programs[ch]);
     fluid_synth_cc(synth, ch, 7, song.Volumes[ch]);
     fluid_synth_cc(synth, ch, 10, song.Pans[ch]);
-    fluid_synth_cc(synth, ch, 91, ch == CH_DRUMS ? 30 : 50);
-    fluid_synth_cc(synth, ch, 93, ch == CH_LEAD2 || ch == CH_PAD ? 40 : 10);
+    fluid_synth_cc(synth, ch, 91, song.Reverb[ch]);
+    fluid_synth_cc(synth, ch, 93, ch == CH_LEAD2 || ch == CH_PAD || ch == CH_COUNTER ? 40 : 8);
   }
+  // The drum kit: a sampled kit where the song asks for one and it loaded,
+  // else the General MIDI font's kit of that number.
+  const int sampled = song.Kit >= KIT_PEARL ? m->Kits[song.Kit - KIT_PEARL] : -1;
+  if (sampled >= 0)
+    fluid_synth_program_select(synth, CH_DRUMS, sampled, 0, 0);
+  else
+    fluid_synth_program_select(synth, CH_DRUMS, m->General, 128, song.Kit >= KIT_PEARL ? KIT_POWER : song.Kit);
   int64_t at = 0;
   for (const SynthEvent& e : events) {
     int64_t f = std::min(e.Frame, frames);
@@ -131,7 +148,7 @@ bool RenderMusicTrack(MusicSynth* m, int slot, RenderedTrack* out) {
   for (const NoteEvent& n : song.Notes) lastOff = std::max(lastOff, frameOf(n.Tick + n.Len));
   auto render = [&](int64_t fromTick, int64_t toTick, int64_t originFrame, int64_t frames, std::vector<float>* l,
                     std::vector<float>* r) {
-    RenderNotes(m->Synth, song, fromTick, toTick, frameOf, originFrame, frames, l, r);
+    RenderNotes(m, song, fromTick, toTick, frameOf, originFrame, frames, l, r);
   };
   const int64_t end = once ? lastOff : frameOf(song.TotalTicks);
   const int64_t tail = once ? GenRate * 2 : GenRate * 4;

@@ -9,161 +9,177 @@ const int Harmonic[7] = {0, 2, 3, 5, 7, 8, 11};
 const int Dorian[7] = {0, 2, 3, 5, 7, 9, 10};
 const int Major[7] = {0, 2, 4, 5, 7, 9, 11};
 const int Phrygian[7] = {0, 1, 3, 5, 7, 8, 10};
+const int Hungarian[7] = {0, 2, 3, 6, 7, 8, 11};
 
 // GM programs, 0-based.
 enum {
-  EPIANO = 4, CELESTA = 8, VIBES = 11, ORGAN = 16, CHURCH = 19, OVERDRIVE = 29, DISTORTION = 30,
-  FINGER_BASS = 33, PICK_BASS = 34, SLAP_BASS = 36, SYNTH_BASS1 = 38, SYNTH_BASS2 = 39, STRINGS = 48,
-  SYNTH_STRINGS = 50, CHOIR = 52, ORCH_HIT = 55, TRUMPET = 56, HORN = 60, BRASS = 61, SYNTH_BRASS = 62,
-  FLUTE = 73, SQUARE = 80, SAW = 81, CHARANG = 84, BASS_LEAD = 87, NEW_AGE = 88, WARM_PAD = 89, POLY = 90,
-  HALO = 94,
+  PIANO = 0, EPIANO = 4, HARPSICHORD = 6, CELESTA = 8, VIBES = 11, BELLS = 14, DRAWBAR = 16, PERC_ORGAN = 17,
+  CHURCH = 19, NYLON = 24, OVERDRIVE = 29, DISTORTION = 30, ACOUSTIC_BASS = 32, FINGER_BASS = 33, PICK_BASS = 34,
+  SYNTH_BASS1 = 38, SYNTH_BASS2 = 39, VIOLIN = 40, CELLO = 42, TREMOLO = 44, PIZZICATO = 45, TIMPANI = 47,
+  STRINGS = 48, SYNTH_STRINGS = 50, CHOIR = 52, OOHS = 53, ORCH_HIT = 55, TRUMPET = 56, TROMBONE = 57, TUBA = 58,
+  HORN = 60, BRASS = 61, SYNTH_BRASS = 62, SYNTH_BRASS2 = 63, OBOE = 68, CLARINET = 71, FLUTE = 73, SQUARE = 80,
+  SAW = 81, CHARANG = 84, BASS_LEAD = 87, WARM_PAD = 89, CHOIR_PAD = 91, SWEEP_PAD = 95, BRIGHTNESS = 100,
 };
 
+// Each plan: slot, key, scale; lead, second voice, bass, pad, arpeggio,
+// stabs, counter-melody; kit; pickup beats, intro sections; the sections
+// (bars, chords, tune, drums, bass, harmony, fill, dynamics, counter); the
+// rhythms of themes A, B, C and of the counter-melody; contour, seed, reverb.
+// A looping track's tempo follows from its intro and its loop start.
 std::vector<SongPlan> MakeSongs() {
   std::vector<SongPlan> s;
-  // Stage 1: E minor, 149.6 BPM, bright saw lead over a rock beat.
-  s.push_back({0, 76, Minor, SAW, SQUARE, SYNTH_BASS2, WARM_PAD, POLY, OVERDRIVE, 0, 2,
+  // Stage 1, "Sortie": E minor, 149.6 BPM. A bright saw lead climbing over
+  // a rock beat; verse, answer, a half-time lift, a galloping chorus, a riff
+  // break and the chorus again an octave up.
+  s.push_back({0, 76, Minor, SAW, SQUARE, PICK_BASS, WARM_PAD, SQUARE, BRASS, STRINGS, KIT_PEARL, 0, 2,
                {
-                   {4, "1 1 6 7", ML_NONE, DR_SPARSE, BS_EIGHTS, HM_ARP, 0},
-                   {4, "1 1 6 7", ML_NONE, DR_ROCK, BS_EIGHTS, HM_ARP | HM_PAD, 1},
-                   {8, "1 6 7 1 1 6 7 5M", ML_A, DR_ROCK, BS_EIGHTS, HM_PAD | HM_ARP, 1},
-                   {8, "4 5M 1 6 4 5M 6 5M", ML_B, DR_DRIVE, BS_GALLOP, HM_PAD | HM_STABS, 1},
-                   {8, "1 6 7 1 1 6 7 5M", ML_A_DUO, DR_ROCK, BS_OCTAVES, HM_PAD | HM_ARP, 1},
-                   {8, "6 7 1 1 6 7 3 5M", ML_C, DR_HALF, BS_WHOLE, HM_PAD, 1},
-                   {8, "4 5M 1 6 4 5M 6 5M", ML_B_DUO, DR_DRIVE, BS_GALLOP, HM_PAD | HM_STABS | HM_ARP, 1},
-                   {8, "1 6 7 1", ML_NONE, DR_DRIVE, BS_OCTAVES, HM_ARP | HM_POWER, 1},
-                   {8, "1 6 7 1 1 6 7 5M", ML_A_HIGH, DR_ROCK, BS_EIGHTS, HM_PAD | HM_ARP, 0},
-                   {8, "1 6 7 1 1 6 7 5M", ML_A_DUO, DR_ROCK, BS_EIGHTS, HM_PAD | HM_ARP, 1},
+                   {4, "1 1 6 6", ML_NONE, DR_SPARSE, BS_PULSE, HM_ARP, FL_NONE, 2, 0},
+                   {4, "4 4 5M 5M", ML_NONE, DR_ROCK, BS_EIGHTS, HM_ARP | HM_PAD, FL_SNARE, 5, 0},
+                   {8, "1 7 6 7 1 7 4 5M", ML_A, DR_ROCK, BS_EIGHTS, HM_PAD | HM_ARP, FL_TOMS, 3, 0},
+                   {8, "1 7 6 7 1 7 4 5M", ML_A_DUO, DR_ROCK, BS_OCTAVES, HM_PAD | HM_ARP, FL_SNARE, 3, 1},
+                   {4, "4 6 4 5M", ML_C, DR_HALF, BS_WHOLE, HM_PAD, FL_BUILD, 5, 0},
+                   {8, "3 7 1 6 3 7 4 5M", ML_B, DR_DRIVE, BS_GALLOP, HM_PAD | HM_STABS, FL_TOMS, 4, 1},
+                   {4, "1 1 7 7", ML_RIFF, DR_BREAK, BS_RIFF, 0, FL_STOP, 3, 0},
+                   {8, "3 7 1 6 3 7 4 5M", ML_B_DUO, DR_DRIVE, BS_GALLOP, HM_PAD | HM_STABS | HM_ARP, FL_UNISON, 4, 1},
+                   {4, "4 5M 1 1", ML_C_HIGH, DR_ROCK, BS_EIGHTS, HM_PAD | HM_ARP, FL_SNARE, 3, 0},
                },
-               {"x-x-x-x-x---x-x-x-x-x-x-x-------", "x--x--x-x-x-x---x--x--x-x---x---", "x-------x---x---x-------x-x-x---"},
-               101, 0});
-  // Stage 2: D dorian, 158.8 BPM, a ten-bar intro, distorted guitar and galloping bass.
-  s.push_back({1, 74, Dorian, DISTORTION, SQUARE, PICK_BASS, SYNTH_STRINGS, SAW, OVERDRIVE, 0, 2,
+               {"x--x--x-x---x---x--x--x-x-x-x---", "x-x-x-x-x-x-x---x-x-x-x-x-------", "x-------x---x---x-------x-x-x---"},
+               "x-------x---x---", 1, 101, 40});
+  // Stage 2, "Iron Valley": D dorian, 127 BPM. A guitar riff that the bass
+  // doubles, verses traded between guitar and lead, a half-time choir
+  // section, a solo over double-time drums.
+  s.push_back({1, 74, Dorian, OVERDRIVE, DISTORTION, PICK_BASS, SYNTH_STRINGS, SAW, DISTORTION, BRASS, KIT_ZEPPELIN, 0, 2,
                {
-                   {6, "1 7 4 1 7 4", ML_NONE, DR_SPARSE, BS_GALLOP, HM_POWER, 0},
-                   {4, "1 7 4 5", ML_C, DR_DRIVE, BS_GALLOP, HM_POWER | HM_PAD, 1},
-                   {8, "1 7 4 1 1 7 4 5", ML_A, DR_DRIVE, BS_GALLOP, HM_POWER, 1},
-                   {8, "3 4 1 7 3 4 5 5", ML_B, DR_ROCK, BS_EIGHTS, HM_PAD | HM_ARP, 1},
-                   {8, "1 7 4 1 1 7 4 5", ML_A_DUO, DR_DRIVE, BS_GALLOP, HM_POWER | HM_PAD, 1},
-                   {8, "6 4 1 5 6 4 2 5", ML_C, DR_HALF, BS_SYNCO, HM_PAD | HM_ARP, 1},
-                   {8, "1 7 4 5", ML_NONE, DR_DOUBLE, BS_GALLOP, HM_POWER, 1},
-                   {8, "3 4 1 7 3 4 5 5", ML_B_DUO, DR_ROCK, BS_EIGHTS, HM_PAD | HM_ARP | HM_POWER, 1},
-                   {8, "1 7 4 1 1 7 4 5", ML_A_HIGH, DR_DRIVE, BS_GALLOP, HM_POWER | HM_PAD, 1},
+                   {4, "1 1 1 1", ML_RIFF, DR_NONE, BS_NONE, 0, FL_NONE, 3, 0},
+                   {4, "1 1 4 7", ML_RIFF, DR_ROCK, BS_RIFF, 0, FL_UNISON, 4, 0},
+                   {8, "1 1 4 7", ML_RIFF, DR_DRIVE, BS_RIFF, HM_PAD, FL_TOMS, 4, 0},
+                   {8, "1 4 1 4 3 4 5 5", ML_CALL, DR_BREAK, BS_SYNCO, HM_POWER, FL_SNARE, 3, 0},
+                   {4, "1 1 4 7", ML_RIFF, DR_DRIVE, BS_RIFF, 0, FL_STOP, 4, 0},
+                   {8, "6 7 4 1 6 7 2 5", ML_B, DR_HALF, BS_WHOLE, HM_PAD, FL_TOMS, 5, 1},
+                   {8, "1 7 4 1 1 7 4 5", ML_C_HIGH, DR_DOUBLE, BS_GALLOP, HM_POWER, FL_UNISON, 4, 0},
+                   {8, "1 1 4 7", ML_A, DR_DRIVE, BS_RIFF, HM_POWER | HM_PAD, FL_TOMS, 4, 1},
                },
-               {"x-xx-x-xx-x-x---x-xx-x-xx---x-x-", "x---x---x-x-x---x---x---x-x-x---", "x-x-x-x-x-x-x-x-x-------x-------"},
-               202, 0});
-  // Stage 3: C minor, 154.3 BPM, synth brass over four-on-the-floor and slap bass.
-  s.push_back({2, 72, Minor, SYNTH_BRASS, SAW, SLAP_BASS, STRINGS, CELESTA, SYNTH_BRASS, 0, 2,
+               {"x-x-x---x-x-xx--x-x-x---x---x---", "x---x---x-x-x---x---x-----x-----", "x-xx-x-xx-x-x-x-x-xx-x-xx---x---"},
+               "x---------------", 3, 202, 30});
+  // Stage 3, "Neon Drift": C minor, 135 BPM. Four-on-the-floor electro: an
+  // arpeggio that builds, long lead notes over the drop, a breakdown without
+  // drums that swells into the second drop.
+  s.push_back({2, 72, Minor, BASS_LEAD, BRIGHTNESS, SYNTH_BASS1, SWEEP_PAD, SQUARE, SYNTH_BRASS2, OOHS, KIT_ELECTRONIC, 0, 2,
                {
-                   {4, "1 4 1 4", ML_NONE, DR_NONE, BS_OCTAVES, HM_ARP, 0},
-                   {4, "6 7 1 5M", ML_NONE, DR_FOUR, BS_OCTAVES, HM_ARP | HM_PAD, 1},
-                   {8, "1 4 7 3 6 4 5M 5M", ML_A, DR_FOUR, BS_OCTAVES, HM_PAD | HM_ARP, 1},
-                   {8, "6 7 3 1 6 7 5M 5M", ML_B, DR_FOUR, BS_SYNCO, HM_STABS | HM_ARP, 1},
-                   {8, "1 4 7 3 6 4 5M 5M", ML_A_DUO, DR_DRIVE, BS_OCTAVES, HM_PAD | HM_ARP, 1},
-                   {8, "4 4 1 1 6 6 5M 5M", ML_C, DR_HALF, BS_WHOLE, HM_PAD | HM_ARP, 1},
-                   {8, "6 7 3 1 6 7 5M 5M", ML_B_DUO, DR_FOUR, BS_SYNCO, HM_STABS | HM_PAD, 1},
-                   {8, "1 4 1 4", ML_NONE, DR_FOUR, BS_OCTAVES, HM_ARP | HM_STABS, 1},
-                   {8, "1 4 7 3 6 4 5M 5M", ML_A_HIGH, DR_FOUR, BS_OCTAVES, HM_PAD | HM_ARP, 1},
+                   {4, "1 1 4 4", ML_NONE, DR_NONE, BS_PULSE, HM_ARP, FL_NONE, 2, 0},
+                   {3, "6 6 7", ML_NONE, DR_FOUR, BS_PULSE, HM_ARP | HM_PAD, FL_BUILD, 5, 0},
+                   {8, "1 4 6 7 1 4 3 7", ML_A, DR_FOUR, BS_OCTAVES, HM_ARP | HM_PAD, FL_SNARE, 4, 0},
+                   {8, "1 4 6 7 1 4 3 7", ML_A_DUO, DR_FOUR, BS_SYNCO, HM_ARP | HM_STABS, FL_TOMS, 4, 1},
+                   {8, "6 6 4 4 1 1 5M 5M", ML_B, DR_NONE, BS_WHOLE, HM_PAD | HM_ARP, FL_BUILD, 5, 0},
+                   {8, "1 4 6 7 1 4 3 7", ML_A_HIGH, DR_FOUR, BS_OCTAVES, HM_ARP | HM_STABS | HM_PAD, FL_UNISON, 4, 1},
+                   {8, "4 5 6 6 4 5 7 7", ML_C, DR_BREAK, BS_SYNCO, HM_PAD | HM_ARP, FL_SNARE, 3, 0},
                },
-               {"x-x-x---x-x-x---x-x-x-x-x-------", "x---x-x---x-x---x-x-x-x-x---x---", "x-------x-------x-------x-------"},
-               303, 0});
-  // Stage 4: F# harmonic minor, 166.5 BPM, square lead, organ stabs, fast.
-  s.push_back({3, 78, Harmonic, SQUARE, SAW, SYNTH_BASS1, POLY, SQUARE, ORGAN, 0, 2,
+               {"x-------x--x--x-x-------x---x---", "x---x---x---x---x-x-x-x-x-------", "x--x--x-x--x--x-x--x--x-x-------"},
+               "x-------x-------", 0, 303, 60});
+  // Stage 4, "Clockwork Spire": F# harmonic minor, 166.5 BPM. Harpsichord
+  // and square-wave runs in sixteenths, call and answer with the guitar, a
+  // stop-time section of hits, blast beats under the last climb.
+  s.push_back({3, 78, Harmonic, SQUARE, DISTORTION, SYNTH_BASS2, DRAWBAR, HARPSICHORD, PERC_ORGAN, VIOLIN, KIT_STANDARD, 0, 2,
                {
-                   {4, "1 1 6 5M", ML_NONE, DR_SPARSE, BS_GALLOP, HM_STABS, 0},
-                   {4, "1 1 6 5M", ML_NONE, DR_DRIVE, BS_GALLOP, HM_STABS | HM_ARP, 1},
-                   {8, "1 6 4 5M 1 6 2 5M", ML_A, DR_DRIVE, BS_GALLOP, HM_STABS | HM_ARP, 1},
-                   {8, "4 1 6 5M 4 1 6 5M", ML_B, DR_DOUBLE, BS_EIGHTS, HM_PAD | HM_STABS, 1},
-                   {8, "1 6 4 5M 1 6 2 5M", ML_A_DUO, DR_DRIVE, BS_GALLOP, HM_STABS | HM_ARP, 1},
-                   {8, "6 6 4 4 2 2 5M 5M", ML_C, DR_HALF, BS_SYNCO, HM_PAD | HM_ARP, 1},
-                   {8, "4 1 6 5M 4 1 6 5M", ML_B_DUO, DR_DOUBLE, BS_EIGHTS, HM_PAD | HM_STABS | HM_ARP, 1},
-                   {8, "1 6 4 5M", ML_NONE, DR_DRIVE, BS_GALLOP, HM_POWER | HM_ARP, 1},
-                   {8, "1 6 4 5M 1 6 2 5M", ML_A_HIGH, DR_DRIVE, BS_GALLOP, HM_STABS | HM_ARP, 1},
+                   {4, "1 5M 1 5M", ML_NONE, DR_NONE, BS_NONE, HM_BROKEN, FL_NONE, 3, 0},
+                   {4, "6 4 2 5M", ML_NONE, DR_DOUBLE, BS_GALLOP, HM_BROKEN | HM_PAD, FL_UNISON, 5, 0},
+                   {8, "1 4 5M 1 6 2 5M 5M", ML_A, DR_DRIVE, BS_GALLOP, HM_BROKEN | HM_STABS, FL_TOMS, 4, 0},
+                   {8, "4 1 4 1 6 7 5M 5M", ML_CALL, DR_DOUBLE, BS_EIGHTS, HM_PAD, FL_SNARE, 4, 0},
+                   {8, "1 4 5M 1 6 2 5M 5M", ML_A_DUO, DR_DRIVE, BS_GALLOP, HM_BROKEN | HM_PAD, FL_STOP, 4, 1},
+                   {8, "6 6 5M 5M", ML_C, DR_STOP, BS_WHOLE, HM_HITS, FL_BUILD, 5, 0},
+                   {8, "2 5M 1 6 2 5M 1 1", ML_C_HIGH, DR_BLAST, BS_PULSE, HM_PAD | HM_BROKEN, FL_TOMS, 4, 1},
+                   {8, "1 4 5M 1 6 2 5M 5M", ML_A_HIGH, DR_DRIVE, BS_GALLOP, HM_STABS | HM_PAD, FL_UNISON, 4, 0},
                },
-               {"x-xxx-x-x-xxx---x-xxx-x-x-x-x---", "x-x-x-x-xx-x-x--x-x-x-x-x-------", "x---x---xx--x---x---x---x-------"},
-               404, 0});
-  // Stage 5: G minor, 147.3 BPM, a six-bar intro, brass over a half-time groove and choir.
-  s.push_back({4, 79, Minor, BRASS, TRUMPET, FINGER_BASS, CHOIR, HALO, STRINGS, 0, 2,
+               {"xxxxx-x-xxxxx-x-xxxxx-x-x-x-x---", "x-x-x-x-xx-x-x--x-x-x-x-x-------", "x---x---x---x---x-------x-------"},
+               "x---x---x---x---", 2, 404, 35});
+  // Stage 5, "Dreadnought": G minor, 98 BPM. A heavy march: brass and horn
+  // over pizzicato strings, choir and orchestra hits, a tom interlude and
+  // a quiet horn solo before the last full statement.
+  s.push_back({4, 79, Minor, BRASS, HORN, TUBA, CHOIR, PIZZICATO, ORCH_HIT, STRINGS, KIT_ORCHESTRA, 0, 1,
                {
-                   {2, "1 6", ML_NONE, DR_NONE, BS_WHOLE, HM_PAD, 0},
-                   {4, "1 6 3 7", ML_NONE, DR_HALF, BS_SYNCO, HM_PAD | HM_ARP, 1},
-                   {8, "1 6 3 7 1 6 4 5M", ML_A, DR_HALF, BS_SYNCO, HM_PAD | HM_ARP, 1},
-                   {8, "4 7 3 6 2 5M 1 1", ML_B, DR_ROCK, BS_EIGHTS, HM_PAD | HM_STABS, 1},
-                   {8, "1 6 3 7 1 6 4 5M", ML_A_DUO, DR_ROCK, BS_SYNCO, HM_PAD | HM_ARP, 1},
-                   {8, "6 7 1 1 6 7 5M 5M", ML_C, DR_MARCH, BS_WHOLE, HM_PAD, 1},
-                   {8, "4 7 3 6 2 5M 1 1", ML_B_DUO, DR_DRIVE, BS_EIGHTS, HM_PAD | HM_STABS | HM_ARP, 1},
-                   {8, "1 6 3 7", ML_NONE, DR_DRIVE, BS_OCTAVES, HM_POWER | HM_PAD, 1},
-                   {8, "1 6 3 7 1 6 4 5M", ML_A_HIGH, DR_ROCK, BS_SYNCO, HM_PAD | HM_ARP, 1},
+                   {4, "1 1 6 5M", ML_NONE, DR_ROLL, BS_WHOLE, HM_PAD, FL_NONE, 5, 0},
+                   {8, "1 6 7 3 4 6 5M 5M", ML_A, DR_MARCH, BS_EIGHTS, HM_PAD | HM_BROKEN, FL_SNARE, 3, 0},
+                   {8, "1 6 7 3 4 6 5M 5M", ML_A_DUO, DR_MARCH, BS_EIGHTS, HM_PAD | HM_BROKEN, FL_TOMS, 4, 1},
+                   {8, "3 7 1 4 3 7 5M 1", ML_B_DUO, DR_HALF, BS_SYNCO, HM_PAD | HM_HITS, FL_UNISON, 5, 0},
+                   {4, "1 7 1 7", ML_NONE, DR_TOMS, BS_PULSE, HM_PAD, FL_TOMS, 4, 0},
+                   {8, "4 4 3 3 2 2 5M 5M", ML_C, DR_SPARSE, BS_WHOLE, HM_PAD | HM_BROKEN, FL_BUILD, 2, 1},
+                   {8, "3 7 1 4 3 7 5M 1", ML_B_DUO, DR_MARCH, BS_EIGHTS, HM_PAD | HM_HITS | HM_BROKEN, FL_UNISON, 4, 1},
                },
-               {"x-----x-x---x---x-----x-x-x-x---", "x-x-x-----x-x---x-x-x-----x-----", "x-------x---x---x---------------"},
-               505, 0});
-  // Stage 6: B harmonic minor, 166.7 BPM, a sixteen-bar intro building up, guitar and strings.
-  s.push_back({5, 71, Harmonic, DISTORTION, STRINGS, SYNTH_BASS2, STRINGS, SAW, DISTORTION, 0, 4,
+               {"x--xx-x-x--xx---x--xx-x-x-x-x---", "x-------x---x---x-------x-------", "x-----x-x-----x-x-------x-------"},
+               "x-----x-x-------", 1, 505, 70});
+  // Stage 6, "Last Light": B harmonic minor, 146 BPM. Fourteen bars of
+  // string ostinato building up, a guitar tune with choir, a breakdown of
+  // strings alone and a double-time climax.
+  s.push_back({5, 71, Harmonic, DISTORTION, STRINGS, FINGER_BASS, CHOIR, STRINGS, DISTORTION, HORN, KIT_ROOM, 0, 4,
                {
-                   {4, "1 1 6 6", ML_NONE, DR_NONE, BS_WHOLE, HM_PAD, 0},
-                   {4, "1 1 6 5M", ML_C, DR_SPARSE, BS_WHOLE, HM_PAD | HM_ARP, 0},
-                   {4, "1 1 6 5M", ML_C, DR_HALF, BS_EIGHTS, HM_PAD | HM_ARP, 1},
-                   {4, "4 4 5M 5M", ML_NONE, DR_DOUBLE, BS_GALLOP, HM_POWER, 1},
-                   {8, "1 6 4 5M 1 6 7 5M", ML_A, DR_DRIVE, BS_GALLOP, HM_POWER | HM_PAD, 1},
-                   {8, "6 4 1 5M 6 4 2 5M", ML_B, DR_DOUBLE, BS_EIGHTS, HM_PAD | HM_ARP, 1},
-                   {8, "1 6 4 5M 1 6 7 5M", ML_A_DUO, DR_DRIVE, BS_GALLOP, HM_POWER | HM_PAD, 1},
-                   {8, "4 5M 3 6 2 5M 1 1", ML_C, DR_HALF, BS_SYNCO, HM_PAD | HM_ARP, 1},
-                   {8, "6 4 1 5M 6 4 2 5M", ML_B_DUO, DR_DOUBLE, BS_GALLOP, HM_PAD | HM_POWER, 1},
-                   {8, "1 6 4 5M 1 6 7 5M", ML_A_HIGH, DR_DRIVE, BS_GALLOP, HM_POWER | HM_PAD | HM_ARP, 1},
+                   {4, "1 6 1 6", ML_NONE, DR_NONE, BS_NONE, HM_OSTINATO, FL_NONE, 2, 0},
+                   {4, "1 6 1 6", ML_C, DR_ROLL, BS_WHOLE, HM_OSTINATO | HM_PAD, FL_NONE, 3, 0},
+                   {4, "4 6 2 5M", ML_NONE, DR_HALF, BS_EIGHTS, HM_OSTINATO | HM_PAD | HM_POWER, FL_NONE, 5, 0},
+                   {2, "5M 5M", ML_NONE, DR_NONE, BS_NONE, HM_POWER, FL_BUILD, 4, 0},
+                   {8, "1 4 6 5M 1 4 7 3", ML_A, DR_DRIVE, BS_GALLOP, HM_OSTINATO | HM_PAD, FL_TOMS, 4, 0},
+                   {8, "1 4 6 5M 1 4 7 3", ML_A_DUO, DR_DRIVE, BS_GALLOP, HM_OSTINATO | HM_POWER, FL_SNARE, 4, 1},
+                   {8, "6 4 7 3 6 4 5M 5M", ML_B_DUO, DR_HALF, BS_SYNCO, HM_PAD | HM_POWER, FL_UNISON, 4, 0},
+                   {8, "4 3 2 1 4 3 2 5M", ML_C, DR_NONE, BS_WHOLE, HM_OSTINATO | HM_PAD, FL_BUILD, 5, 1},
+                   {8, "1 4 6 5M 1 4 7 3", ML_A_HIGH, DR_DOUBLE, BS_GALLOP, HM_OSTINATO | HM_POWER | HM_PAD, FL_UNISON, 4, 1},
                },
-               {"x-x-x-x-x-x-x---x-x-x-x-x-------", "x---x---x-x-x-x-x---x---x-------", "x---------------x-------x-------"},
-               606, 0});
-  // Boss: D phrygian, 142.5 BPM after a one-beat snare pickup; relentless.
-  s.push_back({6, 74, Phrygian, DISTORTION, SYNTH_BRASS, SYNTH_BASS1, CHOIR, SAW, ORCH_HIT, 1, 0,
+               {"x---x-x---x-x---x---x-x-x-x-x---", "x-------x-x-x-x-x-------x-------", "x---------------x-------x-------"},
+               "x-----x---x-----", 0, 606, 55});
+  // Boss: D phrygian, 142.5 BPM after a one-beat snare pickup. No tune at
+  // first: a pedal bass leaning on the flat second, orchestra hits and
+  // tremolo strings; then a brass line, a tom break, a choir section and a
+  // chromatic climb over blast beats.
+  s.push_back({6, 74, Phrygian, SYNTH_BRASS, CHARANG, SYNTH_BASS1, CHOIR_PAD, TREMOLO, ORCH_HIT, TROMBONE, KIT_POWER, 1, 0,
                {
-                   {8, "1 2 1 2 1 2 7 2", ML_NONE, DR_DOUBLE, BS_GALLOP, HM_POWER, 1},
-                   {8, "1 2 1 7 6 2 7 2", ML_A, DR_DOUBLE, BS_GALLOP, HM_POWER | HM_PAD, 1},
-                   {8, "4 3 2 1 4 3 2 2", ML_B, DR_DRIVE, BS_EIGHTS, HM_PAD | HM_ARP, 1},
-                   {8, "1 2 1 7 6 2 7 2", ML_A_DUO, DR_DOUBLE, BS_GALLOP, HM_POWER | HM_PAD, 1},
-                   {8, "6 6 2 2 4 4 2 2", ML_C, DR_HALF, BS_SYNCO, HM_PAD | HM_STABS, 1},
-                   {8, "4 3 2 1 4 3 2 2", ML_B_DUO, DR_DOUBLE, BS_GALLOP, HM_POWER | HM_ARP, 1},
+                   {8, "1 1 2 1 1 1 2 7", ML_NONE, DR_DOUBLE, BS_PEDAL, HM_HITS | HM_OSTINATO, FL_UNISON, 4, 0},
+                   {8, "1 2 1 2 6 5 2 1", ML_A, DR_DOUBLE, BS_PEDAL, HM_OSTINATO | HM_PAD, FL_TOMS, 4, 0},
+                   {4, "1 1 2 1", ML_RIFF, DR_TOMS, BS_RIFF, HM_HITS, FL_STOP, 4, 0},
+                   {8, "4 2 4 2 7 6 2 2", ML_B_DUO, DR_HALF, BS_WHOLE, HM_PAD | HM_HITS, FL_BUILD, 5, 1},
+                   {8, "1 2 3 4 5 4 2 2", ML_C_HIGH, DR_BLAST, BS_PEDAL, HM_OSTINATO | HM_POWER, FL_UNISON, 4, 0},
+                   {8, "1 2 1 2 6 5 2 1", ML_A_DUO, DR_DOUBLE, BS_PEDAL, HM_OSTINATO | HM_HITS, FL_TOMS, 4, 1},
                },
-               {"x-xx-x-xx-x-x---x-xx-x-x-x-xx---", "x---x---x-x-x---x---x---x---x---", "x-------x-------x---x---x-------"},
-               707, 0});
-  // Last boss, second part: E harmonic minor, 143.4 BPM, four bars of organ and choir, then the storm.
-  s.push_back({7, 76, Harmonic, SAW, CHURCH, SYNTH_BASS2, CHOIR, CHURCH, DISTORTION, 0, 1,
+               {"x-xx-x-xx-x-x---x-xx-x-x-x-xx---", "x---x---x---x---x-x-x-x-x-x-x---", "xxxxxxxxxxxxxxxxx-x-x-x-x-------"},
+               "x---x---x---x---", 3, 707, 35});
+  // Last boss, second part: A# Hungarian minor, 179 BPM. An organ and choir
+  // chorale, then the storm: blast beats, guitar and organ, a chorale again
+  // over a timpani roll, and a last climb.
+  s.push_back({7, 70, Hungarian, CHURCH, DISTORTION, SYNTH_BASS2, CHOIR, CHURCH, BRASS, CELLO, KIT_ZEPPELIN, 0, 2,
                {
-                   {4, "1 6 4 5M", ML_NONE, DR_NONE, BS_WHOLE, HM_PAD | HM_ARP, 1},
-                   {8, "1 6 4 5M 1 6 2 5M", ML_A, DR_DOUBLE, BS_GALLOP, HM_POWER | HM_PAD, 1},
-                   {8, "4 5M 1 6 4 5M 6 5M", ML_B, DR_DRIVE, BS_EIGHTS, HM_PAD | HM_ARP, 1},
-                   {8, "1 6 4 5M 1 6 2 5M", ML_A_DUO, DR_DOUBLE, BS_GALLOP, HM_POWER | HM_PAD | HM_ARP, 1},
-                   {8, "6 6 4 4 2 2 5M 5M", ML_C, DR_MARCH, BS_WHOLE, HM_PAD | HM_ARP, 1},
-                   {8, "4 5M 1 6 4 5M 6 5M", ML_B_DUO, DR_DOUBLE, BS_GALLOP, HM_POWER | HM_PAD, 1},
-                   {8, "1 6 4 5M 1 6 2 5M", ML_A_HIGH, DR_DOUBLE, BS_GALLOP, HM_POWER | HM_PAD, 1},
+                   {4, "1 2 1 5M", ML_NONE, DR_NONE, BS_WHOLE, HM_PAD | HM_BROKEN, FL_NONE, 3, 0},
+                   {1, "5M", ML_NONE, DR_NONE, BS_NONE, 0, FL_BUILD, 4, 0},
+                   {8, "1 6 2 5M 1 6 3 5M", ML_A, DR_BLAST, BS_EIGHTS, HM_POWER | HM_PAD, FL_TOMS, 4, 0},
+                   {8, "4 5M 4 5M 6 2 5M 1", ML_B, DR_HALF, BS_SYNCO, HM_PAD | HM_ARP, FL_SNARE, 4, 1},
+                   {8, "1 6 2 5M 1 6 3 5M", ML_A_DUO, DR_DOUBLE, BS_GALLOP, HM_POWER | HM_ARP, FL_UNISON, 4, 1},
+                   {8, "6 6 2 2 5M 5M 1 1", ML_C, DR_ROLL, BS_WHOLE, HM_PAD | HM_BROKEN, FL_BUILD, 5, 0},
+                   {8, "1 2 6 5M 1 2 7 5M", ML_C_HIGH, DR_BLAST, BS_PEDAL, HM_POWER | HM_ARP | HM_PAD, FL_UNISON, 4, 1},
+                   {8, "4 5M 4 5M 6 2 5M 1", ML_B_DUO, DR_DOUBLE, BS_GALLOP, HM_PAD | HM_HITS, FL_TOMS, 4, 0},
                },
-               {"x-x-xx-xx-x-x---x-x-xx-xx-x-x---", "x-----x-x-----x-x-----x-x-x-x---", "x---x---x---x---x---x---x-------"},
-               808, 0});
-  // Ending: G major, 133 BPM, strings and horn, warm.
-  s.push_back({10, 79, Major, HORN, FLUTE, FINGER_BASS, STRINGS, VIBES, BRASS, 0, 2,
+               {"x---x-x-x---x---x---x-x-x-------", "x-------x-------x---x---x-------", "x---x---x---x---x---x---x---x---"},
+               "x-------x-------", 2, 808, 80});
+  // Ending: G major, 100 BPM. Piano and strings, a horn tune answered by
+  // the oboe, a fuller chorus, the tune again an octave up, a quiet coda.
+  s.push_back({10, 79, Major, HORN, FLUTE, FINGER_BASS, STRINGS, PIANO, BRASS, OBOE, KIT_ROOM, 0, 1,
                {
-                   {4, "1 5 6 4", ML_NONE, DR_NONE, BS_WHOLE, HM_PAD | HM_ARP, 0},
-                   {4, "1 5 6 4", ML_C, DR_SPARSE, BS_WHOLE, HM_PAD | HM_ARP, 1},
-                   {8, "1 5 6 4 1 5 4 5", ML_A, DR_ROCK, BS_EIGHTS, HM_PAD | HM_ARP, 1},
-                   {8, "6 3 4 1 6 3 2 5", ML_B, DR_ROCK, BS_SYNCO, HM_PAD | HM_STABS, 1},
-                   {8, "1 5 6 4 1 5 4 5", ML_A_DUO, DR_ROCK, BS_EIGHTS, HM_PAD | HM_ARP, 1},
-                   {8, "4 5 3 6 2 5 1 1", ML_C, DR_HALF, BS_WHOLE, HM_PAD | HM_ARP, 1},
-                   {8, "6 3 4 1 6 3 2 5", ML_B_DUO, DR_ROCK, BS_SYNCO, HM_PAD | HM_ARP, 1},
-                   {8, "1 5 6 4 1 5 4 5", ML_A_HIGH, DR_ROCK, BS_EIGHTS, HM_PAD | HM_ARP, 1},
+                   {6, "1 5 6 4 2 5", ML_NONE, DR_NONE, BS_WHOLE, HM_BROKEN | HM_PAD, FL_NONE, 2, 0},
+                   {8, "1 3 4 5 6 4 2 5", ML_A, DR_BALLAD, BS_PULSE, HM_BROKEN | HM_PAD, FL_SNARE, 3, 0},
+                   {8, "1 3 4 5 6 4 2 5", ML_A, DR_BALLAD, BS_PULSE, HM_BROKEN | HM_PAD, FL_TOMS, 3, 1},
+                   {8, "4 5 3 6 4 5 1 1", ML_B_DUO, DR_ROCK, BS_EIGHTS, HM_PAD | HM_STABS, FL_UNISON, 5, 1},
+                   {8, "1 3 4 5 6 4 2 5", ML_A_HIGH, DR_ROCK, BS_EIGHTS, HM_BROKEN | HM_PAD, FL_SNARE, 4, 1},
+                   {4, "4 4 1 1", ML_C, DR_BALLAD, BS_WHOLE, HM_PAD | HM_BROKEN, FL_NONE, 2, 0},
                },
                {"x---x-x-x-----x-x---x-x-x-------", "x-x-x---x-x-x---x-x-x---x-------", "x-------x-------x---x---x-------"},
-               1010, 0});
-  // Name entry: F major, 108.2 BPM, electric piano and vibraphone, relaxed.
-  s.push_back({11, 77, Major, EPIANO, VIBES, FINGER_BASS, WARM_PAD, CELESTA, EPIANO, 0, 2,
+               "x-----x-x-------", 0, 1010, 75});
+  // Name entry: F major, 108 BPM. A bossa: brushes and rim, nylon guitar
+  // and electric piano comping, vibraphone and flute trading phrases.
+  s.push_back({11, 77, Major, VIBES, FLUTE, ACOUSTIC_BASS, WARM_PAD, NYLON, EPIANO, CLARINET, KIT_BRUSH, 0, 1,
                {
-                   {4, "1 6 2 5", ML_NONE, DR_NONE, BS_WHOLE, HM_PAD | HM_ARP, 0},
-                   {4, "1 6 2 5", ML_NONE, DR_SPARSE, BS_SYNCO, HM_PAD | HM_ARP, 1},
-                   {8, "1 6 2 5 3 6 2 5", ML_A, DR_HALF, BS_SYNCO, HM_PAD | HM_ARP, 1},
-                   {8, "4 5 3 6 4 5 1 1", ML_B, DR_HALF, BS_SYNCO, HM_PAD | HM_STABS, 1},
-                   {8, "1 6 2 5 3 6 2 5", ML_A_DUO, DR_HALF, BS_SYNCO, HM_PAD | HM_ARP, 1},
-                   {8, "4 5 3 6 4 5 2 5", ML_C, DR_SPARSE, BS_WHOLE, HM_PAD | HM_ARP, 1},
+                   {8, "2 5 1 6 2 5 3 6", ML_NONE, DR_BOSSA, BS_BOSSA, HM_COMP | HM_BROKEN, FL_NONE, 2, 0},
+                   {8, "1 6 2 5 1 6 4 4", ML_A, DR_BOSSA, BS_BOSSA, HM_COMP | HM_PAD, FL_SNARE, 3, 0},
+                   {8, "4 4 3 6 2 2 5 5", ML_CALL, DR_BOSSA, BS_WALK, HM_COMP, FL_NONE, 3, 1},
+                   {8, "1 6 2 5 1 6 4 4", ML_A, DR_BOSSA, BS_BOSSA, HM_COMP | HM_BROKEN, FL_SNARE, 3, 1},
+                   {8, "6 3 4 1 2 5 1 1", ML_C, DR_BOSSA, BS_WALK, HM_PAD | HM_COMP, FL_NONE, 2, 1},
                },
-               {"x---x-x---x-x---x-x-x---x-------", "x-x---x-x-x---x-x-------x-------", "x-------x-------x-------x-------"},
-               1111, 0});
+               {"x--x--x---x-x---x--x--x-x-------", "x-x---x-x-x---x-x-------x-------", "x---x--x--x-x---x-------x-------"},
+               "x-------x--x----", 3, 1111, 60});
   return s;
 }
 
@@ -178,56 +194,68 @@ void Add(SongNotes* out, int64_t tick, int len, int ch, int key, int vel) {
 
 void ClearSong(SongNotes* out) {
   out->Notes.clear();
-  for (int ch = 0; ch < 16; ch++) out->Programs[ch] = 0, out->Volumes[ch] = 100, out->Pans[ch] = 64;
+  for (int ch = 0; ch < 16; ch++) out->Programs[ch] = 0, out->Volumes[ch] = 100, out->Pans[ch] = 64, out->Reverb[ch] = 60;
+  out->Kit = KIT_ORCHESTRA;
   out->IntroTicks = 0;
 }
 
-// Stage clear: a C major fanfare, 140 BPM, about six seconds.
+// Stage clear: a C major fanfare, 140 BPM, about six seconds: the trumpet
+// runs up the triad to the octave over brass chords (I, IV, V, I), a snare
+// roll and timpani drive into the last chord with a crash.
 void ClearJingle(SongNotes* out) {
   ClearSong(out);
   out->Programs[CH_LEAD] = TRUMPET;
-  out->Programs[CH_LEAD2] = SQUARE;
+  out->Programs[CH_LEAD2] = HORN;
   out->Programs[CH_PAD] = BRASS;
-  out->Programs[CH_BASS] = SYNTH_BASS1;
-  out->Volumes[CH_LEAD2] = 70;
+  out->Programs[CH_BASS] = TUBA;
+  out->Programs[CH_ARP] = TIMPANI;
+  out->Programs[CH_STAB] = STRINGS;
+  out->Volumes[CH_LEAD2] = 84;
   const int run[][3] = {{0, 2, 67}, {2, 2, 72}, {4, 2, 76}, {6, 2, 79}, {8, 6, 84}, {14, 2, 81},
                         {16, 2, 83}, {18, 2, 84}, {20, 2, 86}, {22, 2, 83}, {24, 16, 84}};
   for (const auto& n : run) {
-    Add(out, n[0], n[1], CH_LEAD, n[2], 105);
-    Add(out, n[0], n[1], CH_LEAD2, n[2] - 12, 80);
+    Add(out, n[0], n[1], CH_LEAD, n[2], 108);
+    Add(out, n[0], n[1], CH_LEAD2, n[2] - 12, 84);
   }
-  const int chords[][4] = {{0, 8, 60, 0}, {8, 8, 65, 1}, {16, 8, 67, 2}, {24, 16, 60, 0}};
+  const int chords[][3] = {{0, 8, 60}, {8, 8, 65}, {16, 8, 67}, {24, 16, 60}};
   for (const auto& c : chords) {
-    int third = c[3] == 1 ? 4 : 4;
-    for (int k : {c[2], c[2] + third, c[2] + 7}) Add(out, c[0], c[1], CH_PAD, k, 90);
+    for (int k : {c[2], c[2] + 4, c[2] + 7}) Add(out, c[0], c[1], CH_PAD, k, 92);
+    for (int k : {c[2] + 12, c[2] + 16, c[2] + 19}) Add(out, c[0], c[1], CH_STAB, k, 70);
     Add(out, c[0], c[1], CH_BASS, c[2] - 24, 105);
+    Add(out, c[0], 2, CH_ARP, c[2] - 24 + (c[2] == 67 ? -5 : 0), 110);
   }
-  for (int t = 0; t < 24; t += 2) Add(out, t, 1, CH_DRUMS, 38, 60 + t * 2);
-  Add(out, 24, 4, CH_DRUMS, 49, 120);
+  for (int t = 0; t < 24; t++) Add(out, t, 1, CH_DRUMS, 38, 50 + t * 3);
+  for (int t = 20; t < 24; t++) Add(out, t, 1, CH_ARP, 43, 70 + (t - 20) * 12);
+  Add(out, 24, 4, CH_DRUMS, 49, 124);
+  Add(out, 24, 4, CH_DRUMS, 57, 112);
   Add(out, 24, 4, CH_DRUMS, 36, 120);
-  Add(out, 24, 4, CH_DRUMS, 57, 110);
   out->TotalTicks = 40;
 }
 
-// Game over: a falling A minor line, 90 BPM, about seven seconds.
+// Game over: 80 BPM, about eight seconds. A bell tolls, the strings fall
+// from E to A over a bass that sinks by semitones, the choir settles on a
+// bare A minor chord and the bell tolls once more, low.
 void GameOverJingle(SongNotes* out) {
   ClearSong(out);
-  out->Programs[CH_LEAD] = SYNTH_STRINGS;
+  out->Programs[CH_LEAD] = STRINGS;
   out->Programs[CH_PAD] = CHOIR;
-  out->Programs[CH_BASS] = FINGER_BASS;
-  out->Programs[CH_ARP] = CELESTA;
-  const int line[][3] = {{0, 4, 76}, {4, 4, 72}, {8, 4, 69}, {12, 4, 68}, {16, 12, 69}};
-  for (const auto& n : line) Add(out, n[0], n[1], CH_LEAD, n[2], 100);
-  for (int k : {57, 60, 64}) Add(out, 0, 8, CH_PAD, k, 80);
-  for (int k : {53, 57, 60}) Add(out, 8, 8, CH_PAD, k, 80);
-  for (int k : {56, 59, 64}) Add(out, 12, 4, CH_PAD, k, 80);
-  for (int k : {57, 60, 64}) Add(out, 16, 12, CH_PAD, k, 80);
-  const int bass[][3] = {{0, 8, 45}, {8, 4, 41}, {12, 4, 40}, {16, 12, 33}};
-  for (const auto& b : bass) Add(out, b[0], b[1], CH_BASS, b[2], 100);
-  for (int i = 0; i < 4; i++) Add(out, 16 + i, 1, CH_ARP, 81 + (i % 2 ? -3 : 0) - i * 2, 60);
-  Add(out, 16, 8, CH_DRUMS, 52, 90);
-  Add(out, 16, 8, CH_DRUMS, 35, 110);
-  out->TotalTicks = 28;
+  out->Programs[CH_BASS] = CELLO;
+  out->Programs[CH_ARP] = BELLS;
+  out->Volumes[CH_ARP] = 96;
+  const int line[][3] = {{0, 4, 76}, {4, 4, 72}, {8, 4, 71}, {12, 4, 68}, {16, 14, 69}};
+  for (const auto& n : line) Add(out, n[0], n[1], CH_LEAD, n[2], 96);
+  for (int k : {57, 60, 64}) Add(out, 0, 8, CH_PAD, k, 78);
+  for (int k : {53, 57, 60}) Add(out, 8, 4, CH_PAD, k, 76);
+  for (int k : {52, 56, 59}) Add(out, 12, 4, CH_PAD, k, 76);
+  for (int k : {45, 52, 57, 60}) Add(out, 16, 14, CH_PAD, k, 70);
+  const int bass[][3] = {{0, 4, 45}, {4, 4, 44}, {8, 4, 43}, {12, 4, 40}, {16, 14, 33}};
+  for (const auto& b : bass) Add(out, b[0], b[1], CH_BASS, b[2], 96);
+  Add(out, 0, 8, CH_ARP, 69, 100);
+  Add(out, 8, 8, CH_ARP, 64, 86);
+  Add(out, 16, 14, CH_ARP, 57, 92);
+  Add(out, 16, 8, CH_DRUMS, 35, 100);
+  Add(out, 16, 8, CH_DRUMS, 52, 70);
+  out->TotalTicks = 30;
 }
 
 }  // namespace
@@ -246,7 +274,7 @@ bool ComposeJingle(int slot, SongNotes* out, float* bpm) {
   }
   if (slot == 9) {
     GameOverJingle(out);
-    *bpm = 90;
+    *bpm = 80;
     return true;
   }
   return false;
