@@ -321,10 +321,10 @@ bool MakeEffects(const std::string& runDir) {
   // death, the extend and the boss's arrival stand above it, the sounds
   // heard many times a second (the ship's shot, hits, enemy fire) well below.
   static const float target[EffectFileCount] = {
-      -24, -21, -20, -15,    // shots: the ship's, enemy fire, enemy fire, a boss attack
-      0,   -9,  -15, -13,    // -, the ship's death, small, medium explosions
+      -28, -21, -20, -15,    // shots: the ship's, enemy fire, enemy fire, a boss attack
+      0,   -9,  -16, -13,    // -, the ship's death, small, medium explosions
       -11, -8,  -14, -15,    // large, boss explosions, start / hatch, clank
-      -16, -10, -10, -25,    // warble, boss arrival, boss engine, hit
+      -16, -10, -10, -28,    // warble, boss arrival, boss engine, hit
       -20, -17, -10, 0,      // cursor, confirm, extend, -
   };
   const std::function<std::vector<float>()> makers[EffectFileCount] = {
