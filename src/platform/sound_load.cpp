@@ -189,7 +189,9 @@ static int CheckOggStream(const char* path, const vorbis_info* info, ogg_int64_t
   if (!info || total <= 0) return RefuseSound(path, "no Vorbis stream");
   if (!RateAndChannelsFit(info->rate, info->channels)) return RefuseSound(path, "rate or channel count out of bounds");
   const int64_t maxFrames = kMaxDecodedSeconds * SoundOutputRate;
-  if (decoded ? (total * info->channels > 2 * maxFrames || OutputFrames(total, info->rate) > maxFrames)
+  // (The first test keeps the products below from overflowing.)
+  if (decoded ? (total > 2 * maxFrames || total * info->channels > 2 * maxFrames ||
+                 OutputFrames(total, info->rate) > maxFrames)
               : total > kMaxStreamSeconds * info->rate)
     return RefuseSound(path, "too long");
   return 0;
