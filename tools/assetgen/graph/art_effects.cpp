@@ -94,13 +94,19 @@ void Explosion(cairo_t* cr, double t, double R, uint32_t seed, int puffs, bool d
       if (!smoke && heat > 0.8) Glow(cr, std::cos(ps[i].a) * d, std::sin(ps[i].a) * d, r * 0.7, pal::Fire1, 0.8);
     }
   }
+  // The white-hot heart of the blast, centred, cooling through the first cells.
+  if (t < 0.35) {  // drawn over the fireball
+    double f = 1 - t / 0.35;
+    Puff(cr, 0, 0, R * (0.22 + 0.12 * grow) * (0.4 + 0.6 * f), pal::Fire2, pal::Fire1, pal::White, f);
+    Glow(cr, 0, 0, R * 0.5, pal::White, 0.8 * f);
+  }
   if (debris) {
     int shards = 8 + puffs / 2;
     for (int i = 0; i < shards; ++i) {
       double a = rng.Range(0, 2 * M_PI), sp = rng.Range(0.55, 1.0), spin = rng.Range(-12, 12);
       double d = R * (0.15 + grow * 0.95 * sp);
       double fall = R * 0.25 * t * t;  // shards arc down as they fly
-      if (d > R * 1.05 || t > 0.9) continue;
+      if (d > R * 1.05 || d < R * 0.5 || t > 0.9) continue;  // hidden in the fireball until clear of it
       double x = std::cos(a) * d, y = std::sin(a) * d + fall;
       double fade = 1 - t;
       // Smoke trail back toward the centre.
