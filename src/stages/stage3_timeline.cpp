@@ -7,12 +7,12 @@
 //              squadrons, pouncers, circlers, a bobbing gunship between two
 //              plunger walls, lungers, curlers. Breather to 960.
 //   960-1815   Columns. Column gunships slide in from the sides and fire
-//              down their column, a spreader between them; a plunger stream
-//              takes the middle lane, snakes cross from the left, plunger
-//              curtains sweep right and back left. Breather to 1960.
+//              down their column; a plunger stream takes the middle lane,
+//              snakes cross from the left, plunger curtains sweep right and
+//              back left. Breather to 1960.
 //   1960-2840  Spreaders. A spreader pair with circlers and twin fighters,
-//              pouncers, a gunboat, dive bombers, snakes from both sides,
-//              U-turners. Breather to 2960.
+//              pouncers, dive bombers, snakes from both sides, U-turners.
+//              Breather to 2960.
 //   2960-3660  Flagship, the set piece: a four-gun gunship sinks through
 //              the middle while two column gunships hold the side columns,
 //              boxing the player in below it; homing drones come from the
@@ -25,7 +25,7 @@
 //   4940-5935  Pincer. A third flagship on the other side; column gunships
 //              cross to the far columns, pouncers close from both sides,
 //              swervers from both edges, spreaders, homing missiles.
-//   6000-7050  Storm, the climb: the last flagship, a gunboat, every flier
+//   6000-7050  Storm, the climb: the last flagship, two gunboats, every flier
 //              of the stage and the waves closest together; the densest
 //              stretch runs up to the last spawns, and the boss enters at
 //              7450 while the last of it is still on the field.
@@ -74,7 +74,6 @@ const StageEvent kEvents[] = {
     SPAWN(1120, 260, kTop32, 90, 11, 9, 0, 0, 0, 0, 0),
     SPAWN(1130, 380, kTop32, 90, 11, 9, 0, 0, 0, 0, 0),
     SPAWN(1200, 320, kTop42, 90, 9, 1, 0, 0, 0, 0, 0),
-    SPAWN(1240, 200, kTop42, 90, 9, 6, 0, 0, 0, 0, 0),
     SPAWN(1260, 200, kTop32, 90, 11, 13, 0, 0, 0, 0, 0),
     SPAWN(1270, 440, kTop32, 90, 11, 13, 0, 0, 0, 0, 0),
     SPAWN(1280, 320, kTop32, 90, 11, 13, 0, 0, 0, 0, 0),
@@ -115,7 +114,6 @@ const StageEvent kEvents[] = {
     SPAWN(2380, 260, kTop32, 90, 11, 13, 0, 0, 0, 0, 0),
     SPAWN(2390, 380, kTop32, 90, 11, 13, 0, 0, 0, 0, 0),
     SPAWN(2400, 320, kTop32, 90, 11, 13, 0, 0, 0, 0, 0),
-    SPAWN(2440, 320, kTop42, 90, 9, 5, 0, 0, 0, 0, 0),
     SPAWN(2460, 260, kTop32, 90, 11, 4, 0, 0, 0, 0, 0),
     SPAWN(2470, 380, kTop32, 90, 11, 4, 0, 0, 0, 0, 0),
     SPAWN(2520, 200, kTop32, 90, 11, 14, 0, 0, 0, 0, 0),
@@ -244,6 +242,7 @@ const StageEvent kEvents[] = {
     SPAWN(6620, 300, kTop32, 90, 11, 13, 0, 0, 0, 0, 0),
     SPAWN(6620, 340, kTop32, 90, 11, 13, 0, 0, 0, 0, 0),
     SPAWN(6620, 320, kTop42, 90, 9, 8, 0, 0, 0, 0, 0),
+    SPAWN(6680, 240, kTop42, 90, 9, 5, 0, 0, 0, 0, 0),
     SPAWN(6700, 160, kTop32, 90, 11, 8, 0, 0, 0, 0, 0),
     SPAWN(6700, 480, kTop32, 90, 11, 8, 0, 0, 0, 0, 0),
     SPAWN(6705, 208, kTop32, 90, 11, 8, 0, 0, 0, 0, 0),
@@ -255,6 +254,7 @@ const StageEvent kEvents[] = {
     SPAWN(6780, 320, kTop32, 90, 11, 4, 0, 0, 0, 0, 0),
     SPAWN(6800, 260, kTop32, 90, 11, 101, 0, 10, 5, 0, 0),
     SPAWN(6810, 380, kTop32, 90, 11, 101, 0, 15, 3, 5, 0),
+    SPAWN(6860, 200, kTop42, 90, 9, 6, 0, 0, 0, 0, 0),
     SPAWN(6900, 288, kTop32, 90, 11, 8, 0, 0, 0, 0, 0),
     SPAWN(6900, 352, kTop32, 90, 11, 8, 0, 0, 0, 0, 0),
     SPAWN(6905, 240, kTop32, 90, 11, 8, 0, 0, 0, 0, 0),
