@@ -124,11 +124,11 @@ std::vector<SongPlan> MakeSongs() {
                },
                {"x---x-x---x-x---x---x-x-x-x-x---", "x-------x-x-x-x-x-------x-------", "x---------------x-------x-------"},
                "x-----x---x-----", 0, 606, 55});
-  // Boss: D phrygian, 142.5 BPM after a one-beat snare pickup. No tune at
+  // Boss: F phrygian, 142.5 BPM after a one-beat snare pickup. No tune at
   // first: a pedal bass leaning on the flat second, orchestra hits and
   // tremolo strings; then a brass line, a tom break, a choir section and a
   // chromatic climb over blast beats.
-  s.push_back({6, 74, Phrygian, SYNTH_BRASS, CHARANG, SYNTH_BASS1, CHOIR_PAD, TREMOLO, ORCH_HIT, TROMBONE, KIT_POWER, 1, 0,
+  s.push_back({6, 77, Phrygian, SYNTH_BRASS, CHARANG, SYNTH_BASS1, CHOIR_PAD, TREMOLO, ORCH_HIT, TROMBONE, KIT_POWER, 1, 0,
                {
                    {8, "1 1 2 1 1 1 2 7", ML_NONE, DR_DOUBLE, BS_PEDAL, HM_HITS | HM_OSTINATO, FL_UNISON, 4, 0},
                    {8, "1 2 1 2 6 5 2 1", ML_A, DR_DOUBLE, BS_PEDAL, HM_OSTINATO | HM_PAD, FL_TOMS, 4, 0},
