@@ -178,6 +178,37 @@ void Cloud(cairo_t* cr, double x, double y, double r, uint32_t seed, double alph
   }
 }
 
+// A slatted floor grille, dark on the floor.
+void Grille(cairo_t* cr, double x, double y, double w, double h, Rgb c) {
+  cairo_new_path(cr);
+  cairo_rectangle(cr, x - w / 2, y - h / 2, w, h);
+  SetColor(cr, Darker(c, 0.55));
+  cairo_fill(cr);
+  for (double i = -w / 2 + 2; i < w / 2 - 1; i += 3) {
+    cairo_new_path(cr);
+    cairo_rectangle(cr, x + i, y - h / 2 + 1.5, 1.5, h - 3);
+    SetColor(cr, c);
+    cairo_fill(cr);
+  }
+}
+
+// A flush square hatch in an armoured deck.
+void Hatch(cairo_t* cr, double x, double y, double w, double h) {
+  cairo_new_path(cr);
+  cairo_rectangle(cr, x - w / 2, y - h / 2, w, h);
+  SetColor(cr, Hex(0x1a1d26));
+  cairo_fill(cr);
+  cairo_rectangle(cr, x - w / 2 + 1, y - h / 2 + 1, w - 2, h - 2);
+  SetColor(cr, Hex(0x4a5262));
+  cairo_fill(cr);
+  cairo_rectangle(cr, x - w / 2 + 1, y - h / 2 + 1, w - 2, 1.5);
+  SetColor(cr, Hex(0x5e6878));
+  cairo_fill(cr);
+  cairo_rectangle(cr, x - 0.5, y - h / 2 + 2, 1, h - 4);
+  SetColor(cr, Hex(0x262a34));
+  cairo_fill(cr);
+}
+
 // Objects of one cell, in world coordinates, placed so they never cross the
 // edge of a held cell.
 void Objects(cairo_t* cr, const Ctx& k, int c) {
@@ -229,8 +260,10 @@ void Objects(cairo_t* cr, const Ctx& k, int c) {
     case Theme::Factory:
       for (int i = 0; i < 4; ++i)
         if (place(34, &x, &y)) Building(cr, x, y, rng.Range(40, 70), rng.Range(30, 60), Hex(0x5a6270));
+      // Floor grilles: dark slatted plates, never lamps (small bright dots
+      // would read as bullets among the real ones).
       for (int i = 0; i < 6; ++i)
-        if (place(6, &x, &y)) Lamp(cr, x, y, 2.5, pal::Glow);
+        if (place(10, &x, &y)) Grille(cr, x, y, rng.Range(14, 24), rng.Range(8, 12), Hex(0x3a3e48));
       break;
     case Theme::Ice:
       for (int i = 0; i < 5; ++i)
@@ -255,7 +288,7 @@ void Objects(cairo_t* cr, const Ctx& k, int c) {
         }
       if (c % 3 == 1 && place(40, &x, &y)) {
         double r = rng.Range(16, 34);
-        ShadeShape(cr, [&](cairo_t* q) { cairo_arc(q, x, y, r, 0, 2 * M_PI); }, MakeRamp(Hex(0x6a4aa8)), r * 0.25, 1.5);
+        ShadeShape(cr, [&](cairo_t* q) { cairo_arc(q, x, y, r, 0, 2 * M_PI); }, MakeRamp(Hex(0x3e4a5e)), r * 0.25, 1.5);
       }
       break;
     case Theme::Sky:
@@ -284,11 +317,10 @@ void Objects(cairo_t* cr, const Ctx& k, int c) {
         }
       break;
     case Theme::Fortress:
+      // Flush deck hatches: square plates with a seam, no lamps, nothing
+      // round that could pass for a turret.
       for (int i = 0; i < 5; ++i)
-        if (place(14, &x, &y) && x > 70 && x < kW - 70) {
-          ShadeShape(cr, [&](cairo_t* q) { cairo_arc(q, x, y, 12, 0, 2 * M_PI); }, MakeRamp(Hex(0x5a6270)), 3, 1.5);
-          Lamp(cr, x, y, 3, pal::Glow);
-        }
+        if (place(14, &x, &y) && x > 80 && x < kW - 80) Hatch(cr, x, y, rng.Range(20, 30), rng.Range(14, 20));
       break;
     default:
       break;
@@ -307,7 +339,7 @@ void LongFeatures(cairo_t* cr, const Ctx& k, double wy0, double wy1) {
       break;
     case Theme::Factory:
       for (int i = 0; i < 2; ++i)
-        Band(cr, wy0, wy1, i ? 64 : 320, 0, 22, k.seed, pal::Ink, Hex(0x30343c), Hex(0xe0a030));  // conveyor lanes
+        Band(cr, wy0, wy1, i ? 64 : 320, 0, 22, k.seed, pal::Ink, Hex(0x30343c), Hex(0x6a6450));  // conveyor lanes
       break;
     case Theme::Ice:
       Band(cr, wy0, wy1, 192, 90, 34, k.seed, Hex(0x2a3a5a), Hex(0x3a5a8a), Hex(0x6a90c0));  // open water crack
@@ -336,7 +368,17 @@ void LongFeatures(cairo_t* cr, const Ctx& k, double wy0, double wy1) {
         cairo_rectangle(cr, 70, y + 50, kW - 140, 2);
         SetColor(cr, Hex(0x7a8496));
         cairo_fill(cr);
-        for (int s = 0; s < 2; ++s) Lamp(cr, s ? kW - 76 : 76, y + 84, 2.5, pal::BulletCyan);
+        // Guide strips along the deck edges: dim and long, in the deck's own
+        // blue-grey, so nothing here shares a colour with shots or bullets.
+        for (int s = 0; s < 2; ++s) {
+          cairo_new_path(cr);
+          cairo_rectangle(cr, (s ? kW - 76 : 76) - 2, y + 72, 4, 22);
+          SetColor(cr, Hex(0x1a1d26));
+          cairo_fill(cr);
+          cairo_rectangle(cr, (s ? kW - 76 : 76) - 1, y + 73, 2, 20);
+          SetColor(cr, Hex(0x5e6a80));
+          cairo_fill(cr);
+        }
       }
       break;
     }
