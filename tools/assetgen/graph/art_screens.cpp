@@ -126,11 +126,13 @@ void Border(cairo_t* cr) {
   DrawLabel(cr, "SHOOTING", 0, 16, 11, Font::Sans, Align::Center, pal::TextBlue, Hex(0x6aa8e8), 1.2);
   cairo_restore(cr);
   // Bevel and cut-out of the play area (x 128..512, y 16..464).
+  // A dark margin of four pixels between the field and the bevel keeps
+  // numbers that end at the field's edge clear of the frame.
   cairo_new_path(cr);
-  cairo_rectangle(cr, 122, 10, 396, 460);
+  cairo_rectangle(cr, 118, 6, 404, 468);
   SetColor(cr, Hex(0x0a0c18));
   cairo_fill(cr);
-  cairo_rectangle(cr, 124.5, 12.5, 391, 455);
+  cairo_rectangle(cr, 122.5, 10.5, 395, 459);
   cairo_set_line_width(cr, 3);
   SetColor(cr, Hex(0x5a70c0));
   cairo_stroke(cr);
@@ -153,7 +155,7 @@ void NameGrid(cairo_t* cr) {
   cairo_stroke(cr);
   // The grid: cursor at screen (188 + 24 col, 248 + 24 row), character right of it.
   cairo_new_path(cr);
-  PathRoundRect(cr, 50, 222, 290, 106, 6);
+  PathRoundRect(cr, 50, 222, 298, 106, 6);
   SetColor(cr, Hex(0x0c1024), 0.85);
   cairo_fill_preserve(cr);
   SetColor(cr, Hex(0x4a6ab8));
@@ -165,10 +167,33 @@ void NameGrid(cairo_t* cr) {
     cairo_rectangle(cr, x - 0.5, y - 0.5, 13, 13);
     SetColor(cr, Hex(0x1a2450));
     cairo_fill(cr);
-    std::string t = c < 41 ? std::string(1, kChars[c]) : c == 41 ? "_" : c == 42 ? "<" : "END";
+    std::string t = c < 41 ? std::string(1, kChars[c]) : c == 41 ? "_" : "END";
     Rgb top = c >= 42 ? pal::TextGold : pal::White, bottom = c >= 42 ? pal::Fire2 : pal::TextBlue;
-    if (c == 43) {
-      Text(cr, t, x - 1, y + 1.5, 9, Align::Left, top, bottom, 1.2);
+    if (c == 42) {
+      // Delete: a back-space key drawn small, so it does not read as a second
+      // cursor arrow beside the real one.
+      const double key[] = {x + 0.5, y + 6, x + 4, y + 1.5, x + 10, y + 1.5, x + 10, y + 10.5, x + 4, y + 10.5};
+      cairo_new_path(cr);
+      PathPolygon(cr, key, 5);
+      SetColor(cr, pal::Ink);
+      cairo_set_line_width(cr, 2.6);
+      cairo_set_line_join(cr, CAIRO_LINE_JOIN_ROUND);
+      cairo_stroke_preserve(cr);
+      SetColor(cr, pal::Fire2);
+      cairo_fill(cr);
+      cairo_new_path(cr);
+      cairo_move_to(cr, x + 4.5, y + 4);
+      cairo_line_to(cr, x + 8.5, y + 8);
+      cairo_move_to(cr, x + 8.5, y + 4);
+      cairo_line_to(cr, x + 4.5, y + 8);
+      cairo_set_line_width(cr, 1.5);
+      SetColor(cr, pal::Ink);
+      cairo_stroke(cr);
+    } else if (c == 43) {
+      // END starts a few pixels right of its cell so the cursor, which stands
+      // just left of the cell, has room between the delete key and the word.
+      double size = FitSize(cr, t, 9 / 0.73, Font::Condensed, 26);
+      DrawLabel(cr, t, x + 1, y + 1.5, size, Font::Condensed, Align::Left, top, bottom, 1.2);
     } else {
       Text(cr, t, x + 6, y + 1.5, 9, Align::Center, top, bottom, 1.2);
     }

@@ -45,7 +45,9 @@ void BigCaption(Picture& p, const std::string& t, Rgb top, Rgb bottom) {
 void GlyphRow(Picture& p, const char* const* glyphs, int count, Rgb top, Rgb bottom) {
   ForEachCell(p, [&](cairo_t* cr, int c) {
     if (c >= count || glyphs[c][0] == 0) return;
-    BoxText(cr, glyphs[c], 0, -5.5, 11, 12, Font::Mono, Align::Center, top, bottom, 1.2);
+    // One pixel clear on the right: the last digit of a right-aligned number
+    // ends at the play area's edge and must not touch the frame.
+    BoxText(cr, glyphs[c], -0.5, -5.5, 11, 11, Font::Mono, Align::Center, top, bottom, 1.2);
   });
 }
 
@@ -114,10 +116,13 @@ void BonusWindow(Picture& p) {
   });
 }
 
+// The arrow keeps to the side it points to, leaving a gap on its back side
+// where a character of the name grid ends right beside the cursor's cell.
 void Arrow(Picture& p, int dir) {
   InCell(p, 0, [&](cairo_t* cr) {
     cairo_scale(cr, dir, 1);
-    const double pts[] = {5, 0, -4, -5.5, -2, 0, -4, 5.5};
+    cairo_translate(cr, 0.8, 0);
+    const double pts[] = {4.5, 0, -3, -5, -1.2, 0, -3, 5};
     ShadeShape(cr, [&](cairo_t* c) { PathPolygon(c, pts, 4); }, MakeRamp(pal::TextGold), 1.2, 1.4);
   });
 }
@@ -128,10 +133,16 @@ void EndingRoll(Picture& p) {
       "PROGRAMMING",     "ENGINE AND SCRIPTS", "GRAPHICS",     "PIXELS AND EXPLOSIONS",
       "SOUND AND MUSIC", "SYNTHS AND DRUMS", "STAGE DESIGN",   "SIX SKIES, SIX BOSSES",
       "SPECIAL THANKS",  "EVERY PILOT WHO FLEW", "THANK YOU FOR PLAYING", "THE END"};
+  // Lines that glide in from the left come to rest with their centre at
+  // x 291, those from the right at 349 (the last two meet at 320): each
+  // line's text is centred on the screen's 320 inside its cell, so the upper
+  // and lower strips read as one column.
+  static const int kShift[16] = {29, -29, 29, -29, 29, 29, 29, 29, -29, -29, 29, -29, 29, -29, 0, 0};
   ForEachCell(p, [&](cairo_t* cr, int c) {
     bool head = c == 0 || c == 1 || c == 15 || (c >= 2 && c <= 12 && c % 2 == 0) || c == 14;
     Rgb top = head ? pal::TextGold : pal::TextBlue, bottom = head ? pal::Fire2 : Hex(0x6aa8e8);
-    BoxText(cr, kLines[c], 0, -7, c == 0 || c == 15 ? 14 : 11, 284, Font::Sans, Align::Center, top, bottom, 1.5);
+    double room = 284 - 2 * std::abs(kShift[c]);
+    BoxText(cr, kLines[c], kShift[c], -7, c == 0 || c == 15 ? 14 : 11, room, Font::Sans, Align::Center, top, bottom, 1.5);
   });
 }
 
