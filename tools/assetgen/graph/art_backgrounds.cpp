@@ -51,18 +51,37 @@ struct LayerDesc {
   std::vector<int> clear; // cells left (nearly) empty
 };
 
-// Ground tones, dark to light, per theme.
-void Tones(Theme t, Rgb* c) {
-  switch (t) {
-    case Theme::Meadow: c[0] = Hex(0x23401f); c[1] = Hex(0x2f5a26); c[2] = Hex(0x3f7330); c[3] = Hex(0x5a8c3a); break;
-    case Theme::Desert: c[0] = Hex(0x7a4f2a); c[1] = Hex(0x9c6a36); c[2] = Hex(0xbb8a4a); c[3] = Hex(0xd6ac68); break;
-    case Theme::Sea: c[0] = Hex(0x0d2a52); c[1] = Hex(0x133a6c); c[2] = Hex(0x1c4e86); c[3] = Hex(0x2a68a4); break;
-    case Theme::Factory: c[0] = Hex(0x2a2c34); c[1] = Hex(0x363a44); c[2] = Hex(0x444a56); c[3] = Hex(0x565e6c); break;
-    case Theme::Ice: c[0] = Hex(0x4a6486); c[1] = Hex(0x6a88aa); c[2] = Hex(0x94b0cc); c[3] = Hex(0xc4d8ea); break;
-    case Theme::Space: c[0] = Hex(0x05040c); c[1] = Hex(0x0a0818); c[2] = Hex(0x120c26); c[3] = Hex(0x1c1236); break;
-    case Theme::Sky: c[0] = Hex(0x3a5aa0); c[1] = Hex(0x4a70b8); c[2] = Hex(0x6a90cc); c[3] = Hex(0x9ab8e0); break;
-    default: c[0] = c[1] = c[2] = c[3] = Hex(0);
-  }
+// Ground tones, dark to light, per theme: two sets, and the stage moves
+// between them along its length (see Zone). Values stay mid to dark with a
+// small spread so bullets keep their contrast over every part of the ground.
+constexpr int kTones = 6;
+void Tones(Theme t, double zone, Rgb* c) {
+  static const uint32_t kSets[][2][kTones] = {
+      // Meadow: deep summer green, then late-summer fields toward olive.
+      {{0x1b2d19, 0x223a1e, 0x2a4723, 0x325428, 0x3b5f2e, 0x456a35},
+       {0x262e18, 0x30391d, 0x3b4522, 0x475128, 0x525c2e, 0x5d6634}},
+      // Desert: burnt umber shadows to dusty ochre, then redder rock.
+      {{0x3a2616, 0x4a311c, 0x5a3d23, 0x6a4a2b, 0x7a5733, 0x88633c},
+       {0x3e2218, 0x502c1e, 0x613725, 0x72432d, 0x824f35, 0x905b3e}},
+      // Sea: deep navy, then the greener water of the shallows.
+      {{0x0a1a34, 0x0d213f, 0x11284a, 0x153055, 0x1a3860, 0x20406a},
+       {0x0b2034, 0x0e283f, 0x12304a, 0x173955, 0x1c4260, 0x224b6a}},
+      // Factory: blue-grey plate, then rust-stained sheds.
+      {{0x202229, 0x282b33, 0x30343d, 0x383d47, 0x414651, 0x4a505b},
+       {0x25221f, 0x2e2a27, 0x38332f, 0x423c37, 0x4b453f, 0x554e47}},
+      // Ice: slate shadows to blue-grey snow, kept well below white.
+      {{0x2a3446, 0x334053, 0x3d4b60, 0x47576d, 0x52637a, 0x5d6f86},
+       {0x2c3240, 0x363d4d, 0x41485a, 0x4b5467, 0x565f74, 0x616a80}},
+      // Space: black to the faint violet-grey of a dust lane.
+      {{0x040308, 0x07060e, 0x0a0914, 0x0e0c1a, 0x121020, 0x161426},
+       {0x040308, 0x07060e, 0x0a0914, 0x0e0c1a, 0x121020, 0x161426}},
+      // Sky (the ending: no bullets fly there).
+      {{0x2e4a88, 0x3a5aa0, 0x4a70b8, 0x5a80c2, 0x6a90cc, 0x9ab8e0},
+       {0x2e4a88, 0x3a5aa0, 0x4a70b8, 0x5a80c2, 0x6a90cc, 0x9ab8e0}},
+  };
+  int i = t == Theme::Meadow ? 0 : t == Theme::Desert ? 1 : t == Theme::Sea ? 2 : t == Theme::Factory ? 3
+        : t == Theme::Ice ? 4 : t == Theme::Space ? 5 : 6;
+  for (int k = 0; k < kTones; ++k) c[k] = Mix(Hex(kSets[i][0][k]), Hex(kSets[i][1][k]), zone);
 }
 
 // World y grows downward; cell c covers wy in [-(c + 1) * 448, -c * 448].
@@ -78,6 +97,22 @@ struct Ctx {
     return false;
   }
   bool Clear(int c) const { return std::find(d->clear.begin(), d->clear.end(), c) != d->clear.end(); }
+  bool Held(int c) const { return std::find(d->held.begin(), d->held.end(), c) != d->held.end(); }
+  // The stage's character at the bottom edge of cell b: it swings between the
+  // two tone sets over about eight cells. A held cell keeps one value from
+  // its bottom to its top, so it still joins onto itself.
+  double ZoneAt(int b) const {
+    if (b > 0 && Held(b - 1)) return ZoneAt(b - 1);
+    double v = 0.5 - 0.5 * std::cos(M_PI * b / 4.0) + (Hash2(b, 3, seed) - 0.5) * 0.3;
+    return std::clamp(v, 0.0, 1.0);
+  }
+  double Zone(double wy) const {
+    double v = -wy / kH;
+    int b = int(std::floor(v));
+    double f = v - b;
+    f = f * f * (3 - 2 * f);
+    return ZoneAt(b) + (ZoneAt(b + 1) - ZoneAt(b)) * f;
+  }
 };
 
 // A long feature's x at world y: centre plus a meander that is zero, with zero
@@ -91,24 +126,132 @@ double Meander(double wy, double centre, double amp, uint32_t seed) {
   return centre + a * s * s;
 }
 
+double Smooth(double a, double b, double v) {
+  double t = std::clamp((v - a) / (b - a), 0.0, 1.0);
+  return t * t * (3 - 2 * t);
+}
+
+// Islands of the sea stage: a slow field that rises above the water mostly
+// toward the sides, so the middle of the field stays open water.
+double IslandField(double x, double wy, uint32_t seed, double zone) {
+  double e = std::fabs(x - 192) / 192;
+  // The sample point is pushed about by another field (itself periodic), so
+  // coasts wander instead of following the noise lattice.
+  double wx = x + 40 * (Noise(x, wy, 56, seed + 11) - 0.5), wwy = wy + 40 * (Noise(x, wy, 56, seed + 12) - 0.5);
+  return 0.75 * Noise(wx, wwy, 112, seed + 4) + 0.25 * Noise(wx, wwy, 28, seed + 5) + 0.2 * e * e * e + 0.05 * zone;
+}
+constexpr double kShore = 0.8;
+
+// Height of the ground, 0..1, at a point: its relief is lit from the upper
+// left, and steps in it (mesas, ice shelves, island shores) cast shadows.
+double Height(Theme t, double x, double wy, uint32_t seed, double zone) {
+  switch (t) {
+    case Theme::Meadow:
+      return 0.6 * Fbm(x, wy, seed) + 0.4 * Noise(x, wy, 112, seed + 7);
+    case Theme::Desert: {
+      // Wind ripples across slow dunes, and flat-topped mesas.
+      double warp = 18 * Noise(x, wy, 56, seed + 3);
+      double ripple = 0.5 + 0.5 * std::sin((x * 0.5 + wy + warp) * (2 * M_PI / 28));
+      double wx = x + 30 * (Noise(x, wy, 56, seed + 11) - 0.5);
+      double mesa = Smooth(0.68 - 0.05 * zone, 0.71 - 0.05 * zone, Noise(wx, wy, 112, seed + 9));
+      return 0.35 * Fbm(x, wy, seed) + 0.05 * ripple + 0.4 * mesa;
+    }
+    case Theme::Sea: {
+      double land = Smooth(kShore - 0.01, kShore + 0.02, IslandField(x, wy, seed, zone));
+      return 0.45 * Fbm(x, wy, seed) + 0.5 * land;
+    }
+    case Theme::Ice: {
+      // Floes with raised pressure ridges along the noise's mid line.
+      double n = Noise(x, wy, 56, seed + 3);
+      double ridge = 1 - Smooth(0.0, 0.06, std::fabs(n - 0.5));
+      double shelf = Smooth(0.6, 0.63, Noise(x, wy, 112, seed + 6));
+      return 0.5 * Fbm(x, wy, seed) + 0.1 * ridge + 0.3 * shelf;
+    }
+    default:
+      return Fbm(x, wy, seed);
+  }
+}
+
 // Per-pixel ground of an opaque layer.
 void Ground(cairo_surface_t* surf, double ox, double oy, int cell, const Ctx& k) {
   Theme t = k.d->theme;
-  Rgb tone[4];
-  Tones(t, tone);
   unsigned char* data = cairo_image_surface_get_data(surf);
   int stride = cairo_image_surface_get_stride(surf);
+  // Heights with a margin for the light and shadow look-ups.
+  constexpr int kM = 6, kBW = kW + 2 * kM, kBH = kH + 2 * kM;
+  std::vector<double> hb(size_t(kBW) * kBH);
+  double top = -(cell + 1) * double(kH);
+  for (int y = 0; y < kBH; ++y) {
+    double wy = top + y - kM;
+    double z = k.Zone(wy);
+    for (int x = 0; x < kBW; ++x) hb[size_t(y) * kBW + x] = Height(t, x - kM, wy, k.seed, z);
+  }
+  auto H = [&](int x, int y) { return hb[size_t(y + kM) * kBW + x + kM]; };
+  Rgb sand[kTones], grass[kTones];
+  Tones(Theme::Desert, 0.2, sand);
+  Tones(Theme::Meadow, 0.3, grass);
   for (int y = 0; y < kH; ++y) {
-    double wy = -(cell + 1) * double(kH) + y;
+    double wy = top + y;
+    double z = k.Zone(wy);
+    Rgb tone[kTones];
+    Tones(t, z, tone);
     uint32_t* row = reinterpret_cast<uint32_t*>(data + (int(oy) + y) * stride) + int(ox);
     for (int x = 0; x < kW; ++x) {
-      double n = Fbm(x, wy, k.seed);
-      if (t == Theme::Factory) n = 0.35 + 0.3 * Noise(x, wy, 32, k.seed) + ((x / 32 + int(std::floor(wy / 32))) % 2 ? 0.08 : 0);
-      if (t == Theme::Space) n = 0.2 + 0.6 * Noise(x, wy, 112, k.seed) * Noise(x, wy, 56, k.seed + 5);
-      if (t == Theme::Sky) n = 0.3 + 0.5 * Noise(x, wy, 64, k.seed) + 0.2 * Noise(x, wy, 16, k.seed + 3);
       double d = (kBayer[y & 3][x & 3] + 0.5) / 16.0 - 0.5;
-      int i = std::clamp(int((n + d * 0.12) * 4.6 - 0.6), 0, 3);
-      Rgb c = tone[i];
+      double h = H(x, y);
+      double light = (H(x + 1, y + 1) - H(x - 1, y - 1)) * 2.2;
+      // Cast shadow: ground up and to the left stands higher than here.
+      double caster = std::max({H(x - 2, y - 2), H(x - 4, y - 4), H(x - 6, y - 6)});
+      double shadow = Smooth(0.08, 0.2, caster - h);
+      const Rgb* set = tone;
+      double v;
+      switch (t) {
+        case Theme::Factory: {
+          // Deck plates of 32 pixels, each a shade of its own, with seams.
+          // Seams sit 16 pixels off the cell edges.
+          double pwy = wy + 16;
+          int px = x >> 5, py = int(std::floor(pwy / 32));
+          int pyw = ((py % 14) + 14) % 14;  // plates repeat with the 448-pixel period
+          double plate = Hash2(px, pyw, k.seed);
+          int lx = x & 31, ly = int(pwy - std::floor(pwy / 32) * 32);
+          v = 0.3 + 0.25 * plate + 0.15 * Noise(x, wy, 16, k.seed + 2);
+          if (lx == 0 || ly == 0) v = 0.02;
+          else if (lx == 1 || ly == 1) v += 0.2;
+          light = 0;
+          shadow = 0;
+          break;
+        }
+        case Theme::Space:
+          v = 0.15 + 0.8 * Noise(x, wy, 112, k.seed) * Noise(x, wy, 56, k.seed + 5);
+          light = 0;
+          shadow = 0;
+          break;
+        case Theme::Sky:
+          v = 0.3 + 0.5 * Noise(x, wy, 64, k.seed) + 0.2 * Noise(x, wy, 16, k.seed + 3);
+          light = 0;
+          shadow = 0;
+          break;
+        case Theme::Sea: {
+          double f = IslandField(x, wy, k.seed, z);
+          if (f > kShore + 0.035) {
+            set = grass;  // island
+            v = 0.25 + 0.6 * (h - 0.5) * 2;
+          } else if (f > kShore) {
+            set = sand;  // beach
+            v = 0.45 + 0.2 * (f - kShore) / 0.035;
+          } else {
+            v = 0.2 + 0.7 * h + 0.35 * Smooth(kShore - 0.08, kShore, f);  // shallows near the shore
+          }
+          break;
+        }
+        default:
+          v = h;
+          if (t == Theme::Desert || t == Theme::Ice) v = 0.15 + 0.9 * (h - 0.2);
+          break;
+      }
+      v += light - 0.35 * shadow + d * 0.14;
+      int i = std::clamp(int(v * kTones), 0, kTones - 1);
+      Rgb c = set[i];
       row[x] = 0xff000000u | (uint32_t(c.r * 255) << 16) | (uint32_t(c.g * 255) << 8) | uint32_t(c.b * 255);
     }
   }
@@ -126,29 +269,6 @@ void Band(cairo_t* cr, double wy0, double wy1, double centre, double amp, double
     for (double y = wy1; y >= wy0; y -= 4) cairo_line_to(cr, Meander(y, centre, amp, seed) + w / 2, y);
     cairo_close_path(cr);
     SetColor(cr, pass == 0 ? edge : pass == 1 ? fill : mid, pass == 2 ? 0.5 : 1.0);
-    cairo_fill(cr);
-  }
-}
-
-void Tree(cairo_t* cr, double x, double y, double r) {
-  cairo_new_path(cr);
-  cairo_arc(cr, x + r * 0.3, y + r * 0.35, r, 0, 2 * M_PI);
-  SetColor(cr, pal::Ink, 0.45);
-  cairo_fill(cr);
-  Ramp g = MakeRamp(Hex(0x3f8a34));
-  ShadeShape(cr, [&](cairo_t* c) { cairo_arc(c, x, y, r, 0, 2 * M_PI); }, g, r * 0.3, 1.2);
-}
-
-void Building(cairo_t* cr, double x, double y, double w, double h, Rgb roof) {
-  cairo_new_path(cr);
-  cairo_rectangle(cr, x - w / 2 + 5, y - h / 2 + 5, w, h);
-  SetColor(cr, pal::Ink, 0.5);
-  cairo_fill(cr);
-  ShadeShape(cr, [&](cairo_t* c) { cairo_rectangle(c, x - w / 2, y - h / 2, w, h); }, MakeRamp(roof), 3, 2);
-  for (double i = -w / 2 + 6; i < w / 2 - 6; i += 10) {
-    cairo_new_path(cr);
-    cairo_rectangle(cr, x + i, y - h / 2 + 5, 4, h - 10);
-    SetColor(cr, Darker(roof, 0.25));
     cairo_fill(cr);
   }
 }
@@ -211,85 +331,278 @@ void Hatch(cairo_t* cr, double x, double y, double w, double h) {
 
 // Objects of one cell, in world coordinates, placed so they never cross the
 // edge of a held cell.
+// Soft shadow of a shape cast toward the lower right.
+void CastShadow(cairo_t* cr, const PathFn& shape, double dx, double dy, double alpha) {
+  cairo_save(cr);
+  cairo_translate(cr, dx, dy);
+  cairo_new_path(cr);
+  shape(cr);
+  SetColor(cr, pal::Ink, alpha);
+  cairo_fill(cr);
+  cairo_restore(cr);
+}
+
+// A grove: overlapping crowns in one clump with a shadow under it, so trees
+// read as patches of wood, never as loose round dots.
+void Grove(cairo_t* cr, double x, double y, double r, uint32_t seed, Rgb base) {
+  Rng rng(seed);
+  int n = 5 + rng.Int(5);
+  double px[10], py[10], pr[10];
+  for (int i = 0; i < n; ++i) {
+    double a = rng.Range(0, 2 * M_PI), d = rng.Range(0, r * 0.7);
+    px[i] = x + std::cos(a) * d * 1.3;
+    py[i] = y + std::sin(a) * d;
+    pr[i] = r * rng.Range(0.35, 0.55);
+  }
+  auto crowns = [&](cairo_t* q, double grow, double off) {
+    for (int i = 0; i < n; ++i) {
+      cairo_new_sub_path(q);
+      cairo_arc(q, px[i] - off, py[i] - off, pr[i] * grow, 0, 2 * M_PI);
+    }
+  };
+  CastShadow(cr, [&](cairo_t* q) { crowns(q, 1.0, 0); }, 4, 4, 0.4);
+  cairo_new_path(cr);
+  crowns(cr, 1.0, 0);
+  SetColor(cr, Darker(base, 0.35));
+  cairo_fill(cr);
+  cairo_new_path(cr);
+  crowns(cr, 0.78, 1.2);
+  SetColor(cr, base);
+  cairo_fill(cr);
+  cairo_new_path(cr);
+  crowns(cr, 0.4, 2.4);
+  SetColor(cr, Lighter(base, 0.1), 0.7);
+  cairo_fill(cr);
+}
+
+// A farm field: a parcel with furrows, turned a little.
+void Field(cairo_t* cr, double x, double y, double w, double h, double turn, Rgb c) {
+  cairo_save(cr);
+  cairo_translate(cr, x, y);
+  cairo_rotate(cr, turn);
+  cairo_new_path(cr);
+  cairo_rectangle(cr, -w / 2, -h / 2, w, h);
+  SetColor(cr, c, 0.55);
+  cairo_fill(cr);
+  for (double i = -h / 2 + 3; i < h / 2; i += 4) {
+    cairo_new_path(cr);
+    cairo_rectangle(cr, -w / 2, i, w, 1);
+    SetColor(cr, Darker(c, 0.4), 0.35);
+    cairo_fill(cr);
+  }
+  cairo_restore(cr);
+}
+
+// A pitched roof seen from above, lit side and shaded side, with its shadow.
+void House(cairo_t* cr, double x, double y, double w, double h, Rgb roof) {
+  CastShadow(cr, [&](cairo_t* q) { cairo_rectangle(q, x - w / 2, y - h / 2, w, h); }, 5, 5, 0.45);
+  cairo_new_path(cr);
+  cairo_rectangle(cr, x - w / 2, y - h / 2, w, h / 2);
+  SetColor(cr, roof);
+  cairo_fill(cr);
+  cairo_rectangle(cr, x - w / 2, y, w, h / 2);
+  SetColor(cr, Darker(roof, 0.3));
+  cairo_fill(cr);
+  cairo_rectangle(cr, x - w / 2, y - 0.5, w, 1);
+  SetColor(cr, Lighter(roof, 0.2));
+  cairo_fill(cr);
+  OutlineShape(cr, [&](cairo_t* q) { cairo_rectangle(q, x - w / 2, y - h / 2, w, h); }, 1.2);
+}
+
+// An irregular rock or boulder with its shadow.
+void Rock(cairo_t* cr, double x, double y, double r, uint32_t seed, Rgb c) {
+  Rng rng(seed);
+  double pts[16];
+  for (int i = 0; i < 8; ++i) {
+    double a = i * M_PI / 4 + rng.Range(-0.3, 0.3), d = r * rng.Range(0.6, 1.0);
+    pts[2 * i] = x + std::cos(a) * d * 1.3;
+    pts[2 * i + 1] = y + std::sin(a) * d;
+  }
+  CastShadow(cr, [&](cairo_t* q) { PathPolygon(q, pts, 8); }, r * 0.4, r * 0.4, 0.45);
+  ShadeShape(cr, [&](cairo_t* q) { PathPolygon(q, pts, 8); }, MakeRamp(c), r * 0.25, 1.2);
+}
+
+// Broken walls of a ruin: an outline with gaps, casting shadows.
+void Ruin(cairo_t* cr, double x, double y, double w, double h, uint32_t seed, Rgb c) {
+  Rng rng(seed);
+  double segs[4][4] = {{x - w / 2, y - h / 2, w, 5}, {x - w / 2, y + h / 2 - 5, w, 5},
+                       {x - w / 2, y - h / 2, 5, h}, {x + w / 2 - 5, y - h / 2, 5, h}};
+  for (auto& sg : segs) {
+    // Each wall loses a piece somewhere along it.
+    bool across = sg[2] > sg[3];
+    double len = across ? sg[2] : sg[3], gap0 = rng.Range(0.2, 0.6) * len, gap = rng.Range(8, 18);
+    for (int part = 0; part < 2; ++part) {
+      double a = part ? gap0 + gap : 0, b = part ? len : gap0;
+      double rx = across ? sg[0] + a : sg[0], ry = across ? sg[1] : sg[1] + a;
+      double rw = across ? b - a : sg[2], rh = across ? sg[3] : b - a;
+      CastShadow(cr, [&](cairo_t* q) { cairo_rectangle(q, rx, ry, rw, rh); }, 4, 4, 0.45);
+      ShadeShape(cr, [&](cairo_t* q) { cairo_rectangle(q, rx, ry, rw, rh); }, MakeRamp(c), 1.5, 1.2);
+    }
+  }
+}
+
+// A pipe run across the ground on low supports, with its shadow.
+void Pipe(cairo_t* cr, double x0, double x1, double y, double r, Rgb c) {
+  cairo_new_path(cr);
+  cairo_rectangle(cr, x0, y - r + 6, x1 - x0, 2 * r);
+  SetColor(cr, pal::Ink, 0.4);
+  cairo_fill(cr);
+  Ramp rp = MakeRamp(c);
+  Rgb bands[4] = {rp.light, rp.base, rp.shadow, rp.dark};
+  for (int i = 0; i < 4; ++i) {
+    cairo_new_path(cr);
+    cairo_rectangle(cr, x0, y - r + i * r / 2, x1 - x0, r / 2 + 0.5);
+    SetColor(cr, bands[i]);
+    cairo_fill(cr);
+  }
+  for (double sx = x0 + 20; sx < x1 - 4; sx += 48) {
+    cairo_new_path(cr);
+    cairo_rectangle(cr, sx, y - r - 1, 4, 2 * r + 2);
+    SetColor(cr, rp.dark);
+    cairo_fill(cr);
+  }
+  OutlineShape(cr, [&](cairo_t* q) { cairo_rectangle(q, x0, y - r, x1 - x0, 2 * r); }, 1.2);
+}
+
+// A wide shed roof with skylight strips and its shadow.
+void Hall(cairo_t* cr, double x, double y, double w, double h, Rgb roof) {
+  CastShadow(cr, [&](cairo_t* q) { cairo_rectangle(q, x - w / 2, y - h / 2, w, h); }, 8, 8, 0.5);
+  ShadeShape(cr, [&](cairo_t* q) { cairo_rectangle(q, x - w / 2, y - h / 2, w, h); }, MakeRamp(roof), 3, 1.5);
+  for (double i = -h / 2 + 10; i < h / 2 - 8; i += 16) {
+    cairo_new_path(cr);
+    cairo_rectangle(cr, x - w / 2 + 8, y + i, w - 16, 5);
+    SetColor(cr, Darker(roof, 0.45));
+    cairo_fill(cr);
+    cairo_rectangle(cr, x - w / 2 + 8, y + i, w - 16, 1.5);
+    SetColor(cr, Lighter(roof, 0.12));
+    cairo_fill(cr);
+  }
+}
+
+// Objects of one cell, in world coordinates, placed so they never cross the
+// edge of a held cell. Every few cells a landmark passes by.
 void Objects(cairo_t* cr, const Ctx& k, int c) {
   Theme t = k.d->theme;
   Rng rng(k.seed ^ (uint32_t(c) * 2654435761u));
   double top = -(c + 1) * double(kH);
+  double zone = k.Zone(top + kH / 2);
   auto place = [&](double r, double* x, double* y) {
     for (int tries = 0; tries < 8; ++tries) {
       *x = rng.Range(10, kW - 10);
       *y = top + rng.Range(0, kH);
-      if (!k.Forbidden(*y - r - 6, *y + r + 6)) return true;
+      if (!k.Forbidden(*y - r - 8, *y + r + 8)) return true;
     }
     return false;
   };
+  // A landmark's spot: the middle of the cell, clear of held edges.
+  bool landmark = !k.Held(c) && c > 0 && c % 4 == 2;
+  double ly = top + kH / 2;
   double x, y;
   switch (t) {
     case Theme::Meadow: {
-      for (int i = 0; i < 40; ++i)
-        if (place(10, &x, &y) && std::fabs(x - Meander(y, 250, 60, k.seed)) > 34) Tree(cr, x, y, rng.Range(6, 11));
-      for (int i = 0; i < 3; ++i)
-        if (place(30, &x, &y) && std::fabs(x - Meander(y, 250, 60, k.seed)) > 60)
-          Building(cr, x, y, rng.Range(30, 54), rng.Range(24, 40), Hex(0x9a5a3a));
+      auto clearOfWater = [&](double px, double py, double r) {
+        return std::fabs(px - Meander(py, 250, 60, k.seed)) > 30 + r && std::fabs(px - Meander(py, 90, 30, k.seed + 9)) > 8 + r;
+      };
+      for (int i = 0; i < 5; ++i) {
+        double r = rng.Range(18, 34) * (1.0 - 0.3 * zone);
+        if (place(r, &x, &y) && clearOfWater(x, y, r * 1.3))
+          Field(cr, x, y, r * 2.4, r * 1.6, rng.Range(-0.25, 0.25), i % 2 ? Hex(0x4e5a2a) : Hex(0x3c3420));
+      }
+      for (int i = 0; i < 9; ++i) {
+        double r = rng.Range(14, 26);
+        if (place(r, &x, &y) && clearOfWater(x, y, r)) Grove(cr, x, y, r, rng.Next(), Hex(0x2c4a24));
+      }
+      // Woods thicken along one side now and then.
+      if (zone < 0.4)
+        for (int i = 0; i < 8; ++i) {
+          double r = rng.Range(18, 28);
+          if (place(r, &x, &y)) {
+            x = c % 2 ? rng.Range(330, 390) : rng.Range(-6, 40);
+            if (clearOfWater(x, y, r)) Grove(cr, x, y, r, rng.Next(), Hex(0x26421f));
+          }
+        }
+      if (place(24, &x, &y) && clearOfWater(x, y, 26)) House(cr, x, y, rng.Range(24, 34), rng.Range(16, 22), Hex(0x6a4a38));
+      if (landmark && (c / 4) % 2 == 0) {
+        // A hamlet: a few roofs round a square.
+        double hx = Meander(ly, 250, 60, k.seed) > 192 ? 150 : 300;
+        for (int i = 0; i < 5; ++i)
+          House(cr, hx + std::cos(i * 1.3) * 30, ly + std::sin(i * 1.3) * 26, rng.Range(18, 26), rng.Range(12, 16),
+                i % 2 ? Hex(0x6a4a38) : Hex(0x5a5048));
+      }
       break;
     }
     case Theme::Desert:
-      for (int i = 0; i < 6; ++i)
-        if (place(22, &x, &y)) Crater(cr, x, y, rng.Range(8, 20), Hex(0xbb8a4a));
-      for (int i = 0; i < 2; ++i)
-        if (place(30, &x, &y)) Building(cr, x, y, rng.Range(30, 50), rng.Range(30, 46), Hex(0xa89068));
+      for (int i = 0; i < 3; ++i)
+        if (place(26, &x, &y)) Crater(cr, x, y, rng.Range(16, 26), Hex(0x5a3d23));
+      for (int i = 0; i < 4; ++i)
+        if (place(14, &x, &y)) Rock(cr, x, y, rng.Range(8, 13), rng.Next(), Hex(0x5e4430));
+      if (landmark) {
+        if ((c / 4) % 2 == 0) Ruin(cr, c % 8 == 2 ? 300 : 96, ly, rng.Range(60, 80), rng.Range(50, 70), rng.Next(), Hex(0x7a5a3a));
+        else Pipe(cr, -4, kW + 4, ly, 7, Hex(0x6a6058));
+      }
       break;
     case Theme::Sea:
-      for (int i = 0; i < 2; ++i)
-        if (place(60, &x, &y)) {
-          Rgb tone[4];
-          Tones(Theme::Meadow, tone);
-          double r = rng.Range(30, 55);
-          ShadeShape(cr, [&](cairo_t* q) { PathEllipse(q, x, y, r + 6, r * 0.8 + 6); }, MakeRamp(Hex(0xd6c27a)), 3, 1.5);
-          ShadeShape(cr, [&](cairo_t* q) { PathEllipse(q, x, y, r, r * 0.8); }, MakeRamp(tone[2]), 4, 1.5);
-          for (int j = 0; j < 6; ++j) Tree(cr, x + rng.Range(-r * 0.6, r * 0.6), y + rng.Range(-r * 0.4, r * 0.4), 6);
-        }
-      for (int i = 0; i < 10; ++i)
-        if (place(8, &x, &y)) {
+      // Wave crests: short pale strokes, dim and never round.
+      for (int i = 0; i < 14; ++i)
+        if (place(10, &x, &y)) {
           cairo_new_path(cr);
-          cairo_rectangle(cr, x - 6, y, 12, 2);
-          SetColor(cr, Hex(0x7ab0e0), 0.7);
+          cairo_move_to(cr, x - 8, y + 1);
+          cairo_curve_to(cr, x - 3, y - 2, x + 3, y - 2, x + 8, y + 1);
+          cairo_set_line_width(cr, 1.5);
+          SetColor(cr, Hex(0x4a6a90), 0.6);
+          cairo_stroke(cr);
+        }
+      if (landmark) {
+        // A breakwater running out from the side of the field.
+        bool left = (c / 4) % 2 == 0;
+        double x0 = left ? -4 : kW - 150, x1 = left ? 150 : kW + 4;
+        CastShadow(cr, [&](cairo_t* q) { cairo_rectangle(q, x0, ly - 6, x1 - x0, 12); }, 5, 6, 0.45);
+        ShadeShape(cr, [&](cairo_t* q) { cairo_rectangle(q, x0, ly - 6, x1 - x0, 12); }, MakeRamp(Hex(0x5a5e66)), 2, 1.5);
+        for (double bx = x0 + 6; bx < x1 - 6; bx += 14) {
+          cairo_new_path(cr);
+          cairo_rectangle(cr, bx, ly - 5, 1.2, 10);
+          SetColor(cr, Hex(0x3a3e46));
           cairo_fill(cr);
         }
+      }
       break;
     case Theme::Factory:
-      for (int i = 0; i < 4; ++i)
-        if (place(34, &x, &y)) Building(cr, x, y, rng.Range(40, 70), rng.Range(30, 60), Hex(0x5a6270));
+      for (int i = 0; i < 3; ++i) {
+        double w = rng.Range(60, 110), h = rng.Range(50, 90);
+        if (place(h / 2 + 6, &x, &y) && (x < 40 || x > 90) && (x < 294 || x > 344))
+          Hall(cr, x, y, w, h, zone > 0.5 ? Hex(0x4a4440) : Hex(0x3e4450));
+      }
       // Floor grilles: dark slatted plates, never lamps (small bright dots
       // would read as bullets among the real ones).
       for (int i = 0; i < 6; ++i)
         if (place(10, &x, &y)) Grille(cr, x, y, rng.Range(14, 24), rng.Range(8, 12), Hex(0x3a3e48));
+      if (landmark) {
+        Pipe(cr, -4, kW + 4, ly - 14, 9, Hex(0x5a5450));
+        Pipe(cr, -4, kW + 4, ly + 14, 6, Hex(0x4e5058));
+      } else if (!k.Held(c) && c % 4 == 0) {
+        // A long shed over half the floor, its shadow thrown across the lane.
+        Hall(cr, (c / 4) % 2 ? 270 : 114, ly, 150, 150, Hex(0x3e4450));
+      }
       break;
     case Theme::Ice:
-      for (int i = 0; i < 5; ++i)
-        if (place(26, &x, &y)) {
-          double r = rng.Range(12, 24);
-          ShadeShape(cr, [&](cairo_t* q) {
-            const double pts[] = {x, y - r, x + r, y + r * 0.6, x - r, y + r * 0.6};
-            PathPolygon(q, pts, 3);
-          }, MakeRamp(Hex(0xdce8f4)), 3, 1.5);
-        }
-      for (int i = 0; i < 4; ++i)
-        if (place(16, &x, &y)) Crater(cr, x, y, rng.Range(6, 14), Hex(0x94b0cc));
+      for (int i = 0; i < 3; ++i)
+        if (place(16, &x, &y)) Rock(cr, x, y, rng.Range(9, 15), rng.Next(), Hex(0x34363e));
+      if (landmark) {
+        // A snowed-in station: low huts along a buried track.
+        double hx = (c / 4) % 2 ? 290 : 90;
+        for (int i = 0; i < 3; ++i) House(cr, hx - 26 + i * 26, ly - 20 + (i % 2) * 40, 20, 30, Hex(0x4a5468));
+      }
       break;
     case Theme::Space:
-      for (int i = 0; i < 60; ++i)
+      // Faint stars: single dim pixels, well below any bullet's brightness.
+      for (int i = 0; i < 50; ++i)
         if (place(2, &x, &y)) {
           double b = rng.Unit();
           cairo_new_path(cr);
-          cairo_rectangle(cr, std::floor(x), std::floor(y), b > 0.9 ? 2 : 1, b > 0.9 ? 2 : 1);
-          SetColor(cr, Mix(Hex(0x8090c0), pal::White, b));
+          cairo_rectangle(cr, std::floor(x), std::floor(y), 1, 1);
+          SetColor(cr, Mix(Hex(0x2a3048), Hex(0x6a7090), b));
           cairo_fill(cr);
         }
-      if (c % 3 == 1 && place(40, &x, &y)) {
-        double r = rng.Range(16, 34);
-        ShadeShape(cr, [&](cairo_t* q) { cairo_arc(q, x, y, r, 0, 2 * M_PI); }, MakeRamp(Hex(0x3e4a5e)), r * 0.25, 1.5);
-      }
       break;
     case Theme::Sky:
     case Theme::Clouds:
@@ -297,21 +610,22 @@ void Objects(cairo_t* cr, const Ctx& k, int c) {
         if (place(60, &x, &y)) Cloud(cr, x, y, rng.Range(30, 56), rng.Next(), t == Theme::Sky ? 1.0 : 0.85);
       break;
     case Theme::Catwalk:
+      // Girder bridges pass over the floor, but never in a cell the layer
+      // stops at: a bridge frozen over the moving floor would look wrong.
       for (int i = 0; i < 2; ++i)
-        if (place(30, &x, &y)) {
-          // A girder bridge across the field with its shadow.
+        if (!k.Held(c) && place(30, &x, &y) && y > top + 30 && y < top + kH - 30) {
           cairo_new_path(cr);
           cairo_rectangle(cr, 0, y + 10, kW, 20);
           SetColor(cr, pal::Ink, 0.35);
           cairo_fill(cr);
-          ShadeShape(cr, [&](cairo_t* q) { cairo_rectangle(q, -4, y - 10, kW + 8, 20); }, MakeRamp(Hex(0x8a7a5a)), 3, 2);
+          ShadeShape(cr, [&](cairo_t* q) { cairo_rectangle(q, -4, y - 10, kW + 8, 20); }, MakeRamp(Hex(0x6a6050)), 3, 2);
           for (double gx = 6; gx < kW; gx += 24) {
             cairo_new_path(cr);
             cairo_move_to(cr, gx, y - 8);
             cairo_line_to(cr, gx + 12, y + 8);
             cairo_line_to(cr, gx + 24, y - 8);
             cairo_set_line_width(cr, 2);
-            SetColor(cr, Hex(0x4a3e2a));
+            SetColor(cr, Hex(0x3a3226));
             cairo_stroke(cr);
           }
         }
@@ -319,8 +633,42 @@ void Objects(cairo_t* cr, const Ctx& k, int c) {
     case Theme::Fortress:
       // Flush deck hatches: square plates with a seam, no lamps, nothing
       // round that could pass for a turret.
-      for (int i = 0; i < 5; ++i)
+      for (int i = 0; i < 4; ++i)
         if (place(14, &x, &y) && x > 80 && x < kW - 80) Hatch(cr, x, y, rng.Range(20, 30), rng.Range(14, 20));
+      for (int i = 0; i < 2; ++i)
+        if (place(10, &x, &y) && x > 80 && x < kW - 80) Grille(cr, x, y, rng.Range(30, 48), 10, Hex(0x4a5262));
+      if (landmark) {
+        // A hangar door across the deck: two striped leaves with a dark seam.
+        double w = 200, h = 96;
+        cairo_new_path(cr);
+        cairo_rectangle(cr, 192 - w / 2 - 3, ly - h / 2 - 3, w + 6, h + 6);
+        SetColor(cr, Hex(0x15171e));
+        cairo_fill(cr);
+        for (int leaf = 0; leaf < 2; ++leaf) {
+          double lx0 = 192 - w / 2 + leaf * (w / 2 + 1);
+          ShadeShape(cr, [&](cairo_t* q) { cairo_rectangle(q, lx0, ly - h / 2, w / 2 - 1, h); }, MakeRamp(Hex(0x3a404c)), 2, 1.2);
+          for (double sy = ly - h / 2 + 8; sy < ly + h / 2 - 6; sy += 12) {
+            cairo_new_path(cr);
+            cairo_rectangle(cr, lx0 + 6, sy, w / 2 - 13, 3);
+            SetColor(cr, Hex(0x2a2e38));
+            cairo_fill(cr);
+          }
+        }
+        // Dull hazard edging at the ends of the seam.
+        for (int e = -1; e <= 1; e += 2) {
+          cairo_new_path(cr);
+          cairo_rectangle(cr, 190, ly + e * (h / 2 - 8) - 6, 4, 12);
+          SetColor(cr, Hex(0x6a5a34));
+          cairo_fill(cr);
+        }
+      } else if (!k.Held(c) && c % 4 == 0) {
+        // Armour blocks at the deck's sides, standing up with long shadows.
+        for (int sd = 0; sd < 2; ++sd) {
+          double bx = sd ? kW - 100 : 70, by = top + kH / 2 + (sd ? 60 : -60);
+          CastShadow(cr, [&](cairo_t* q) { cairo_rectangle(q, bx, by - 30, 30, 60); }, 10, 10, 0.5);
+          ShadeShape(cr, [&](cairo_t* q) { cairo_rectangle(q, bx, by - 30, 30, 60); }, MakeRamp(Hex(0x4e5666)), 3, 1.5);
+        }
+      }
       break;
     default:
       break;
@@ -331,18 +679,18 @@ void Objects(cairo_t* cr, const Ctx& k, int c) {
 void LongFeatures(cairo_t* cr, const Ctx& k, double wy0, double wy1) {
   switch (k.d->theme) {
     case Theme::Meadow:
-      Band(cr, wy0, wy1, 250, 60, 46, k.seed, Hex(0xb09a5a), Hex(0x2a6ab0), Hex(0x7ab8ff));  // river
-      Band(cr, wy0, wy1, 90, 30, 14, k.seed + 9, Hex(0x5a4a30), Hex(0x8a7a5a), Hex(0xb0a070));  // road
+      Band(cr, wy0, wy1, 250, 60, 46, k.seed, Hex(0x4e4a30), Hex(0x1a3a5e), Hex(0x2e5a84));  // river
+      Band(cr, wy0, wy1, 90, 30, 14, k.seed + 9, Hex(0x3a3222), Hex(0x5e5440), Hex(0x6e6450));  // road
       break;
     case Theme::Desert:
-      Band(cr, wy0, wy1, 192, 80, 60, k.seed, Hex(0x4a2e18), Hex(0x6a4424), Hex(0x7a5030));  // canyon
+      Band(cr, wy0, wy1, 192, 80, 60, k.seed, Hex(0x24160c), Hex(0x3a2414), Hex(0x4a2e1a));  // canyon
       break;
     case Theme::Factory:
       for (int i = 0; i < 2; ++i)
         Band(cr, wy0, wy1, i ? 64 : 320, 0, 22, k.seed, pal::Ink, Hex(0x30343c), Hex(0x6a6450));  // conveyor lanes
       break;
     case Theme::Ice:
-      Band(cr, wy0, wy1, 192, 90, 34, k.seed, Hex(0x2a3a5a), Hex(0x3a5a8a), Hex(0x6a90c0));  // open water crack
+      Band(cr, wy0, wy1, 192, 90, 34, k.seed, Hex(0x1c2434), Hex(0x1e2e48), Hex(0x2a4060));  // open water crack
       break;
     case Theme::Fortress: {
       // Armoured deck down the middle with trenches every 112 pixels.
