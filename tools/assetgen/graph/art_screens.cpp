@@ -72,8 +72,177 @@ void FrontBackground(cairo_t* cr) {
   }
 }
 
+// A plate of the side panels: dark inset with a lit upper-left bevel.
+void Plate(cairo_t* cr, double x, double y, double w, double h) {
+  cairo_new_path(cr);
+  PathRoundRect(cr, x + 3, y + 3, w, h, 6);
+  SetColor(cr, pal::Ink, 0.6);
+  cairo_fill(cr);
+  cairo_new_path(cr);
+  PathRoundRect(cr, x, y, w, h, 6);
+  SetColor(cr, Hex(0x1a1e38));
+  cairo_fill_preserve(cr);
+  cairo_set_line_width(cr, 2);
+  SetColor(cr, Hex(0x323a6a));
+  cairo_stroke(cr);
+  cairo_new_path(cr);
+  cairo_move_to(cr, x + 4, y + h - 2);
+  cairo_line_to(cr, x + 2, y + 6);
+  cairo_line_to(cr, x + 6, y + 2);
+  cairo_line_to(cr, x + w - 4, y + 2);
+  cairo_set_line_width(cr, 1);
+  SetColor(cr, Hex(0x4a5690));
+  cairo_stroke(cr);
+}
+
+void Screws(cairo_t* cr, double x, double y, double w, double h) {
+  for (int r = 0; r < 4; ++r) {
+    double rx = x + (r % 2 ? w - 7 : 7), ry = y + (r / 2 ? h - 7 : 7);
+    cairo_new_path(cr);
+    cairo_arc(cr, rx, ry, 2.2, 0, 2 * M_PI);
+    SetColor(cr, Hex(0x0e1020));
+    cairo_fill(cr);
+    cairo_new_path(cr);
+    cairo_move_to(cr, rx - 1.5, ry + 1.5);
+    cairo_line_to(cr, rx + 1.5, ry - 1.5);
+    cairo_set_line_width(cr, 1);
+    SetColor(cr, Hex(0x4a5690));
+    cairo_stroke(cr);
+  }
+}
+
+// The ship as a blueprint: grid, the ship, measuring lines and its name.
+void ShipPlate(cairo_t* cr, double x, double y, double w, double h) {
+  Plate(cr, x, y, w, h);
+  cairo_save(cr);
+  cairo_new_path(cr);
+  PathRoundRect(cr, x + 6, y + 6, w - 12, h - 30, 3);
+  cairo_clip_preserve(cr);
+  SetColor(cr, Hex(0x0c1a3a));
+  cairo_fill(cr);
+  for (double gx = x + 6; gx < x + w; gx += 8) {
+    cairo_rectangle(cr, gx, y, 1, h);
+  }
+  for (double gy = y + 6; gy < y + h; gy += 8) cairo_rectangle(cr, x, gy, w, 1);
+  SetColor(cr, Hex(0x2a4a8a), 0.35);
+  cairo_fill(cr);
+  double cx = x + w / 2, cy = y + 6 + (h - 30) / 2 + 4;
+  // Soft light under the ship.
+  Glow(cr, cx, cy, 44, Hex(0x3a6ab8), 0.35);
+  cairo_save(cr);
+  cairo_translate(cr, cx, cy);
+  DrawShipArt(cr, 1.75);
+  cairo_restore(cr);
+  // Span and length lines.
+  SetColor(cr, Hex(0x7aa8e8), 0.7);
+  cairo_set_line_width(cr, 1);
+  double half = 22 * 1.75;
+  cairo_move_to(cr, cx - half, cy + 52.5);
+  cairo_line_to(cr, cx + half, cy + 52.5);
+  cairo_move_to(cr, cx - half, cy + 48.5);
+  cairo_line_to(cr, cx - half, cy + 56.5);
+  cairo_move_to(cr, cx + half, cy + 48.5);
+  cairo_line_to(cr, cx + half, cy + 56.5);
+  cairo_stroke(cr);
+  cairo_restore(cr);
+  DrawLabel(cr, "KV-7 LANCE", x + w / 2, y + h - 20, 11, Font::Condensed, Align::Center, pal::TextBlue,
+            Hex(0x6aa8e8), 1.2);
+}
+
+// A small window onto one stage's ground with its name under it.
+void StagePlate(cairo_t* cr, double x, double y, double w, double h, int stage) {
+  Plate(cr, x, y, w, h);
+  double vx = x + 6, vy = y + 6, vw = w - 12, vh = h - 24;
+  cairo_save(cr);
+  cairo_new_path(cr);
+  PathRoundRect(cr, vx, vy, vw, vh, 3);
+  cairo_clip(cr);
+  auto fill = [&](uint32_t c) {
+    SetColor(cr, Hex(c));
+    cairo_paint(cr);
+  };
+  auto rect = [&](double a, double b, double c, double d, uint32_t col, double alpha = 1) {
+    cairo_new_path(cr);
+    cairo_rectangle(cr, a, b, c, d);
+    SetColor(cr, Hex(col), alpha);
+    cairo_fill(cr);
+  };
+  auto blob = [&](double a, double b, double r, uint32_t col) {
+    cairo_new_path(cr);
+    PathEllipse(cr, a, b, r * 1.3, r);
+    SetColor(cr, Hex(col));
+    cairo_fill(cr);
+  };
+  auto band = [&](double cxs, double amp, double width, uint32_t col) {
+    cairo_new_path(cr);
+    for (double t = 0; t <= 1.001; t += 0.05)
+      cairo_line_to(cr, cxs + amp * std::sin(t * 5) - width / 2, vy + t * vh);
+    for (double t = 1; t >= -0.001; t -= 0.05)
+      cairo_line_to(cr, cxs + amp * std::sin(t * 5) + width / 2, vy + t * vh);
+    cairo_close_path(cr);
+    SetColor(cr, Hex(col));
+    cairo_fill(cr);
+  };
+  switch (stage) {
+    case 1:  // meadow with its river and road
+      fill(0x2a4723);
+      band(vx + vw * 0.62, 8, 12, 0x1a3a5e);
+      band(vx + vw * 0.2, 4, 3, 0x5e5440);
+      for (int i = 0; i < 5; ++i) blob(vx + 10 + i * 19 % 60, vy + 8 + i * 9, 5, 0x1e3419);
+      break;
+    case 2:  // desert canyon and mesas
+      fill(0x6a4a2b);
+      band(vx + vw * 0.45, 7, 14, 0x3a2414);
+      blob(vx + vw - 14, vy + 12, 9, 0x88633c);
+      blob(vx + 12, vy + vh - 10, 7, 0x7a5733);
+      break;
+    case 3:  // open sea and a coast
+      fill(0x153055);
+      blob(vx + vw + 4, vy + vh / 2, 24, 0x6a4a2b);
+      blob(vx + vw + 6, vy + vh / 2, 21, 0x2a4723);
+      for (int i = 0; i < 4; ++i) rect(vx + 8 + i * 14, vy + 8 + i * 10, 8, 1.5, 0x4a6a90);
+      break;
+    case 4:  // factory plates, a shed and pipes
+      fill(0x30343d);
+      for (double gx = vx; gx < vx + vw; gx += 12) rect(gx, vy, 1, vh, 0x202229);
+      rect(vx + 10, vy + 6, 30, 22, 0x4a505b);
+      rect(vx, vy + vh - 14, vw, 5, 0x5a5450);
+      break;
+    case 5:  // ice field and its open crack
+      fill(0x47576d);
+      band(vx + vw * 0.5, 10, 7, 0x1e2e48);
+      blob(vx + 14, vy + 12, 5, 0x5d6f86);
+      blob(vx + vw - 16, vy + vh - 12, 6, 0x3d4b60);
+      break;
+    default:  // the fortress deck over the stars
+      fill(0x07060e);
+      for (int i = 0; i < 12; ++i) rect(vx + (i * 37) % int(vw), vy + (i * 23) % int(vh), 1, 1, 0x6a7090);
+      rect(vx + vw * 0.2, vy, vw * 0.6, vh, 0x3e4452);
+      for (double gy = vy + 6; gy < vy + vh; gy += 14) rect(vx + vw * 0.2 + 4, gy, vw * 0.6 - 8, 2, 0x1a1d26);
+      break;
+  }
+  // Glass sheen across the window.
+  cairo_pattern_t* g = cairo_pattern_create_linear(vx, vy, vx + vw, vy + vh);
+  cairo_pattern_add_color_stop_rgba(g, 0, 1, 1, 1, 0.12);
+  cairo_pattern_add_color_stop_rgba(g, 0.5, 1, 1, 1, 0.0);
+  cairo_set_source(cr, g);
+  cairo_paint(cr);
+  cairo_pattern_destroy(g);
+  cairo_restore(cr);
+  cairo_new_path(cr);
+  PathRoundRect(cr, vx + 0.5, vy + 0.5, vw - 1, vh - 1, 3);
+  cairo_set_line_width(cr, 1);
+  SetColor(cr, pal::Ink);
+  cairo_stroke(cr);
+  static const char* kNames[6] = {"1  GREEN VALE", "2  RED WASTES", "3  OPEN SEA", "4  FOUNDRY", "5  FROST LINE",
+                                  "6  CITADEL"};
+  double size = FitSize(cr, kNames[stage - 1], 9 / 0.73, Font::Condensed, w - 12);
+  DrawLabel(cr, kNames[stage - 1], x + w / 2, y + h - 15, size, Font::Condensed, Align::Center, pal::TextBlue,
+            Hex(0x6aa8e8), 1.1);
+}
+
 void Border(cairo_t* cr) {
-  // Metal side panels with rivets and a bevel around the play window.
+  // Metal side panels with a bevel around the play window.
   cairo_pattern_t* g = cairo_pattern_create_linear(0, 0, 640, 0);
   cairo_pattern_add_color_stop_rgb(g, 0, 0.10, 0.11, 0.20);
   cairo_pattern_add_color_stop_rgb(g, 0.2, 0.16, 0.18, 0.30);
@@ -82,52 +251,59 @@ void Border(cairo_t* cr) {
   cairo_set_source(cr, g);
   cairo_paint(cr);
   cairo_pattern_destroy(g);
-  // Panel plates.
-  for (int side = 0; side < 2; ++side) {
-    double x0 = side == 0 ? 8 : 520;
-    for (int k = 0; k < 4; ++k) {
-      double y0 = 24 + k * 112;
-      cairo_new_path(cr);
-      PathRoundRect(cr, x0, y0, 112, 100, 6);
-      SetColor(cr, Hex(0x1d2140));
-      cairo_fill_preserve(cr);
-      cairo_set_line_width(cr, 2);
-      SetColor(cr, Hex(0x323a6a));
-      cairo_stroke(cr);
-      for (int r = 0; r < 4; ++r) {
-        double rx = x0 + (r % 2 ? 104 : 8), ry = y0 + (r / 2 ? 92 : 8);
-        Lamp(cr, rx, ry, 1.6, Hex(0x6a78b0));
-      }
-      // Hazard stripes on the lowest plates.
-      if (k == 3) {
-        cairo_save(cr);
-        cairo_rectangle(cr, x0 + 10, y0 + 70, 92, 14);
-        cairo_clip(cr);
-        for (int s = 0; s < 10; ++s) {
-          cairo_new_path(cr);
-          cairo_move_to(cr, x0 + s * 14, y0 + 84);
-          cairo_line_to(cr, x0 + s * 14 + 7, y0 + 84);
-          cairo_line_to(cr, x0 + s * 14 + 21, y0 + 70);
-          cairo_line_to(cr, x0 + s * 14 + 14, y0 + 70);
-          cairo_close_path(cr);
-          SetColor(cr, pal::TextGold, 0.8);
-          cairo_fill(cr);
-        }
-        cairo_restore(cr);
-      }
-    }
+  // Brushed lines across the metal.
+  Rng rng(77);
+  for (int i = 0; i < 160; ++i) {
+    double y = rng.Range(0, 480), x = rng.Range(0, 640), len = rng.Range(20, 90);
+    cairo_new_path(cr);
+    cairo_rectangle(cr, x, std::floor(y), len, 1);
+    SetColor(cr, Hex(0x8090d0), 0.04);
+    cairo_fill(cr);
   }
-  // The name on the left panel, a tag line under it.
+  // Left column: the name, the ship, a warning plate.
+  const double lx = 8, lw = 104, rx = 528, rw = 104;
+  Plate(cr, lx, 14, lw, 100);
+  Screws(cr, lx, 14, lw, 100);
   cairo_save(cr);
-  cairo_translate(cr, 64, 74);
-  double size = FitSize(cr, "KORVANE", 24 / 0.73, Font::Sans, 104);
+  cairo_translate(cr, lx + lw / 2, 62);
+  double size = FitSize(cr, "KORVANE", 24 / 0.73, Font::Sans, 94);
   DrawLabel(cr, "KORVANE", 2, -8, size, Font::Sans, Align::Center, pal::Ink, pal::Ink, 2.5);
   DrawLabel(cr, "KORVANE", 0, -10, size, Font::Sans, Align::Center, pal::Fire1, pal::Fire3, 2.5);
-  DrawLabel(cr, "SHOOTING", 0, 16, 11, Font::Sans, Align::Center, pal::TextBlue, Hex(0x6aa8e8), 1.2);
+  double tag = FitSize(cr, "SKY OF STEEL AND FIRE", 8 / 0.73, Font::Condensed, 92);
+  DrawLabel(cr, "SKY OF STEEL AND FIRE", 0, 20, tag, Font::Condensed, Align::Center, pal::TextBlue, Hex(0x6aa8e8), 1.1);
   cairo_restore(cr);
-  // Bevel and cut-out of the play area (x 128..512, y 16..464).
-  // A dark margin of four pixels between the field and the bevel keeps
-  // numbers that end at the field's edge clear of the frame.
+  ShipPlate(cr, lx, 124, lw, 200);
+  Plate(cr, lx, 334, lw, 132);
+  Screws(cr, lx, 334, lw, 132);
+  // Engraved lines and hazard stripes on the lowest plate.
+  for (int i = 0; i < 4; ++i) {
+    cairo_new_path(cr);
+    cairo_rectangle(cr, lx + 14, 352 + i * 12, lw - 28, 2);
+    SetColor(cr, Hex(0x0e1020));
+    cairo_fill(cr);
+    cairo_rectangle(cr, lx + 14, 354 + i * 12, lw - 28, 1);
+    SetColor(cr, Hex(0x3a4478));
+    cairo_fill(cr);
+  }
+  cairo_save(cr);
+  cairo_rectangle(cr, lx + 10, 412, lw - 20, 14);
+  cairo_clip(cr);
+  for (int st = 0; st < 10; ++st) {
+    cairo_new_path(cr);
+    cairo_move_to(cr, lx + st * 14, 426);
+    cairo_line_to(cr, lx + st * 14 + 7, 426);
+    cairo_line_to(cr, lx + st * 14 + 21, 412);
+    cairo_line_to(cr, lx + st * 14 + 14, 412);
+    cairo_close_path(cr);
+    SetColor(cr, pal::TextGold, 0.7);
+    cairo_fill(cr);
+  }
+  cairo_restore(cr);
+  // Right column: the six skies of the campaign.
+  for (int st = 1; st <= 6; ++st) StagePlate(cr, rx, 14 + (st - 1) * 76, rw, 72, st);
+  // Bevel and cut-out of the play area (x 128..512, y 16..464). A dark
+  // margin of four pixels between the field and the bevel keeps numbers
+  // that end at the field's edge clear of the frame.
   cairo_new_path(cr);
   cairo_rectangle(cr, 118, 6, 404, 468);
   SetColor(cr, Hex(0x0a0c18));

@@ -148,6 +148,9 @@ void DrawMuzzle(cairo_t* cr) {
 
 }  // namespace
 
+// The ship level and at any size, for pictures outside the sprite sheets.
+void DrawShipArt(cairo_t* cr, double scale) { DrawShip(cr, 0, scale, false); }
+
 bool DrawShipGroup(Picture& p) {
   if (p.name == "jiki_001") {
     for (int i = 0; i < 3; ++i) {

@@ -145,6 +145,8 @@ bool DrawBossGroup(Picture& p);
 bool DrawTextGroup(Picture& p);
 bool DrawScreenGroup(Picture& p);
 bool DrawBackgroundGroup(Picture& p);
+// The player ship, level, centred at the origin (for the border art).
+void DrawShipArt(cairo_t* cr, double scale);
 
 // The group a picture belongs to in the gallery.
 const char* GroupOf(const std::string& name);
