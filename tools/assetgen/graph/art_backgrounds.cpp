@@ -707,6 +707,36 @@ void LongFeatures(cairo_t* cr, const Ctx& k, double wy0, double wy1) {
       cairo_rectangle(cr, kW - 64, wy0, 6, wy1 - wy0);
       SetColor(cr, Hex(0x262a34));
       cairo_fill(cr);
+      // Plating: long seams down the deck and a darker walkway in the middle.
+      for (double sx = 112; sx < kW - 100; sx += 40) {
+        cairo_new_path(cr);
+        cairo_rectangle(cr, sx, wy0, 1, wy1 - wy0);
+        SetColor(cr, Hex(0x2e333e));
+        cairo_fill(cr);
+        cairo_rectangle(cr, sx + 1, wy0, 1, wy1 - wy0);
+        SetColor(cr, Hex(0x474e5c));
+        cairo_fill(cr);
+      }
+      cairo_new_path(cr);
+      cairo_rectangle(cr, 172, wy0, 40, wy1 - wy0);
+      SetColor(cr, Hex(0x1a1d26), 0.25);
+      cairo_fill(cr);
+      // Spars reach out from the hull into space every 224 pixels, with
+      // their shadow on nothing but the stars.
+      double firstSpar = std::floor(wy0 / 224) * 224;
+      for (double y = firstSpar; y < wy1 + 224; y += 224)
+        for (int sd = 0; sd < 2; ++sd) {
+          double x0 = sd ? kW - 56 : -4, w = 60, sy = y + 150;
+          ShadeShape(cr, [&](cairo_t* q) { cairo_rectangle(q, x0, sy, w, 14); }, MakeRamp(Hex(0x404654)), 2.5, 1.5);
+          for (double gx = x0 + 6; gx < x0 + w - 6; gx += 12) {
+            cairo_new_path(cr);
+            cairo_move_to(cr, gx, sy + 2);
+            cairo_line_to(cr, gx + 6, sy + 12);
+            cairo_set_line_width(cr, 1.5);
+            SetColor(cr, Hex(0x2a2e38));
+            cairo_stroke(cr);
+          }
+        }
       double first = std::floor(wy0 / 112) * 112;
       for (double y = first; y < wy1 + 112; y += 112) {
         cairo_new_path(cr);
@@ -738,17 +768,17 @@ void LongFeatures(cairo_t* cr, const Ctx& k, double wy0, double wy1) {
         SetColor(cr, pal::Ink);
         cairo_fill(cr);
         cairo_rectangle(cr, x - 7, wy0, 14, wy1 - wy0);
-        SetColor(cr, Hex(0x8a7a5a));
+        SetColor(cr, Hex(0x5a5448));
         cairo_fill(cr);
         cairo_rectangle(cr, x - 5, wy0, 4, wy1 - wy0);
-        SetColor(cr, Hex(0xc0b08a));
+        SetColor(cr, Hex(0x7a7262));
         cairo_fill(cr);
       }
       break;
     case Theme::Haze:
       for (int s = 0; s < 2; ++s) {
         cairo_pattern_t* g = cairo_pattern_create_linear(s ? kW : 0, 0, s ? kW - 60 : 60, 0);
-        cairo_pattern_add_color_stop_rgba(g, 0, 0.75, 0.82, 0.95, 0.35);
+        cairo_pattern_add_color_stop_rgba(g, 0, 0.75, 0.82, 0.95, 0.22);
         cairo_pattern_add_color_stop_rgba(g, 1, 0.75, 0.82, 0.95, 0);
         cairo_set_source(cr, g);
         cairo_rectangle(cr, s ? kW - 60 : 0, wy0, 60, wy1 - wy0);

@@ -30,7 +30,8 @@ int CheckSeams(const std::string& dir) {
   for (int i = 0; i < SheetTableCount; ++i) {
     const SheetInfo& s = SheetTable[i];
     std::string name = s.Path + 11;
-    if (name.compare(0, 3, "bg_") != 0 || s.CellHeight != 448) continue;
+    // Scrolling layers only (the front-end pages are "bg_" pictures too).
+    if ((name.compare(0, 5, "bg_1_") != 0 && name.compare(0, 5, "bg_2_") != 0) || s.CellHeight != 448) continue;
     cairo_surface_t* pic = cairo_image_surface_create_from_png((dir + "/" + name).c_str());
     if (cairo_surface_status(pic) != CAIRO_STATUS_SUCCESS) return 1;
     double inside = 0;
