@@ -262,45 +262,48 @@ void Border(cairo_t* cr) {
   }
   // Left column: the name, the ship, a warning plate.
   const double lx = 8, lw = 104, rx = 528, rw = 104;
-  Plate(cr, lx, 14, lw, 100);
-  Screws(cr, lx, 14, lw, 100);
+  // Both columns end at y 448: the frame-rate counter stands below the
+  // right one at (572, 464).
+  Plate(cr, lx, 8, lw, 100);
+  Screws(cr, lx, 8, lw, 100);
   cairo_save(cr);
-  cairo_translate(cr, lx + lw / 2, 62);
+  cairo_translate(cr, lx + lw / 2, 56);
   double size = FitSize(cr, "KORVANE", 24 / 0.73, Font::Sans, 94);
   DrawLabel(cr, "KORVANE", 2, -8, size, Font::Sans, Align::Center, pal::Ink, pal::Ink, 2.5);
   DrawLabel(cr, "KORVANE", 0, -10, size, Font::Sans, Align::Center, pal::Fire1, pal::Fire3, 2.5);
   double tag = FitSize(cr, "SKY OF STEEL AND FIRE", 8 / 0.73, Font::Condensed, 92);
   DrawLabel(cr, "SKY OF STEEL AND FIRE", 0, 20, tag, Font::Condensed, Align::Center, pal::TextBlue, Hex(0x6aa8e8), 1.1);
   cairo_restore(cr);
-  ShipPlate(cr, lx, 124, lw, 200);
-  Plate(cr, lx, 334, lw, 132);
-  Screws(cr, lx, 334, lw, 132);
+  ShipPlate(cr, lx, 116, lw, 200);
+  const double by = 324;
+  Plate(cr, lx, by, lw, 124);
+  Screws(cr, lx, by, lw, 124);
   // Engraved lines and hazard stripes on the lowest plate.
   for (int i = 0; i < 4; ++i) {
     cairo_new_path(cr);
-    cairo_rectangle(cr, lx + 14, 352 + i * 12, lw - 28, 2);
+    cairo_rectangle(cr, lx + 14, by + 18 + i * 12, lw - 28, 2);
     SetColor(cr, Hex(0x0e1020));
     cairo_fill(cr);
-    cairo_rectangle(cr, lx + 14, 354 + i * 12, lw - 28, 1);
+    cairo_rectangle(cr, lx + 14, by + 20 + i * 12, lw - 28, 1);
     SetColor(cr, Hex(0x3a4478));
     cairo_fill(cr);
   }
   cairo_save(cr);
-  cairo_rectangle(cr, lx + 10, 412, lw - 20, 14);
+  cairo_rectangle(cr, lx + 10, by + 84, lw - 20, 14);
   cairo_clip(cr);
   for (int st = 0; st < 10; ++st) {
     cairo_new_path(cr);
-    cairo_move_to(cr, lx + st * 14, 426);
-    cairo_line_to(cr, lx + st * 14 + 7, 426);
-    cairo_line_to(cr, lx + st * 14 + 21, 412);
-    cairo_line_to(cr, lx + st * 14 + 14, 412);
+    cairo_move_to(cr, lx + st * 14, by + 98);
+    cairo_line_to(cr, lx + st * 14 + 7, by + 98);
+    cairo_line_to(cr, lx + st * 14 + 21, by + 84);
+    cairo_line_to(cr, lx + st * 14 + 14, by + 84);
     cairo_close_path(cr);
     SetColor(cr, pal::TextGold, 0.7);
     cairo_fill(cr);
   }
   cairo_restore(cr);
   // Right column: the six skies of the campaign.
-  for (int st = 1; st <= 6; ++st) StagePlate(cr, rx, 14 + (st - 1) * 76, rw, 72, st);
+  for (int st = 1; st <= 6; ++st) StagePlate(cr, rx, 8 + (st - 1) * 74, rw, 70, st);
   // Bevel and cut-out of the play area (x 128..512, y 16..464). A dark
   // margin of four pixels between the field and the bevel keeps numbers
   // that end at the field's edge clear of the frame.
