@@ -4,6 +4,7 @@
 
 #include <cstdio>
 
+#include "platform/data_path.h"
 #include "platform/graph_tables.h"
 #include "platform/image_check.h"
 #include "platform/platform.h"
@@ -121,7 +122,10 @@ void GraphShutdown() {
 
 int LoadGraph(const char* path) {
   int w = 0, h = 0;
-  const int texture = GraphCount < kMaxGraphs && PictureFitsGrid(path, 1, 1, 0, 0) ? LoadTexture(path, &w, &h) : -1;
+  char buf[1024];
+  const char* file = DataFilePath(path, buf, sizeof buf);
+  const int texture =
+      GraphCount < kMaxGraphs && PictureFitsGrid(file, 1, 1, 0, 0) ? LoadTexture(file, &w, &h) : -1;
   const int handle = texture < 0 ? -1 : AddGraph(texture, 0, 0, w, h);
   LogLoad(path, 1, 1, 1, 0, 0, handle > 0);
   return handle;
@@ -131,10 +135,12 @@ int LoadGraph(const char* path) {
 // larger than the grid but not smaller. On failure no handle is written.
 int LoadDivGraph(const char* path, int allNum, int xNum, int yNum, int w, int h, int* handles) {
   int ok = 0;
+  char buf[1024];
+  const char* file = DataFilePath(path, buf, sizeof buf);
   if (handles && allNum >= 1 && xNum >= 1 && yNum >= 1 && w >= 1 && h >= 1 && allNum <= xNum * yNum &&
-      GraphCount + allNum <= kMaxGraphs && PictureFitsGrid(path, xNum, yNum, w, h)) {
+      GraphCount + allNum <= kMaxGraphs && PictureFitsGrid(file, xNum, yNum, w, h)) {
     int sheetW = 0, sheetH = 0;
-    const int texture = LoadTexture(path, &sheetW, &sheetH);
+    const int texture = LoadTexture(file, &sheetW, &sheetH);
     if (texture >= 0 && sheetW >= xNum * w && sheetH >= yNum * h) {
       for (int i = 0; i < allNum; ++i) handles[i] = AddGraph(texture, (i % xNum) * w, (i / xNum) * h, w, h);
       ok = 1;

@@ -9,6 +9,7 @@
 
 #include <sys/stat.h>
 
+#include "platform/data_path.h"
 #include "platform/platform.h"
 #include "platform/sound_internal.h"
 
@@ -264,6 +265,8 @@ static void ClearForLoad(SoundData* s, int bufferNum) {
 // The record is built in its table slot (a decoder must not move once open)
 // and only marked used, under the lock, when it is complete.
 int LoadSoundMem(const char* path, int bufferNum, int /*unionHandle*/) {
+  char buf[1024];
+  path = DataFilePath(path, buf, sizeof buf);
   if (!path) return -1;
   int index = 0;
   while (index < SoundMaxHandles && SoundTable[index].Used) index++;

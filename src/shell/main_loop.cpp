@@ -12,6 +12,7 @@ int OffscreenScreen = -1;
 int WindowScale = 0;
 int WindowWidth = 640;
 int WindowHeight = 480;
+int ScreenModeOverride = -1;
 
 void SetupPlatform() {
   SetMainWindowText("Korvane");
@@ -28,7 +29,7 @@ void SetupPlatform() {
   SetFullScreenScalingMode(widest % 640 == 0 ? DX_FSSCALINGMODE_NEAREST : DX_FSSCALINGMODE_BILINEAR, FALSE);
 
   LoadScreenFile();
-  switch (ScreenFile.ScreenMode) {
+  switch (ScreenModeOverride >= 0 ? ScreenModeOverride : ScreenFile.ScreenMode) {
     case 0:
       if (MessageBoxA(nullptr, "フルスクリーンで起動しますか？", "スクリーン設定", MB_YESNO | MB_ICONQUESTION) == IDNO) {
         WindowScale = 0;

@@ -5,6 +5,9 @@ extern int OffscreenScreen;  // the 640 x 480 image everything is drawn into
 extern int WindowScale;      // 0: 640 x 480, 1: 1280 x 960
 extern int WindowWidth;
 extern int WindowHeight;
+// A screen mode (1..3) chosen on the command line for this start only, or -1.
+// The saved mode is kept and written back as it was.
+extern int ScreenModeOverride;
 
 enum FrameResult {
   FRAME_CONTINUE = 0,

@@ -156,3 +156,5 @@ int CheckSeams(const std::string& pictureDir);
 int CheckBullets(const std::string& pictureDir);
 int CheckCells(const std::string& pictureDir);
 int WriteGallery(const std::string& pictureDir, const std::string& outDir);
+// The game's desktop icon at the usual sizes: outDir/hicolor/NxN/apps/korvane.png.
+bool DrawIcons(const std::string& outDir);

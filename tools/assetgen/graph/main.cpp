@@ -3,6 +3,7 @@
 // assetgen_graph --check-seams PICTUREDIR   reports how visible background seams are
 // assetgen_graph --check-bullets PICTUREDIR bullet contrast against every stage's ground
 // assetgen_graph --check-cells PICTUREDIR   sprite sheets with repeated animation cells
+// assetgen_graph --icons OUTDIR    the desktop icon, OUTDIR/hicolor/NxN/apps/korvane.png
 // assetgen_graph --gallery OUTDIR [PICTUREDIR]
 //                                  one contact sheet per group (pictures from
 //                                  PICTUREDIR, default: drawn afresh into OUTDIR/pictures)
@@ -121,6 +122,7 @@ int main(int argc, char** argv) {
     if (!MakeDir(out)) return 1;
     return WriteGallery(pics, out) == 0 ? 0 : 1;
   }
+  if (argc == 3 && std::strcmp(argv[1], "--icons") == 0) return DrawIcons(argv[2]) ? 0 : 1;
   if (argc == 3 && std::strcmp(argv[1], "--check-seams") == 0) return CheckSeams(argv[2]);
   if (argc == 3 && std::strcmp(argv[1], "--check-bullets") == 0) return CheckBullets(argv[2]);
   if (argc == 3 && std::strcmp(argv[1], "--check-cells") == 0) return CheckCells(argv[2]);
