@@ -11,6 +11,6 @@ trap 'rm -rf "$work"' EXIT
 mkdir -p "$out" "$work/save" "$work/replay"
 ln -s "$data" "$work/data"
 "$runner" --dir "$work" --frames 90 --shot "90:$out/title.png" >/dev/null
-"$runner" --dir "$work" --bot --keepalive --frames 3000 --shot "1500:$out/stage1.png" --shot "3000:$out/stage1-later.png" >/dev/null
+"$runner" --dir "$work" --bot --keepalive --frames 3000 --shot "3000:$out/stage1.png" >/dev/null
 "$runner" --dir "$work" --stage 3 --bot --keepalive --frames 2400 --shot "2400:$out/stage3.png" >/dev/null
 ls "$out"

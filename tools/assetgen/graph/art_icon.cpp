@@ -48,6 +48,7 @@ void DrawFighter(cairo_t* cr) {
   cairo_save(cr);
   cairo_translate(cr, 32, 35);
   for (int s = -1; s <= 1; s += 2) Glow(cr, s * 4.5, 21, 6, pal::Engine, 0.95);
+  ShadeShape(cr, [](cairo_t* c) { PathMirrored(c, kHull, 11); }, MakeRamp(pal::PlayerSilver), 2.2);
   for (int s = -1; s <= 1; s += 2) {
     ShadeShape(cr, [&](cairo_t* c) {
       cairo_save(c);
@@ -56,7 +57,6 @@ void DrawFighter(cairo_t* cr) {
       cairo_restore(c);
     }, MakeRamp(pal::PlayerHull), 2);
   }
-  ShadeShape(cr, [](cairo_t* c) { PathMirrored(c, kHull, 11); }, MakeRamp(pal::PlayerSilver), 2.2);
   ShadeShape(cr, [](cairo_t* c) { PathEllipse(c, 0, -7, 3, 6); }, MakeRamp(pal::Canopy), 1.2, 1.4);
   cairo_restore(cr);
 }
@@ -87,7 +87,7 @@ bool DrawIcons(const std::string& outDir) {
   for (int size : sizes) {
     const std::string n = std::to_string(size);
     std::string dir = outDir;
-    for (const std::string part : {"/hicolor", "/" + n + "x" + n, "/apps"}) {
+    for (const std::string& part : {std::string("/hicolor"), "/" + n + "x" + n, std::string("/apps")}) {
       dir += part;
       mkdir(dir.c_str(), 0755);
     }
