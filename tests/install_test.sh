@@ -3,7 +3,8 @@
 # then the installed binary run headless from an unrelated folder finds its
 # data beside itself and keeps its saves under XDG_DATA_HOME (or ~/.local/share),
 # made private on first start; a run folder of its own still keeps the saves;
-# without data it names the folders it looked in and fails.
+# a missing picture or sound is skipped with one line on stderr; without data
+# it names the folders it looked in and fails.
 # usage: install_test.sh BUILD_DIR DATA_DIR WITH_ICONS(0|1) CONFIGURED_DATA_DIR
 set -euo pipefail
 build=$1 data=$2 icons=$3 configured=$4
@@ -71,6 +72,16 @@ mkdir -p "$work/run/save" "$work/run/replay"
 (cd "$work/run" && HOME=$work/home2 XDG_DATA_HOME=$work/xdg2 "$game" --headless 30) || bad "run-folder run failed"
 saves_ok "$work/run"
 [ ! -e "$work/xdg2" ] || bad "a run folder's start made the player's folder"
+
+# One picture and one sound missing: skipped, one line each on stderr, the game runs on.
+pic=$top/share/korvane/graph/font_fps.png
+snd=$(find "$top/share/korvane/sound" -name '*.wav' | sort | head -1)
+mv "$pic" "$work/pic.png"; mv "$snd" "$work/snd.wav"
+(cd "$work/elsewhere" && XDG_DATA_HOME=$work/xdg "$game" --headless 30) 2> "$work/err1.txt" || bad "a missing picture stopped the game"
+[ "$(grep -c "picture $pic skipped" "$work/err1.txt")" = 1 ] || bad "no single line for the missing picture"
+[ "$(grep -c "sound $snd skipped" "$work/err1.txt")" = 1 ] || bad "no single line for the missing sound"
+[ "$(wc -l < "$work/err1.txt")" = 2 ] || { cat "$work/err1.txt"; bad "other lines on stderr"; }
+mv "$work/pic.png" "$pic"; mv "$work/snd.wav" "$snd"
 
 # The data moved away: a clear message naming where it looked, a failing exit.
 if [ -d "$configured/graph" ]; then

@@ -63,7 +63,10 @@ void ClearTarget(int textureIndex) {
 int LoadTexture(const char* path, int* w, int* h) {
   if (!Platform.Initialised || !path || TextureCount >= kMaxTextures) return -1;
   SDL_Surface* surface = IMG_Load(path);
-  if (!surface) return -1;
+  if (!surface) {  // missing or undecodable: skipped, with one line naming it
+    std::fprintf(stderr, "Korvane: picture %s skipped: %s\n", path, IMG_GetError());
+    return -1;
+  }
   SDL_Texture* texture = SDL_CreateTextureFromSurface(Platform.Renderer, surface);
   *w = surface->w;
   *h = surface->h;

@@ -3,6 +3,7 @@
 // play buffer its own decoder.
 #include <SDL.h>
 
+#include <cerrno>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -134,7 +135,10 @@ static int CheckWavHeader(const char* path, unsigned char* data, size_t size) {
 static unsigned char* ReadWholeFile(const char* path, size_t* size) {
   // Only a regular file: a FIFO would wait and a device never end.
   struct stat st;
-  if (stat(path, &st) != 0) return nullptr;
+  if (stat(path, &st) != 0) {
+    RefuseSound(path, strerror(errno));
+    return nullptr;
+  }
   if (!S_ISREG(st.st_mode)) {
     RefuseSound(path, "not a regular file");
     return nullptr;
