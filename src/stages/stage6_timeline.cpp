@@ -2,7 +2,7 @@
 // (x 182..458) over open space; ground kinds stay on it (x 205..435).
 //
 // Plan (frames; a breather of 150+ frames after each section):
-//     60- 990 Approach: lungers and homing gunners; hatch and drop guns sit in
+//     60- 990 Approach: lungers and homing drones; hatch and drop guns sit in
 //             the deck's trenches; a tank holds station against the scroll.
 //   1220-2310 Deck guns: drop guns and hatches in the trenches, tanks driving
 //             up and down the deck, twin gunships above.
@@ -38,8 +38,8 @@ const StageEvent kEvents[] = {
     SPAWN(118, 230, kTop32, 90, 5, 6, 0, 0, 0, 0, 0),
     SPAWN(176, 180, kTop32, 90, 11, 13, 0, 0, 0, 0, 0),
     SPAWN(190, 460, kTop32, 90, 11, 13, 0, 0, 0, 0, 0),
-    SPAWN(248, kLeft32, 60, 20, 11, 101, 0, 24, 5, 7, 0),
-    SPAWN(263, kRight32, 60, 160, 11, 101, 0, 24, 5, 7, 0),
+    SPAWN(248, kLeft32, 60, 20, 11, 101, 0, 24, 5, 6, 0),
+    SPAWN(263, kRight32, 60, 160, 11, 101, 0, 24, 5, 6, 0),
     SPAWN(280, 410, kTop32, 90, 5, 6, 0, 0, 0, 0, 0),
     SPAWN(336, 280, kTop32, 90, 11, 1, 0, 0, 0, 0, 0),
     SPAWN(357, 360, kTop32, 90, 11, 1, 0, 0, 0, 0, 0),
