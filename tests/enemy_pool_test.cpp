@@ -3,6 +3,7 @@
 #include "enemies/enemy_sprites.h"
 #include "enemies_fixture.h"
 #include "shell/sheet_table.h"
+#include "stages/boss_framework.h"
 
 namespace {
 

@@ -1,8 +1,11 @@
-// The behaviour routines of the enemy kinds, one per kind, and the switch
-// that picks one by (family, variant).
+// The behaviour routines of the ordinary enemy kinds, one per kind. The
+// bosses' routines live with their stages.
 #pragma once
 
 // Runs the behaviour of the enemy in `slot`; kinds without one do nothing.
+// UpdateEnemies calls it; the table that picks a routine by (family,
+// variant) is the game's kind dispatch (stages/kind_dispatch.cpp), which
+// sees both these routines and the bosses'.
 void RunEnemyBehaviour(int slot);
 
 // Spawners, emitters and ground effects (spawners_and_ground_effects.cpp).
@@ -58,17 +61,6 @@ void RunHatchCar(int slot);           // 3/11
 
 // Medium gunships, 9/0 .. 9/11 (medium_air.cpp).
 void RunMediumAir(int slot, int variant);
-
-// The stage-one boss and its set pieces (stage_one_boss.cpp).
-void RunBossInstallation(int slot);  // 0/101
-void RunBossFlyBy(int slot);         // 7/101
-void RunBossFirstForm(int slot);     // 7/102
-void RunBossHatchGun(int slot);      // 8/101
-void RunBossSideGun(int slot);       // 8/102
-void RunBossTurret(int slot);        // 9/101
-void RunBossSecondForm(int slot);    // 7/103
-void RunBossLauncher(int slot);      // 8/103
-void RunBossPlate(int slot);         // 9/102
 
 // Gunships and heavy ground vehicles (gunships_and_heavy_ground.cpp).
 void RunFourGunGunship(int slot);         // 7/0

@@ -8,7 +8,6 @@
 #include "field/enemy_bullets.h"
 #include "field/player.h"
 #include "platform/platform.h"
-#include "stages/stage_script.h"
 
 ShipBox EnemyShipBox;
 
@@ -65,25 +64,6 @@ int ApproachSpeed(int current, int target) {
   else if (a <= 80) speed = 300;
   else speed = 400;
   return d > 0 ? -speed : speed;
-}
-
-void BossDeathSequence(int x, int y, int slot, int t) {
-  EnemyRecord& e = Enemies[slot];
-  if (e.Timer < 60) {
-    e.VelX100 = 0;
-    e.VelY100 = 0;
-  }
-  if (t >= 60 && t < 180 && t % 4 == 0) {
-    const int ox = GetRand(128) - 64;
-    const int oy = GetRand(128) - 64;
-    SpawnEffect(x + ox, y + oy, 1, 0);
-  }
-  if (t >= 180) {
-    SpawnEffect(x, y, 6, 0);
-    SpawnEnemy(96, -16, 0, 11, 111, 1, x, y, 0, 0);
-    RemoveEnemy(slot);
-    BossPresent = 0;
-  }
 }
 
 bool ShipOverhead(int slot) {

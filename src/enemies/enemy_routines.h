@@ -26,8 +26,6 @@ void AttachChildren(int count, int slot, int first, int keepPosition, int scroll
                     int copyFlash);
 // A velocity in hundredths that eases current toward target.
 int ApproachSpeed(int current, int target);
-// One frame of a boss's death: stop, scattered blasts, the final blast.
-void BossDeathSequence(int x, int y, int slot, int t);
 // True while the ship's hit box touches or overlaps the enemy's box.
 bool ShipOverhead(int slot);
 

@@ -5,6 +5,8 @@
 #include "field/effects.h"
 #include "field/enemy_bullets.h"
 #include "field/hud.h"
+#include "platform/platform.h"
+#include "stages/stage_script.h"
 
 void TakePartSlots(int body, int firstLink, int count) {
   for (int k = 0; k < count; ++k) Enemies[body].Link[firstLink + k] = (body + 1 + k) % EnemyPoolSize;
@@ -99,6 +101,25 @@ void PayBossScore(int body) {
   e.ScoreValue = 0;
   e.ScoreFloor = 0;
   e.ScoreDecay = 0;
+}
+
+void BossDeathSequence(int x, int y, int slot, int t) {
+  EnemyRecord& e = Enemies[slot];
+  if (e.Timer < 60) {
+    e.VelX100 = 0;
+    e.VelY100 = 0;
+  }
+  if (t >= 60 && t < 180 && t % 4 == 0) {
+    const int ox = GetRand(128) - 64;
+    const int oy = GetRand(128) - 64;
+    SpawnEffect(x + ox, y + oy, 1, 0);
+  }
+  if (t >= 180) {
+    SpawnEffect(x, y, 6, 0);
+    SpawnEnemy(96, -16, 0, 11, 111, 1, x, y, 0, 0);
+    RemoveEnemy(slot);
+    BossPresent = 0;
+  }
 }
 
 void BeginFinalDestruction(int body, const BossPart* parts, int count) {

@@ -109,6 +109,11 @@ void PayBossScore(int body);
 // the score paid and the parts killed.
 void BeginFinalDestruction(int body, const BossPart* parts, int count);
 
+// One update of a boss's death at Timer t: stopped for the first 60 updates,
+// scattered blasts from 60 to 179, and at 180 the final blast, the bonus
+// emitter, the body removed and BossPresent cleared.
+void BossDeathSequence(int x, int y, int slot, int t);
+
 // One destroyed update of the last form: BeginFinalDestruction the first
 // time (flag is not yet `mark`; it is then set to it), then
 // BossDeathSequence, which ends the boss at Timer 180, clears BossPresent and

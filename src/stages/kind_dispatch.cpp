@@ -1,7 +1,12 @@
+// The kind-to-routine table: which behaviour routine runs an enemy of a given
+// (family, variant). It lives with the stages because it names the routines
+// of both the ordinary kinds and the bosses; the pool only calls
+// RunEnemyBehaviour and never sees a boss.
 #include "enemies/enemy_behaviours.h"
 #include "enemies/enemy_kinds.h"
 #include "enemies/enemy_pool.h"
 #include "stages/ending.h"
+#include "stages/stage1_boss.h"
 #include "stages/stage2_boss.h"
 #include "stages/stage3_boss.h"
 #include "stages/stage4_boss.h"

@@ -5,7 +5,8 @@
 // turning plate fight on until the boss's death blasts end the stage's hold.
 // The bonus rides on the turret and the launcher, which the hull destroys as
 // it falls.
-#include "enemies/enemy_behaviours.h"
+#include "stages/stage1_boss.h"
+
 #include "enemies/enemy_pool.h"
 #include "enemies/enemy_routines.h"
 #include "field/angles.h"
