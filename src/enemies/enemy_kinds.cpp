@@ -1,5 +1,7 @@
 #include "enemies/enemy_kinds.h"
 
+#include <iterator>
+
 #include "enemies/enemy_pool.h"
 #include "enemies/enemy_sprites.h"
 #include "field/angles.h"
@@ -26,9 +28,9 @@ const KeepRect kKeepRects[] = {
 
 constexpr int PA = PartTakesParentAngle;
 
-// Parts in spawn order; a kind's parts are a run of this table.
-const KindPart kParts[] = {
-    // 1/0 carrier: 0..6
+// Each kind's parts, in spawn order.
+// 1/0 carrier
+constexpr KindPart kPartsOf1_0[] = {
     {0, -24, 90, 2, 3, 0, 0, 0},
     {-26, 18, 90, 2, 4, 0, 0, 0},
     {26, 18, 90, 2, 4, 0, -80, 0},
@@ -36,49 +38,94 @@ const KindPart kParts[] = {
     {8, 18, 90, 2, 6, 0, -75, 0},
     {-8, 34, 90, 2, 6, 0, -60, 0},
     {8, 34, 90, 2, 6, 0, -60, 0},
-    // 1/1 carrier: 7..12
+};
+// 1/1 carrier
+constexpr KindPart kPartsOf1_1[] = {
     {-24, 24, 90, 2, 6, 1, -60, 0},
     {24, 24, 90, 2, 6, 1, -60, 0},
     {-24, 0, 90, 2, 6, 1, -70, 0},
     {24, 0, 90, 2, 6, 1, -70, 0},
     {-24, -24, 90, 2, 6, 1, -80, 0},
     {24, -24, 90, 2, 6, 1, -80, 0},
-    // 3/0: 13..14
+};
+// 3/0
+constexpr KindPart kPartsOf3_0[] = {
     {-28, 0, 90, 4, 0, 0, 0, 0},
     {28, 0, 90, 4, 0, 0, 0, 0},
-    // 3/1: 15
+};
+// 3/1
+constexpr KindPart kPartsOf3_1[] = {
     {0, 0, PA, 4, 5, 0, 0, 0},
-    // 3/2: 16
+};
+// 3/2
+constexpr KindPart kPartsOf3_2[] = {
     {0, 0, 90, 4, 2, 0, 0, 0},
-    // 3/3: 17
+};
+// 3/3
+constexpr KindPart kPartsOf3_3[] = {
     {0, 0, 90, 4, 3, 0, 0, 0},
-    // 3/4: 18
+};
+// 3/4
+constexpr KindPart kPartsOf3_4[] = {
     {0, 0, 90, 0, 5, 0, 0, 0},
-    // 3/10: 19
+};
+// 3/10
+constexpr KindPart kPartsOf3_10[] = {
     {0, 0, PA, 4, 5, 1, 0, 0},
-    // 3/11: 20..21
+};
+// 3/11
+constexpr KindPart kPartsOf3_11[] = {
     {0, 0, PA, 4, 6, 1, -10, 0},
     {0, 0, PA, 4, 6, 1, -60, 0},
-    // tank turrets 5/0..5/4, 5/10, 5/11, 5/12: 22..29
+};
+// 5/0 tank: its turret
+constexpr KindPart kPartsOf5_0[] = {
     {0, 0, PA, 6, 0, 0, 0, 0},
+};
+// 5/1 tank: its turret
+constexpr KindPart kPartsOf5_1[] = {
     {0, 0, PA, 6, 0, 1, 0, 0},
+};
+// 5/2 tank: its turret
+constexpr KindPart kPartsOf5_2[] = {
     {0, 0, PA, 6, 0, 2, 0, 0},
+};
+// 5/3 tank: its turret
+constexpr KindPart kPartsOf5_3[] = {
     {0, 0, PA, 6, 0, 3, 0, 0},
+};
+// 5/4 tank: its turret
+constexpr KindPart kPartsOf5_4[] = {
     {0, 0, PA, 6, 0, 4, 0, 0},
+};
+// 5/10 tank: its turret
+constexpr KindPart kPartsOf5_10[] = {
     {0, 0, PA, 6, 0, 5, 0, 0},
+};
+// 5/11 tank: its turret
+constexpr KindPart kPartsOf5_11[] = {
     {0, 0, PA, 6, 0, 6, 0, 0},
+};
+// 5/12 tank: its turret
+constexpr KindPart kPartsOf5_12[] = {
     {0, 0, PA, 6, 0, 7, 0, 0},
-    // 7/0: 30..33
+};
+// 7/0
+constexpr KindPart kPartsOf7_0[] = {
     {0, 0, 90, 8, 3, 0, 0, 0},
     {0, 0, 90, 8, 3, 0, 0, 0},
     {0, 0, 0, 8, 10, 0, 0, 0},
     {0, 0, 0, 8, 10, 1, 0, 0},
-    // 7/1: 34..37
+};
+// 7/1
+constexpr KindPart kPartsOf7_1[] = {
     {0, 0, 90, 8, 2, 0, 0, 0},
     {0, 0, 90, 8, 2, 0, 0, 0},
     {0, 0, 90, 8, 2, 1, 0, 0},
     {0, 0, 90, 8, 2, 1, 0, 0},
-    // 7/102: 38..44
+};
+// 7/102
+constexpr KindPart kPartsOf7_102[] = {
     {-20, 26, 270, 8, 101, -60, 0, 0},  // the front pair opens first
     {20, 26, 270, 8, 101, -60, 0, 0},
     {-20, -26, 270, 8, 101, -80, 0, 0},  // the rear pair 20 updates later
@@ -86,14 +133,20 @@ const KindPart kParts[] = {
     {-60, 0, 270, 8, 102, 0, 0, 0},
     {60, 0, 270, 8, 102, 0, 0, 0},
     {0, 0, 270, 9, 101, -150, 0, 0},
-    // 7/103: 45..46
+};
+// 7/103
+constexpr KindPart kPartsOf7_103[] = {
     {0, 0, 45, 8, 103, 0, 0, 0},
     {0, 0, 0, 9, 102, 0, 0, 0},
-    // 7/201: 47..49
+};
+// 7/201
+constexpr KindPart kPartsOf7_201[] = {
     {0, 0, 90, 8, 201, 0, 0, 0},
     {0, 0, 0, 8, 202, 0, 0, 0},
     {0, 0, 0, 8, 202, 0, 0, 0},
-    // 7/302: 50..59
+};
+// 7/302
+constexpr KindPart kPartsOf7_302[] = {
     {-84, -8, 0, 8, 301, 0, 0, 0},
     {84, -8, 0, 8, 301, 1, 0, 0},
     {-100, 24, 0, 9, 301, 0, 0, 0},
@@ -104,7 +157,9 @@ const KindPart kParts[] = {
     {56, 16, 90, 9, 302, 0, 0, 0},
     {56, 0, 90, 9, 302, 0, 0, 0},
     {56, -16, 90, 9, 302, 0, 0, 0},
-    // 7/402: 60..68
+};
+// 7/402
+constexpr KindPart kPartsOf7_402[] = {
     {0, 0, 90, 8, 401, 0, 0, 0},
     {44, -44, 270, 8, 402, 0, 1, 0},
     {-44, -44, 270, 8, 402, 0, -1, 0},
@@ -114,19 +169,29 @@ const KindPart kParts[] = {
     {28, 12, 0, 8, 403, 0, 0, 0},
     {-72, -24, 0, 8, 403, 1, 0, 0},
     {72, -24, 0, 8, 403, 1, 0, 0},
-    // 7/601: 69..72
+};
+// 7/601
+constexpr KindPart kPartsOf7_601[] = {
     {-88, -80, 90, 10, 601, 0, 0, 0},
     {88, -80, 90, 10, 601, 0, 0, 0},
     {-88, 32, 90, 10, 602, 0, 0, 0},
     {88, 32, 90, 10, 602, 0, 0, 0},
-    // 7/602: 73
+};
+// 7/602
+constexpr KindPart kPartsOf7_602[] = {
     {0, 0, 0, 10, 603, 0, 0, 0},
-    // 9/4: 74..75
+};
+// 9/4
+constexpr KindPart kPartsOf9_4[] = {
     {0, 0, 90, 10, 3, 0, 0, 0},
     {0, 0, 90, 10, 3, 0, 1, 0},
-    // 9/5: 76
+};
+// 9/5
+constexpr KindPart kPartsOf9_5[] = {
     {0, 0, 90, 10, 3, 1, 0, 0},
-    // 9/401: 77..83
+};
+// 9/401
+constexpr KindPart kPartsOf9_401[] = {
     {-48, -16, 90, 8, 404, 0, 0, 0},
     {48, -16, 90, 8, 404, 1, 0, 0},
     {0, -48, 0, 10, 401, 0, 0, 0},
@@ -134,7 +199,9 @@ const KindPart kParts[] = {
     {40, 24, 0, 10, 402, 1, 0, 0},
     {0, -88, 0, 10, 403, 0, 0, 0},
     {0, 0, 0, 10, 404, 0, 0, 0},
-    // 9/501: 84..92
+};
+// 9/501
+constexpr KindPart kPartsOf9_501[] = {
     {-120, -68, 0, 11, 501, 0, 0, 0},
     {120, -68, 0, 11, 501, 0, 0, 0},
     {0, 24, 0, 8, 501, 0, 0, 0},
@@ -144,13 +211,17 @@ const KindPart kParts[] = {
     {60, -4, 0, 7, 501, 1, 0, 0},
     {-116, -14, 0, 7, 502, 0, 0, 0},
     {116, -14, 0, 7, 502, 1, 0, 0},
-    // 9/502: 93..97
+};
+// 9/502
+constexpr KindPart kPartsOf9_502[] = {
     {-120, -68, 0, 11, 501, 0, 0, 0},
     {120, -68, 0, 11, 501, 1, 0, 0},
     {0, 24, 0, 8, 501, 0, 0, 0},
     {-38, 0, 0, 10, 501, 0, 0, 0},
     {38, 0, 0, 10, 501, 0, 0, 0},
-    // 9/701: 98..106
+};
+// 9/701
+constexpr KindPart kPartsOf9_701[] = {
     {0, 32, 90, 10, 701, 0, 0, 0},
     {0, 0, 345, 8, 701, 0, 0, 0},
     {0, 0, 355, 8, 701, 0, 0, 0},
@@ -160,7 +231,9 @@ const KindPart kParts[] = {
     {0, 0, 185, 8, 701, 1, 0, 0},
     {0, 0, 175, 8, 701, 1, 0, 0},
     {0, 0, 165, 8, 701, 1, 0, 0},
-    // 11/901: 107..108
+};
+// 11/901
+constexpr KindPart kPartsOf11_901[] = {
     {320, 0, PA, 11, 902, 0, 0, 0},
     {320, 480, PA, 11, 902, 0, 0, 0},
 };
@@ -176,15 +249,15 @@ constexpr int SPAWNER = EncodedSpawnerVariant;
 // Anim column: cells/delay, and cells/delay/hit offset.
 #define AN(cells, delay) cells, delay, -1
 #define AN3(cells, delay, hit) cells, delay, hit
-#define NOPARTS 0, 0
-#define PARTS(first, count) first, count
+#define NOPARTS nullptr, 0
+#define PARTS(list) list, static_cast<int>(std::size(list))
 // Muzzle column.
 #define MZ_NONE 0, 0, 0
 #define MZ_D(d) d, 0, 0
 #define MZ_XY(x, y) 0, x, y
 #define MZ_DXY(d, x, y) d, x, y
 
-const KindRow kKinds[] = {
+constexpr KindRow kKinds[] = {
     // fam var   HP    score           box       set  anim            flags     muzzle          keep       rot parts
     {0, 0, 9999, NONE, 0, 0, 0, AN(4, 6), 0, MZ_NONE, KEEP_M32, 0, NOPARTS},
     {0, 1, 9999, NONE, 0, 0, 1, AN(4, 6), 0, MZ_NONE, KEEP_M42, 0, NOPARTS},
@@ -196,8 +269,8 @@ const KindRow kKinds[] = {
     {0, 101, 9999, NONE, 0, 0, 90, AN3(1, 0, 1), P | K, MZ_NONE, KEEP_M82, 0, NOPARTS},
     {0, SPAWNER, 9999, NONE, 0, 0, 0, AN3(1, 0, 1), 0, MZ_NONE, KEEP_M32, 0, NOPARTS},
 
-    {1, 0, 1000, CLS(6), 32, 32, 10, AN(3, 8), S, MZ_NONE, KEEP_M82, 1, PARTS(0, 7)},
-    {1, 1, 650, CLS(6), 32, 32, 11, AN(4, 8), 0, MZ_NONE, KEEP_M82, 1, PARTS(7, 6)},
+    {1, 0, 1000, CLS(6), 32, 32, 10, AN(3, 8), S, MZ_NONE, KEEP_M82, 1, PARTS(kPartsOf1_0)},
+    {1, 1, 650, CLS(6), 32, 32, 11, AN(4, 8), 0, MZ_NONE, KEEP_M82, 1, PARTS(kPartsOf1_1)},
     {1, 2, 620, CLS(6), 30, 30, 12, AN3(1, 0, 1), S, MZ_D(80), KEEP_M82, 1, NOPARTS},
 
     {2, 3, 9999, NONE, 0, 0, 139, AN3(1, 0, 1), K, MZ_D(12), KEEP_M32, 1, NOPARTS},
@@ -205,18 +278,18 @@ const KindRow kKinds[] = {
     {2, 6, 9999, NONE, 0, 0, 142, AN3(1, 0, 5), K, MZ_NONE, KEEP_M32, 1, NOPARTS},
     {2, 10, 9999, NONE, 0, 0, 6, AN3(1, 0, 1), 0, MZ_NONE, KEEP_M82, 0, NOPARTS},
 
-    {3, 0, 250, CLS(5), 28, 24, 20, AN(4, 8), S, MZ_NONE, KEEP_M42, 1, PARTS(13, 2)},
-    {3, 1, 250, CLS(5), 28, 28, 21, AN(3, 8), S, MZ_NONE, KEEP_M42, 1, PARTS(15, 1)},
-    {3, 2, 150, CLS(4), 20, 20, 22, AN(4, 8), S, MZ_NONE, KEEP_M42, 1, PARTS(16, 1)},
-    {3, 3, 250, CLS(5), 36, 16, 23, AN(3, 8), S, MZ_NONE, KEEP_M62, 1, PARTS(17, 1)},
-    {3, 4, 150, CLS_NO_DECAY(4), 24, 24, 24, AN(4, 0), 0, MZ_NONE, KEEP_M42, 1, PARTS(18, 1)},
+    {3, 0, 250, CLS(5), 28, 24, 20, AN(4, 8), S, MZ_NONE, KEEP_M42, 1, PARTS(kPartsOf3_0)},
+    {3, 1, 250, CLS(5), 28, 28, 21, AN(3, 8), S, MZ_NONE, KEEP_M42, 1, PARTS(kPartsOf3_1)},
+    {3, 2, 150, CLS(4), 20, 20, 22, AN(4, 8), S, MZ_NONE, KEEP_M42, 1, PARTS(kPartsOf3_2)},
+    {3, 3, 250, CLS(5), 36, 16, 23, AN(3, 8), S, MZ_NONE, KEEP_M62, 1, PARTS(kPartsOf3_3)},
+    {3, 4, 150, CLS_NO_DECAY(4), 24, 24, 24, AN(4, 0), 0, MZ_NONE, KEEP_M42, 1, PARTS(kPartsOf3_4)},
     {3, 5, 250, CLS(5), 0, 0, 25, AN(4, 8), S, MZ_NONE, KEEP_M42, 1, NOPARTS},  // by facing
     {3, 6, 250, CLS(5), 0, 0, 26, AN(2, 6), S, MZ_NONE, KEEP_M62, 1, NOPARTS},  // by facing
     {3, 7, 250, CLS(5), 20, 40, 27, AN(2, 6), S, MZ_XY(22, 22), KEEP_M50A, 0, NOPARTS},
     {3, 8, 250, CLS(5), 14, 28, 28, AN(4, 8), S, MZ_XY(22, 0), KEEP_M50A, 0, NOPARTS},
     {3, 9, 150, CLS(4), 20, 20, 29, AN(3, 6), S, MZ_XY(0, 36), KEEP_M42, 0, NOPARTS},
-    {3, 10, 150, CLS(4), 20, 20, 30, AN(4, 8), S, MZ_NONE, KEEP_M42, 1, PARTS(19, 1)},
-    {3, 11, 150, CLS(4), 0, 0, 31, AN(4, 8), S, MZ_NONE, KEEP_M62, 1, PARTS(20, 2)},  // by facing
+    {3, 10, 150, CLS(4), 20, 20, 30, AN(4, 8), S, MZ_NONE, KEEP_M42, 1, PARTS(kPartsOf3_10)},
+    {3, 11, 150, CLS(4), 0, 0, 31, AN(4, 8), S, MZ_NONE, KEEP_M62, 1, PARTS(kPartsOf3_11)},  // by facing
     {3, 12, 150, CLS(4), 24, 24, 32, AN(4, 0), S, MZ_NONE, KEEP_M62, 0, NOPARTS},
 
     {4, 0, 9999, NONE, 70, 70, 136, AN3(1, 0, 1), K, MZ_D(28), KEEP_M32, 1, NOPARTS},
@@ -225,41 +298,41 @@ const KindRow kKinds[] = {
     {4, 5, 9999, NONE, 0, 0, 141, AN3(4, 2, 7), K, MZ_NONE, KEEP_M32, 1, NOPARTS},
     {4, 6, 9999, NONE, 0, 0, 142, AN3(1, 0, 5), K, MZ_NONE, KEEP_M32, 1, NOPARTS},
 
-    {5, 0, 25, CLS(1), 16, 16, 35, AN(3, 8), S, MZ_NONE, KEEP_M32, 1, PARTS(22, 1)},
-    {5, 1, 25, CLS(1), 16, 16, 36, AN(3, 8), S, MZ_NONE, KEEP_M32, 1, PARTS(23, 1)},
-    {5, 2, 25, CLS(1), 16, 16, 37, AN(3, 8), S, MZ_NONE, KEEP_M32, 1, PARTS(24, 1)},
-    {5, 3, 25, CLS(1), 16, 16, 38, AN(4, 8), S, MZ_NONE, KEEP_M32, 1, PARTS(25, 1)},
-    {5, 4, 25, CLS(1), 16, 16, 39, AN(4, 8), S, MZ_NONE, KEEP_M32, 1, PARTS(26, 1)},
+    {5, 0, 25, CLS(1), 16, 16, 35, AN(3, 8), S, MZ_NONE, KEEP_M32, 1, PARTS(kPartsOf5_0)},
+    {5, 1, 25, CLS(1), 16, 16, 36, AN(3, 8), S, MZ_NONE, KEEP_M32, 1, PARTS(kPartsOf5_1)},
+    {5, 2, 25, CLS(1), 16, 16, 37, AN(3, 8), S, MZ_NONE, KEEP_M32, 1, PARTS(kPartsOf5_2)},
+    {5, 3, 25, CLS(1), 16, 16, 38, AN(4, 8), S, MZ_NONE, KEEP_M32, 1, PARTS(kPartsOf5_3)},
+    {5, 4, 25, CLS(1), 16, 16, 39, AN(4, 8), S, MZ_NONE, KEEP_M32, 1, PARTS(kPartsOf5_4)},
     {5, 5, 50, CLS(2), 20, 16, 40, AN(4, 0), S, MZ_NONE, KEEP_M32, 0, NOPARTS},
     {5, 6, 50, CLS(2), 20, 16, 41, AN(4, 0), S, MZ_XY(10, 0), KEEP_M32, 0, NOPARTS},
     {5, 7, 50, CLS(2), 12, 12, 42, AN3(1, 0, 1), S, MZ_D(24), KEEP_M32, 1, NOPARTS},
     {5, 8, 50, CLS(2), 12, 12, 43, AN3(1, 0, 1), S, MZ_D(32), KEEP_M32, 1, NOPARTS},
     {5, 9, 50, CLS(3), 18, 14, 44, AN(3, 2), S, MZ_D(34), KEEP_M32, 0, NOPARTS},
-    {5, 10, 50, CLS(3), 18, 18, 45, AN(2, 6), S, MZ_NONE, KEEP_M32, 1, PARTS(27, 1)},
-    {5, 11, 50, CLS(3), 18, 18, 46, AN(2, 6), S, MZ_NONE, KEEP_M32, 1, PARTS(28, 1)},
-    {5, 12, 25, CLS(2), 12, 12, 47, AN(4, 3), S, MZ_NONE, KEEP_M32, 0, PARTS(29, 1)},
+    {5, 10, 50, CLS(3), 18, 18, 45, AN(2, 6), S, MZ_NONE, KEEP_M32, 1, PARTS(kPartsOf5_10)},
+    {5, 11, 50, CLS(3), 18, 18, 46, AN(2, 6), S, MZ_NONE, KEEP_M32, 1, PARTS(kPartsOf5_11)},
+    {5, 12, 25, CLS(2), 12, 12, 47, AN(4, 3), S, MZ_NONE, KEEP_M32, 0, PARTS(kPartsOf5_12)},
 
     {6, 0, 9999, NONE, 70, 70, 136, AN3(1, 0, 1), K, MZ_D(28), KEEP_M32, 1, NOPARTS},
 
-    {7, 0, 700, CLS(6), 20, 20, 50, AN(2, 3), T | S, MZ_DXY(40, 64, 0), KEEP_M82, 0, PARTS(30, 4)},
-    {7, 1, 780, CLS(6), 20, 20, 51, AN(2, 3), T | S, MZ_NONE, KEEP_M82, 0, PARTS(34, 4)},
+    {7, 0, 700, CLS(6), 20, 20, 50, AN(2, 3), T | S, MZ_DXY(40, 64, 0), KEEP_M82, 0, PARTS(kPartsOf7_0)},
+    {7, 1, 780, CLS(6), 20, 20, 51, AN(2, 3), T | S, MZ_NONE, KEEP_M82, 0, PARTS(kPartsOf7_1)},
     {7, 2, 370, CLS(6), 26, 14, 52, AN(2, 3), T | S, MZ_XY(12, 8), KEEP_M82, 0, NOPARTS},
     {7, 101, 9999, NONE, 0, 0, 91, AN(2, 3), P | K, MZ_NONE, KEEP_M82, 0, NOPARTS},
-    {7, 102, 2500, NONE, 22, 22, 92, AN3(2, 3, 4), T | S | P | K, MZ_NONE, KEEP_M82, 1, PARTS(38, 7)},
-    {7, 103, 2500, NONE, 22, 22, 93, AN(2, 3), T | S | P | K, MZ_XY(42, 46), KEEP_M82, 0, PARTS(45, 2)},
-    {7, 201, 3500, NONE, 36, 32, 96, AN(4, 3), P | K, MZ_D(44), KEEP_M82, 1, PARTS(47, 3)},
+    {7, 102, 2500, NONE, 22, 22, 92, AN3(2, 3, 4), T | S | P | K, MZ_NONE, KEEP_M82, 1, PARTS(kPartsOf7_102)},
+    {7, 103, 2500, NONE, 22, 22, 93, AN(2, 3), T | S | P | K, MZ_XY(42, 46), KEEP_M82, 0, PARTS(kPartsOf7_103)},
+    {7, 201, 3500, NONE, 36, 32, 96, AN(4, 3), P | K, MZ_D(44), KEEP_M82, 1, PARTS(kPartsOf7_201)},
     {7, 202, 2500, PTS(150000, 15000, 75), 30, 30, 97, AN(4, 3), S | P | K, MZ_D(44), KEEP_M82, 1, NOPARTS},
     {7, 203, 9999, NONE, 0, 0, 100, AN3(1, 0, 1), P | K, MZ_NONE, KEEP_M82, 0, NOPARTS},
     {7, 301, 9999, NONE, 0, 0, 101, AN(2, 1), P | K, MZ_NONE, KEEP_M82, 0, NOPARTS},
-    {7, 302, 3500, PTS(150000, 15000, 80), 26, 24, 102, AN3(1, 0, 1), S | P | K, MZ_XY(52, 42), KEEP_M82, 0, PARTS(50, 10)},
+    {7, 302, 3500, PTS(150000, 15000, 80), 26, 24, 102, AN3(1, 0, 1), S | P | K, MZ_XY(52, 42), KEEP_M82, 0, PARTS(kPartsOf7_302)},
     {7, 303, 3000, PTS(150000, 15000, 80), 24, 24, 103, AN(2, 3), T | S | P | K, MZ_DXY(32, 44, 36), KEEP_M82, 0, NOPARTS},
     // 7/401 writes no animation of its own: it is never animated (cells 1, delay 0)
     {7, 401, 9999, NONE, 0, 0, 106, AN(1, 0), P | K, MZ_NONE, KEEP_M82, 0, NOPARTS},
-    {7, 402, 4700, PTS(200000, 20000, 80), 32, 32, 107, AN(8, 3), S | P | K, MZ_NONE, KEEP_M82, 0, PARTS(60, 9)},
+    {7, 402, 4700, PTS(200000, 20000, 80), 32, 32, 107, AN(8, 3), S | P | K, MZ_NONE, KEEP_M82, 0, PARTS(kPartsOf7_402)},
     {7, 501, 9999, NONE, 0, 0, 121, AN3(7, 0, 14), K, MZ_NONE, KEEP_M82, 1, NOPARTS},
     {7, 502, 9999, NONE, 0, 0, 122, AN(8, 0), K, MZ_NONE, KEEP_M82, 1, NOPARTS},
-    {7, 601, 7800, PTS(480000, 30000, 0), 40, 42, 123, AN(4, 0), P | K, MZ_NONE, KEEP_M82, 0, PARTS(69, 4)},
-    {7, 602, 8500, PTS(530000, 40000, 170), 40, 42, 124, AN(4, 0), T | S | P | K, MZ_NONE, KEEP_M82, 0, PARTS(73, 1)},
+    {7, 601, 7800, PTS(480000, 30000, 0), 40, 42, 123, AN(4, 0), P | K, MZ_NONE, KEEP_M82, 0, PARTS(kPartsOf7_601)},
+    {7, 602, 8500, PTS(530000, 40000, 170), 40, 42, 124, AN(4, 0), T | S | P | K, MZ_NONE, KEEP_M82, 0, PARTS(kPartsOf7_602)},
 
     {8, 2, 150, PTS(200, 200, 1), 10, 10, 138, AN3(1, 0, 1), S | K, MZ_D(28), KEEP_M32, 1, NOPARTS},
     {8, 3, 150, PTS(200, 200, 1), 10, 10, 139, AN3(1, 0, 1), S | K, MZ_D(12), KEEP_M32, 1, NOPARTS},
@@ -281,8 +354,8 @@ const KindRow kKinds[] = {
     {9, 1, 250, CLS(5), 20, 20, 61, AN(2, 3), T | S, MZ_XY(48, 36), KEEP_M42, 0, NOPARTS},
     {9, 2, 250, CLS(5), 28, 18, 62, AN3(2, 3, 10), T | S, MZ_D(36), KEEP_M42, 0, NOPARTS},
     {9, 3, 150, CLS(4), 18, 18, 63, AN3(1, 0, 1), T | S, MZ_D(28), KEEP_M42, 0, NOPARTS},
-    {9, 4, 250, CLS(5), 22, 20, 64, AN(2, 3), T | S, MZ_NONE, KEEP_M42, 0, PARTS(74, 2)},
-    {9, 5, 250, CLS(5), 20, 20, 65, AN(2, 3), T | S, MZ_D(30), KEEP_M42, 0, PARTS(76, 1)},
+    {9, 4, 250, CLS(5), 22, 20, 64, AN(2, 3), T | S, MZ_NONE, KEEP_M42, 0, PARTS(kPartsOf9_4)},
+    {9, 5, 250, CLS(5), 20, 20, 65, AN(2, 3), T | S, MZ_D(30), KEEP_M42, 0, PARTS(kPartsOf9_5)},
     {9, 6, 250, CLS(5), 20, 20, 66, AN3(1, 0, 1), T | S, MZ_NONE, KEEP_M50B, 1, NOPARTS},
     {9, 7, 150, CLS(4), 32, 10, 67, AN(4, 0), T | S, MZ_XY(40, 24), KEEP_M62, 0, NOPARTS},
     {9, 8, 250, CLS(5), 26, 20, 68, AN(2, 3), T | S, MZ_XY(18, 26), KEEP_M42, 0, NOPARTS},
@@ -293,10 +366,10 @@ const KindRow kKinds[] = {
     {9, 102, 9999, NONE, 0, 0, 95, AN3(1, 0, 1), K, MZ_NONE, KEEP_M32, 1, NOPARTS},
     {9, 301, 1000, PTS(1500, 1500, 1), 18, 18, 105, AN(5, 0), S | K, MZ_XY(6, 26), KEEP_M42, 1, NOPARTS},
     {9, 302, 9999, NONE, 0, 0, 142, AN3(1, 0, 5), K, MZ_NONE, KEEP_M32, 1, NOPARTS},
-    {9, 401, 4000, PTS(200000, 20000, 80), 32, 32, 108, AN3(2, 6, 4), S | P | K, MZ_NONE, KEEP_M42, 0, PARTS(77, 7)},
-    {9, 501, 6000, PTS(300000, 30000, 0), 44, 26, 117, AN(6, 0), P | K, MZ_DXY(16, 38, 40), KEEP_M42, 0, PARTS(84, 9)},
-    {9, 502, 4000, PTS(400000, 40000, 170), 40, 26, 117, AN(6, 0), T | S | P | K, MZ_DXY(16, 38, 40), KEEP_M42, 0, PARTS(93, 5)},
-    {9, 701, 7800, PTS(350000, 30000, 0), 36, 22, 130, AN(4, 0), P | K, MZ_XY(48, 68), KEEP_M82, 0, PARTS(98, 9)},
+    {9, 401, 4000, PTS(200000, 20000, 80), 32, 32, 108, AN3(2, 6, 4), S | P | K, MZ_NONE, KEEP_M42, 0, PARTS(kPartsOf9_401)},
+    {9, 501, 6000, PTS(300000, 30000, 0), 44, 26, 117, AN(6, 0), P | K, MZ_DXY(16, 38, 40), KEEP_M42, 0, PARTS(kPartsOf9_501)},
+    {9, 502, 4000, PTS(400000, 40000, 170), 40, 26, 117, AN(6, 0), T | S | P | K, MZ_DXY(16, 38, 40), KEEP_M42, 0, PARTS(kPartsOf9_502)},
+    {9, 701, 7800, PTS(350000, 30000, 0), 36, 22, 130, AN(4, 0), P | K, MZ_XY(48, 68), KEEP_M82, 0, PARTS(kPartsOf9_701)},
     {9, 702, 7000, PTS(1000000, 100000, 150), 26, 18, 131, AN(8, 0), S | P | K, MZ_DXY(4, 28, 32), KEEP_M82, 0, NOPARTS},
 
     {10, 3, 9999, NONE, 0, 0, 139, AN3(1, 0, 1), K, MZ_D(12), KEEP_M32, 1, NOPARTS},
@@ -331,12 +404,26 @@ const KindRow kKinds[] = {
     {11, 111, 9999, NONE, 0, 0, 0, AN3(1, 0, 1), 0, MZ_NONE, KEEP_M32, 0, NOPARTS},
     {11, 112, 9999, NONE, 0, 0, 0, AN3(1, 0, 1), 0, MZ_NONE, KEEP_M32, 0, NOPARTS},
     {11, 501, 1000, PTS(2500, 2500, 1), 20, 20, 118, AN(4, 6), K, MZ_XY(6, 20), KEEP_M42, 1, NOPARTS},
-    {11, 901, 9999, NONE, 0, 0, 0, AN3(1, 0, 1), P | K, MZ_NONE, KEEP_M32, 0, PARTS(107, 2)},
+    {11, 901, 9999, NONE, 0, 0, 0, AN3(1, 0, 1), P | K, MZ_NONE, KEEP_M32, 0, PARTS(kPartsOf11_901)},
     {11, 902, 9999, NONE, 0, 0, 147, AN3(1, 0, 1), P | K, MZ_NONE, KEEP_M32, 0, NOPARTS},
     {11, 903, 9999, NONE, 0, 0, 148, AN3(1, 0, 1), P | K, MZ_NONE, KEEP_M32, 0, NOPARTS},
     {11, SPAWNER, 9999, NONE, 0, 0, 0, AN3(1, 0, 1), 0, MZ_NONE, KEEP_M32, 0, NOPARTS},
 };
-constexpr int kKindCount = static_cast<int>(sizeof kKinds / sizeof kKinds[0]);
+constexpr int kKindCount = static_cast<int>(std::size(kKinds));
+
+// Every kind with parts names a list of its own: a list shared by two rows,
+// or a count without a list, would hand one kind another's parts.
+constexpr bool EachKindOwnsItsParts() {
+  for (int i = 0; i < kKindCount; ++i) {
+    if ((kKinds[i].Parts == nullptr) != (kKinds[i].PartCount == 0)) return false;
+    if (kKinds[i].Parts == nullptr) continue;
+    for (int j = i + 1; j < kKindCount; ++j) {
+      if (kKinds[j].Parts == kKinds[i].Parts) return false;
+    }
+  }
+  return true;
+}
+static_assert(EachKindOwnsItsParts(), "a kind's parts run into another kind's");
 
 // Spawns one part of the parent in `slot` at an offset from its position.
 void SpawnPart(int slot, int dx, int dy, int angle, int family, int variant, int p2, int p3,
@@ -484,7 +571,7 @@ void RunEnemySetup(int slot) {
   if (row.PartCount > 0) {
     SpawnRingIndex = (slot + 1) % EnemyPoolSize;
     for (int k = 0; k < row.PartCount; ++k) {
-      const KindPart& p = kParts[row.FirstPart + k];
+      const KindPart& p = row.Parts[k];
       const int angle = p.Angle == PartTakesParentAngle ? e.Angle : p.Angle;
       SpawnPart(slot, p.Dx, p.Dy, angle, p.Family, p.Variant, p.P2, p.P3, p.P4);
     }

@@ -39,7 +39,8 @@ struct KindRow {
   int MuzzleDistance, MuzzleX, MuzzleY;
   KeepArea Keep;
   int Rotated;  // 1: DrawAngle from Angle
-  int FirstPart, PartCount;
+  const KindPart* Parts;  // the kind's own parts in spawn order, or nullptr
+  int PartCount;
 };
 
 // The row of a kind, or nullptr for a pair without a set-up.
