@@ -5,6 +5,7 @@
 #include "platform/platform.h"
 #include "records/input.h"
 #include "records/replay_record.h"
+#include "shell/clamp.h"
 #include "shell/game_state.h"
 
 PlayerStateRecord PlayerState;
@@ -30,7 +31,6 @@ void TakeStageStart(int stageIndex) {
   }
 }
 
-int Clamp(int v, int lo, int hi) { return v < lo ? lo : (v > hi ? hi : v); }
 
 // Per axis: -1, 0 (snapping onto the target) or +1 toward the target.
 int StepToward(int& position, int target, int slack) {

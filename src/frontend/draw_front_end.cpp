@@ -3,15 +3,8 @@
 #include "frontend/front_end.h"
 #include "platform/platform.h"
 #include "records/replay_list.h"
+#include "shell/clamp.h"
 #include "shell/game_state.h"
-
-namespace {
-void DrawSprite(const MenuSpriteRecord& s) {
-  if (s.Graph > 0 && s.X != -999) DrawGraph(s.X, s.Y, s.Graph, TRUE);
-}
-
-int Clamp(int v, int lo, int hi) { return v < lo ? lo : (v > hi ? hi : v); }
-}  // namespace
 
 void DrawFrontEnd() {
   DrawGraph(128, 16, FrontEndGraphs.Background, TRUE);
@@ -21,22 +14,22 @@ void DrawFrontEnd() {
 
   switch (page) {
     case PAGE_STAGE_SELECT:
-      for (int i = 0; i < FrontEnd.SelectableStages && i < 5; ++i) DrawSprite(FrontEnd.Sprites[i]);
+      for (int i = 0; i < FrontEnd.SelectableStages && i < 5; ++i) DrawMenuSprite(FrontEnd.Sprites[i]);
       break;
     case PAGE_REPLAY_LIST:
       DrawReplayList(REPLAY_LIST_BROWSING);
       break;
     case PAGE_RANKING:
-      for (const MenuSpriteRecord& s : FrontEnd.Sprites) DrawSprite(s);
+      for (const MenuSpriteRecord& s : FrontEnd.Sprites) DrawMenuSprite(s);
       break;
     case PAGE_OPTIONS:
-      for (const MenuSpriteRecord& s : FrontEnd.Sprites) DrawSprite(s);
+      for (const MenuSpriteRecord& s : FrontEnd.Sprites) DrawMenuSprite(s);
       DrawGraph(344, 328, FrontEndGraphs.ScreenLabel[Clamp(FrontEnd.ScreenModeCopy, 0, 3)], TRUE);
       break;
     case PAGE_REPLAY_STAGE: {
       const int first = Clamp(FrontEnd.ReplayFirstStage, 0, 6);
       const int last = Clamp(FrontEnd.ReplayLastStage, -1, 5);
-      for (int i = first; i <= last; ++i) DrawSprite(FrontEnd.Sprites[i]);
+      for (int i = first; i <= last; ++i) DrawMenuSprite(FrontEnd.Sprites[i]);
       break;
     }
     default:

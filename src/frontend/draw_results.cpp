@@ -4,10 +4,6 @@
 #include "records/replay_list.h"
 
 namespace {
-void DrawSprite(const MenuSpriteRecord& s) {
-  if (s.Graph > 0 && s.X != -999) DrawGraph(s.X, s.Y, s.Graph, TRUE);
-}
-
 int Pick(const int* graphs, int count, int index) { return (index >= 0 && index < count) ? graphs[index] : 0; }
 
 void DrawCursor() {
@@ -15,7 +11,7 @@ void DrawCursor() {
 }
 
 void DrawName() {
-  for (int c = 0; c < 5; ++c) DrawSprite(Results.Sprites[c]);
+  for (int c = 0; c < 5; ++c) DrawMenuSprite(Results.Sprites[c]);
 }
 }  // namespace
 
@@ -29,7 +25,7 @@ void DrawResults() {
       DrawGraph(272, 212, Pick(ResultsGraphs.Marker, 5, Results.EntryLength), TRUE);
       DrawGraph(212, 200, Pick(ResultsGraphs.RankLabel, 5, Results.RankPosition), TRUE);
       DrawName();
-      for (int i = 5; i < 12; ++i) DrawSprite(Results.Sprites[i]);
+      for (int i = 5; i < 12; ++i) DrawMenuSprite(Results.Sprites[i]);
       DrawCursor();
       break;
     case RESULTS_QUESTION:
@@ -48,7 +44,7 @@ void DrawResults() {
     case RESULTS_REPLAY_NAME:
     case RESULTS_SAVE:
       DrawGraph(188, 152, ResultsGraphs.ReplayTitle, TRUE);
-      DrawSprite(Results.Sprites[12]);
+      DrawMenuSprite(Results.Sprites[12]);
       DrawGraph(308, 212, Pick(ResultsGraphs.Marker, 5, Results.EntryLength), TRUE);
       DrawName();
       DrawCursor();

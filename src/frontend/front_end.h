@@ -18,6 +18,14 @@ struct MenuSpriteRecord {
   int Graph;
 };
 
+// A menu sprite's place and picture (menu_sprites.cpp).
+void PlaceSprite(MenuSpriteRecord& s, int x, int y, int graph);
+// The front end's sprite i; HideSprite puts it at X -999 without a picture.
+void SetSprite(int i, int x, int y, int graph);
+void HideSprite(int i);
+// Draws a sprite that has a picture and is not hidden.
+void DrawMenuSprite(const MenuSpriteRecord& s);
+
 // One direction (or the confirm button) of a key-repeat control.
 struct MenuKeyRecord {
   int Held;     // 1 while the key was already held last time

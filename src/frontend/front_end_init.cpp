@@ -5,13 +5,13 @@
 #include "frontend/key_repeat.h"
 #include "platform/platform.h"
 #include "records/save_files.h"
+#include "shell/clamp.h"
 #include "shell/game_state.h"
 
 FrontEndRecord FrontEnd;
 FrontEndGraphRecord FrontEndGraphs;
 
 namespace {
-int Clamp(int v, int lo, int hi) { return v < lo ? lo : (v > hi ? hi : v); }
 
 void LoadFrontEndGraphs() {
   FrontEndGraphRecord& g = FrontEndGraphs;

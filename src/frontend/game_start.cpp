@@ -8,13 +8,13 @@
 #include "records/input.h"
 #include "records/replay_files.h"
 #include "records/replay_record.h"
+#include "shell/clamp.h"
 #include "shell/game_state.h"
 
 namespace {
 constexpr int kTitleShips = 4;
 constexpr int kPracticeShips = 9;
 
-int Clamp(int v, int lo, int hi) { return v < lo ? lo : (v > hi ? hi : v); }
 
 // A new recorded game at the stage index; the first stage goes into the
 // record, where the ship and the replay saving read it.

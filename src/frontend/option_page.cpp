@@ -6,6 +6,7 @@
 #include "records/glyphs.h"
 #include "records/input.h"
 #include "records/save_files.h"
+#include "shell/clamp.h"
 #include "shell/game_state.h"
 
 namespace {
@@ -20,7 +21,6 @@ enum {
   OPTION_ROWS,
 };
 
-int Clamp(int v, int lo, int hi) { return v < lo ? lo : (v > hi ? hi : v); }
 
 // Runs the slider on one value, with Cursor lent to it for the frame.
 int SlideValue(int value, int count) {
@@ -30,12 +30,6 @@ int SlideValue(int value, int count) {
   const int slid = FrontEnd.Cursor;
   FrontEnd.Cursor = row;
   return slid;
-}
-
-void SetSprite(int i, int x, int y, int graph) {
-  FrontEnd.Sprites[i].X = x;
-  FrontEnd.Sprites[i].Y = y;
-  FrontEnd.Sprites[i].Graph = graph;
 }
 
 int ButtonLabel(int number) {

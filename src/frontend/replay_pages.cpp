@@ -33,9 +33,7 @@ void ReplayListPage() {
 
 void ReplayStagePage() {
   for (int i = 0; i < 6; ++i) {
-    FrontEnd.Sprites[i].X = 284;
-    FrontEnd.Sprites[i].Y = MENU_FIRST_ROW_Y + MENU_ROW_SPACING * i;
-    FrontEnd.Sprites[i].Graph = FrontEndGraphs.StageLabel[i];
+    SetSprite(i, 284, MENU_FIRST_ROW_Y + MENU_ROW_SPACING * i, FrontEndGraphs.StageLabel[i]);
   }
   FrontEnd.ReplayFirstStage = Replay.FirstStage;
   FrontEnd.ReplayLastStage = Replay.LastStage;

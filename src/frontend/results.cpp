@@ -20,15 +20,10 @@ ResultsRecord Results;
 ResultsGraphRecord ResultsGraphs;
 
 namespace {
-constexpr int kDefaultName[5] = {13, 0, 28, 18, 8};
 constexpr int kWaitFrames = 30;
 constexpr int kNameEntryMusic = 11;
 
-void Place(int i, int x, int y, int graph) {
-  Results.Sprites[i].X = x;
-  Results.Sprites[i].Y = y;
-  Results.Sprites[i].Graph = graph;
-}
+void Place(int i, int x, int y, int graph) { PlaceSprite(Results.Sprites[i], x, y, graph); }
 
 void LoadResultsGraphs() {
   ResultsGraphRecord& g = ResultsGraphs;
@@ -171,7 +166,7 @@ void RunNameEntry(int nameX, int nextStep) {
       bool allEqual = true;
       for (int c = 1; c < 5; ++c) allEqual = allEqual && name[c] == name[0];
       if (allEqual)
-        for (int c = 0; c < 5; ++c) name[c] = kDefaultName[c];
+        for (int c = 0; c < NAME_LENGTH; ++c) name[c] = DefaultName[c];
       Results.ResultsStep = nextStep;
     } else {
       name[Results.EntryLength] = cell;

@@ -6,14 +6,6 @@
 #include "shell/game_state.h"
 
 namespace {
-void SetSprite(int i, int x, int y, int graph) {
-  FrontEnd.Sprites[i].X = x;
-  FrontEnd.Sprites[i].Y = y;
-  FrontEnd.Sprites[i].Graph = graph;
-}
-
-void HideSprite(int i) { SetSprite(i, -999, 0, 0); }
-
 enum { TITLE_ROWS = 6, STAGE_ROWS = 7, STAGE_BACK_ROW = 6, RANK_SPRITES_PER_ROW = 13 };
 }  // namespace
 

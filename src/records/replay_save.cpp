@@ -4,6 +4,7 @@
 #include "field/player.h"
 #include "records/replay_files.h"
 #include "records/replay_record.h"
+#include "shell/clamp.h"
 #include "shell/game_state.h"
 
 void SaveReplay(const int* name, int slot) {
@@ -30,10 +31,6 @@ void SaveReplay(const int* name, int slot) {
   // FirstStage was set by the game start; Input holds the recording.
   WriteReplayFile(slot);
 }
-
-namespace {
-int Clamp(int v, int lo, int hi) { return v < lo ? lo : (v > hi ? hi : v); }
-}  // namespace
 
 void RestoreStageSnapshots() {
   // The ship is put at the start position of every stage after the first

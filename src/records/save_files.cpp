@@ -12,7 +12,6 @@ ScreenFileRecord ScreenFile;
 
 namespace {
 constexpr int kMagic = 99;
-constexpr int32_t kDefaultName[NAME_LENGTH] = {13, 0, 28, 18, 8};
 
 // The records are plain sequences of int32 fields, so their words are the
 // file's words in order.
@@ -57,7 +56,7 @@ bool IsOneButton(int32_t mask) {
 void SetDefaultScoreFile() {
   ScoreFile.Magic = kMagic;
   for (int r = 0; r < RANK_COUNT; ++r) {
-    for (int c = 0; c < NAME_LENGTH; ++c) ScoreFile.Names[r][c] = kDefaultName[c];
+    for (int c = 0; c < NAME_LENGTH; ++c) ScoreFile.Names[r][c] = DefaultName[c];
     ScoreFile.Scores[r] = 50000 - 10000 * r;
     ScoreFile.Stages[r] = 5 - r;
   }

@@ -5,6 +5,9 @@
 
 enum { RANK_COUNT = 5, NAME_LENGTH = 5 };
 
+// The name of an empty rank and of a fresh name entry, in glyph codes.
+constexpr int32_t DefaultName[NAME_LENGTH] = {13, 0, 28, 18, 8};
+
 struct ScoreFileRecord {
   int32_t Magic;
   int32_t Names[RANK_COUNT][NAME_LENGTH];
