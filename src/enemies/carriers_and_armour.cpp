@@ -31,26 +31,25 @@ void LinkParts(EnemyRecord& e, int slot, int count) {
   for (int k = 0; k < count; ++k) e.Link[k] = PartSlot(slot, k);
 }
 
-// The hull's death: blast, remains, the parts in Link[0..partCount-1]
-// removed with it, then the hull goes with its score.
+// The hull's death: blast, the parts in Link[0..partCount-1] removed with
+// it, then the hull goes with its score and leaves its remains.
 bool HullDown(int slot, int blast, int remains, int partCount, int partFamily) {
-  EnemyRecord& e = Enemies[slot];
+  const EnemyRecord& e = Enemies[slot];
   if (e.HitPoints >= 1) return false;
   ExplodeEnemy(slot, blast);
-  if (remains != NO_REMAINS) SpawnEnemy(e.X, e.Y, 0, 0, remains, 1, 0, 0, 0, 0);
   for (int k = 0; k < partCount; ++k) RemovePart(slot, e.Link[k], partFamily);
-  RemoveEnemy(slot);
+  if (remains != NO_REMAINS) RemoveLeavingRemains(slot, remains);
+  else RemoveEnemy(slot);
   return true;
 }
 
 // The carriers' death: their parts go at their next update, without score.
 bool CarrierDown(int slot, int partCount) {
-  EnemyRecord& e = Enemies[slot];
+  const EnemyRecord& e = Enemies[slot];
   if (e.HitPoints >= 1) return false;
   ExplodeEnemy(slot, 3);
-  SpawnEnemy(e.X, e.Y, 0, 0, LARGE_WRECK, 1, 0, 0, 0, 0);
   for (int k = 0; k < partCount; ++k) KillPart(slot, e.Link[k], CARRIER_PART_FAMILY, true);
-  RemoveEnemy(slot);
+  RemoveLeavingRemains(slot, LARGE_WRECK);
   return true;
 }
 

@@ -66,6 +66,12 @@ int ApproachSpeed(int current, int target) {
   return d > 0 ? -speed : speed;
 }
 
+void RemoveLeavingRemains(int slot, int remains) {
+  const int x = Enemies[slot].X, y = Enemies[slot].Y;
+  RemoveEnemy(slot);
+  SpawnEnemy(x, y, 0, 0, remains, 1, 0, 0, 0, 0);
+}
+
 bool ShipOverhead(int slot) {
   const EnemyHitBoxRecord& b = EnemyHitBox[slot];
   const ShipBox& s = EnemyShipBox;

@@ -26,6 +26,13 @@ void AttachChildren(int count, int slot, int first, int keepPosition, int scroll
                     int copyFlash);
 // A velocity in hundredths that eases current toward target.
 int ApproachSpeed(int current, int target);
+// The death of an enemy that leaves remains (a kind of family 0, hold 1) at
+// its place: the enemy is removed first, its score paid, then the remains
+// are spawned. When the spawn ring has come round to the enemy's own slot,
+// the remains take the freed slot instead of overwriting the enemy before
+// its score is counted. Its parts, if any, go between the two
+// (RemovePart/KillPart read the enemy's Link words, which RemoveEnemy keeps).
+void RemoveLeavingRemains(int slot, int remains);
 // True while the ship's hit box touches or overlaps the enemy's box.
 bool ShipOverhead(int slot);
 

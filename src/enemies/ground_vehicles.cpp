@@ -18,8 +18,7 @@ bool EmplacementDown(int slot) {
   const EnemyRecord& e = Enemies[slot];
   if (e.HitPoints >= 1) return false;
   ExplodeEnemy(slot, 1);
-  SpawnEnemy(e.X, e.Y, 0, 0, 0, 1, 0, 0, 0, 0);
-  RemoveEnemy(slot);
+  RemoveLeavingRemains(slot, 0);
   return true;
 }
 
@@ -51,9 +50,8 @@ void RunTank(int slot) {
     const int turret = e.Link[0];
     const bool blowsUp = e.Variant == 10 || e.Variant == 11;
     ExplodeEnemy(slot, 1);
-    SpawnEnemy(e.X, e.Y, 0, 0, blowsUp ? 3 : 0, 1, 0, 0, 0, 0);
-    RemoveEnemy(slot);
     RemovePart(slot, turret, TURRET_FAMILY);
+    RemoveLeavingRemains(slot, blowsUp ? 3 : 0);
     return;
   }
   TurnDrawAngle(slot);

@@ -57,12 +57,9 @@ bool GunshipDown(int slot) {
 // take the freed slot instead of overwriting the enemy before its score is
 // credited.
 bool GroundHeavyDown(int slot, int remains) {
-  const EnemyRecord& e = Enemies[slot];
-  if (e.HitPoints >= 1) return false;
-  const int x = e.X, y = e.Y;
+  if (Enemies[slot].HitPoints >= 1) return false;
   ExplodeEnemy(slot, 2);
-  RemoveEnemy(slot);
-  SpawnEnemy(x, y, 0, 0, remains, 1, 0, 0, 0, 0);
+  RemoveLeavingRemains(slot, remains);
   return true;
 }
 

@@ -51,8 +51,7 @@ void RunGroundTile(int slot) {
     return;
   }
   ExplodeEnemy(slot, 2);
-  SpawnEnemy(e.X, e.Y, 0, 0, 1, 1, 0, 0, 0, 0);
-  RemoveEnemy(slot);
+  RemoveLeavingRemains(slot, 1);
 }
 
 void RunSquadronSpawner(int slot) {
