@@ -8,7 +8,7 @@
 set -euo pipefail
 cd "$(dirname "$0")"
 
-PACKAGES="build-essential cmake pkg-config libsdl2-dev libsdl2-image-dev
+PACKAGES="build-essential cmake pkg-config libsdl2-dev libsdl2-image-dev libpng-dev
   libcairo2-dev fonts-dejavu-core libfluidsynth-dev fluid-soundfont-gm libvorbis-dev libogg-dev
   musescore-general-soundfont avldrums.lv2-soundfont
   libgtest-dev libbenchmark-dev xvfb xauth sox clang"

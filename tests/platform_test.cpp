@@ -43,6 +43,23 @@ int LoadPicture(const char* path, int w, int h, const std::vector<uint32_t>& arg
   return handle;
 }
 
+// Opaque pictures are kept at 16 bits, so a colour may come back rounded to
+// 5 or 6 bits a channel.
+bool SameAtSixteenBits(uint32_t a, uint32_t b) {
+  for (int shift = 0; shift < 32; shift += 8) {
+    const int d = static_cast<int>(a >> shift & 0xFF) - static_cast<int>(b >> shift & 0xFF);
+    if (d > 4 || d < -4 || (shift == 24 && d != 0)) return false;
+  }
+  return true;
+}
+
+bool SameColoursAtSixteenBits(const std::vector<uint32_t>& a, const std::vector<uint32_t>& b) {
+  if (a.size() != b.size()) return false;
+  for (size_t i = 0; i < a.size(); ++i)
+    if (!SameAtSixteenBits(a[i], b[i])) return false;
+  return true;
+}
+
 std::vector<uint32_t> Pixels(int screen, int w, int h) {
   std::vector<uint32_t> out(w * h, 0);
   EXPECT_EQ(ReadScreenPixels(screen, out.data(), w, h), 0);
@@ -132,8 +149,8 @@ TEST_F(PlatformTest, DivGraphCellsAreNumberedRowByRow) {
     ClearDrawScreen(nullptr);
     DrawGraph(0, 0, cells[i], TRUE);
     const std::vector<uint32_t> px = Pixels(cell, 4, 4);
-    EXPECT_EQ(px[0], colours[i]) << "cell " << i;
-    EXPECT_EQ(px[15], colours[i]) << "cell " << i;
+    EXPECT_PRED2(SameAtSixteenBits, px[0], colours[i]) << "cell " << i;
+    EXPECT_PRED2(SameAtSixteenBits, px[15], colours[i]) << "cell " << i;
   }
 
   GraphLoadRecord log[8];
@@ -199,23 +216,23 @@ TEST_F(PlatformTest, RotationTurnsClockwiseAndTurnFlagMirrors) {
   };
 
   ASSERT_EQ(DrawRotaGraph(8, 8, 1.0, 0.0, picture, TRUE, FALSE), 0);
-  EXPECT_EQ(corners(), (std::vector<uint32_t>{kRed, kGreen, kWhite, kBlue}));
+  EXPECT_PRED2(SameColoursAtSixteenBits, corners(), (std::vector<uint32_t>{kRed, kGreen, kWhite, kBlue}));
 
   // A quarter turn clockwise on screen: the top-left quadrant goes top-right.
   ClearDrawScreen(nullptr);
   DrawRotaGraph(8, 8, 1.0, 3.14159265358979 / 2, picture, TRUE, FALSE);
-  EXPECT_EQ(corners(), (std::vector<uint32_t>{kBlue, kRed, kGreen, kWhite}));
+  EXPECT_PRED2(SameColoursAtSixteenBits, corners(), (std::vector<uint32_t>{kBlue, kRed, kGreen, kWhite}));
 
   ClearDrawScreen(nullptr);
   DrawRotaGraph(8, 8, 1.0, 0.0, picture, TRUE, TRUE);
-  EXPECT_EQ(corners(), (std::vector<uint32_t>{kGreen, kRed, kBlue, kWhite}));
+  EXPECT_PRED2(SameColoursAtSixteenBits, corners(), (std::vector<uint32_t>{kGreen, kRed, kBlue, kWhite}));
 
   // Scale 2 fills the whole screen from the same centre.
   ClearDrawScreen(nullptr);
   DrawRotaGraph(8, 8, 2.0, 0.0, picture, TRUE, FALSE);
   const std::vector<uint32_t> px = Pixels(screen, 16, 16);
   EXPECT_EQ(px[0], kRed);
-  EXPECT_EQ(px[255], kWhite);
+  EXPECT_PRED2(SameAtSixteenBits, px[255], kWhite);
 }
 
 TEST_F(PlatformTest, FailedLoadAndBadHandlesDrawNothing) {
@@ -235,6 +252,65 @@ TEST_F(PlatformTest, FailedLoadAndBadHandlesDrawNothing) {
   GraphLoadRecord log[4];
   ASSERT_EQ(GetGraphLoadLog(log, 4), 2);
   EXPECT_EQ(log[0].Ok + log[1].Ok, 0);
+}
+
+TEST_F(PlatformTest, PicturesDecodeWhenDrawnAndComeBackAfterBeingDropped) {
+  // The files are gone once loaded: a picture keeps what it read. Nothing is
+  // decoded before the first draw; an opaque picture takes 2 bytes a pixel
+  // on the software renderer, one with alpha 4.
+  const int opaque = LoadPicture("platform_test_opaque.bmp", 2, 2, {kRed, kGreen, kBlue, kWhite});
+  const int holed = LoadPicture("platform_test_holed.bmp", 2, 2, {kRed, 0x0000FF00u, kBlue, kWhite});
+  ASSERT_GT(opaque, 0);
+  ASSERT_GT(holed, 0);
+  EXPECT_EQ(GetPictureMemoryBytes(), 0);
+  const int screen = MakeScreen(4, 2, FALSE);
+  SetDrawScreen(screen);
+  ASSERT_EQ(DrawGraph(0, 0, opaque, TRUE), 0);
+  EXPECT_EQ(GetPictureMemoryBytes(), 2 * 2 * 2);
+  ASSERT_EQ(DrawGraph(2, 0, holed, TRUE), 0);
+  EXPECT_EQ(GetPictureMemoryBytes(), 2 * 2 * 2 + 2 * 2 * 4);
+  const std::vector<uint32_t> first = Pixels(screen, 4, 2);
+  EXPECT_EQ(first[3], kBlack);  // the hole shows the ground
+
+  // Three seconds of frames without them: both are dropped; the next draw
+  // decodes them again, to the same pixels.
+  for (int i = 0; i < 240; ++i) ASSERT_EQ(ScreenFlip(), 0);
+  EXPECT_EQ(GetPictureMemoryBytes(), 0);
+  ClearDrawScreen(nullptr);
+  ASSERT_EQ(DrawGraph(0, 0, opaque, TRUE), 0);
+  ASSERT_EQ(DrawGraph(2, 0, holed, TRUE), 0);
+  EXPECT_EQ(Pixels(screen, 4, 2), first);
+  EXPECT_EQ(GetPictureMemoryBytes(), 2 * 2 * 2 + 2 * 2 * 4);
+
+  // A picture drawn every frame stays.
+  for (int i = 0; i < 240; ++i) {
+    DrawGraph(0, 0, opaque, TRUE);
+    ScreenFlip();
+  }
+  EXPECT_EQ(GetPictureMemoryBytes(), 2 * 2 * 2);
+}
+
+TEST_F(PlatformTest, ADamagedPictureLoadsByItsHeaderButDrawsNothing) {
+  // A PNG header of 8 x 8 with nothing decodable behind it: the size is
+  // known at the load, the failure shows at the first draw.
+  const unsigned char header[33] = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1A, '\n', 0, 0, 0, 13, 'I', 'H', 'D', 'R',
+                                    0, 0, 0, 8, 0, 0, 0, 8, 8, 6, 0, 0, 0, 0, 0, 0, 0};
+  FILE* f = std::fopen("platform_test_damaged.png", "wb");
+  ASSERT_NE(f, nullptr);
+  std::fwrite(header, 1, sizeof header, f);
+  std::fclose(f);
+  const int picture = LoadGraph("platform_test_damaged.png");
+  std::remove("platform_test_damaged.png");
+  ASSERT_GT(picture, 0);
+  int w = 0, h = 0;
+  ASSERT_EQ(GetGraphSize(picture, &w, &h), 0);
+  EXPECT_EQ(w * 100 + h, 808);
+  const int screen = MakeScreen(8, 8, FALSE);
+  SetDrawScreen(screen);
+  EXPECT_EQ(DrawGraph(0, 0, picture, TRUE), -1);
+  EXPECT_EQ(DrawRotaGraph(4, 4, 1.0, 0.5, picture, TRUE, FALSE), -1);
+  for (uint32_t p : Pixels(screen, 8, 8)) EXPECT_EQ(p, kBlack);
+  EXPECT_EQ(GetPictureMemoryBytes(), 0);
 }
 
 TEST_F(PlatformTest, FullTablesFailAndAFreshStartEmptiesThem) {

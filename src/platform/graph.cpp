@@ -13,6 +13,7 @@
 TextureSlot Textures[kMaxTextures];
 GraphSlot Graphs[kMaxGraphs];
 DrawStateRecord DrawState = {0, {0, 0, 640, 480}, 255, 255, 255, DX_DRAWMODE_NEAREST};
+unsigned FlipCount = 0;
 
 namespace {
 
@@ -36,13 +37,19 @@ void LogLoad(const char* path, int allNum, int xNum, int yNum, int w, int h, int
 }
 
 int AddTexture(SDL_Texture* texture, int w, int h, int isScreen, int useAlpha) {
-  Textures[TextureCount] = {texture, w, h, isScreen, useAlpha};
+  Textures[TextureCount] = {};
+  TextureSlot& t = Textures[TextureCount];
+  t.Texture = texture;
+  t.Width = w;
+  t.Height = h;
+  t.IsScreen = isScreen;
+  t.UseAlpha = useAlpha;
   return TextureCount++;
 }
 
 void DropLastTexture() {
   --TextureCount;
-  SDL_DestroyTexture(Textures[TextureCount].Texture);
+  FreePicture(Textures[TextureCount]);
   Textures[TextureCount] = {};
 }
 
@@ -59,20 +66,20 @@ void ClearTarget(int textureIndex) {
   SDL_RenderClear(Platform.Renderer);  // ignores the clip rectangle
 }
 
-// A picture file as a texture; its index, or -1.
+// A picture file as a texture slot (its pixels come when it is first
+// drawn); its index, or -1.
 int LoadTexture(const char* path, int* w, int* h) {
   if (!Platform.Initialised || !path || TextureCount >= kMaxTextures) return -1;
-  SDL_Surface* surface = IMG_Load(path);
-  if (!surface) {  // missing or undecodable: skipped, with one line naming it
-    std::fprintf(stderr, "Korvane: picture %s skipped: %s\n", path, IMG_GetError());
+  unsigned char* bytes = nullptr;
+  size_t size = 0;
+  if (ReadPictureFile(path, &bytes, &size, w, h) != 0) {  // missing or unreadable: skipped, with one line naming it
+    std::fprintf(stderr, "Korvane: picture %s skipped: cannot be read or sized\n", path);
     return -1;
   }
-  SDL_Texture* texture = SDL_CreateTextureFromSurface(Platform.Renderer, surface);
-  *w = surface->w;
-  *h = surface->h;
-  SDL_FreeSurface(surface);
-  if (!texture) return -1;
-  return AddTexture(texture, *w, *h, 0, 1);
+  const int index = AddTexture(nullptr, *w, *h, 0, 1);
+  Textures[index].File = bytes;
+  Textures[index].FileSize = size;
+  return index;
 }
 
 }  // namespace
@@ -105,6 +112,7 @@ int GraphStartup() {
   if (!back) return -1;
   TextureCount = 0;
   GraphCount = 1;
+  FlipCount = 0;
   AddTexture(back, Platform.GraphWidth, Platform.GraphHeight, 1, 0);
   ClearTarget(0);
   DrawState.TargetTexture = 0;
@@ -114,8 +122,7 @@ int GraphStartup() {
 }
 
 void GraphShutdown() {
-  for (int i = 0; i < TextureCount; ++i)
-    if (Textures[i].Texture) SDL_DestroyTexture(Textures[i].Texture);
+  for (int i = 0; i < TextureCount; ++i) FreePicture(Textures[i]);
   for (int i = 0; i < kMaxTextures; ++i) Textures[i] = {};
   for (int i = 0; i < kMaxGraphs; ++i) Graphs[i] = {};
   TextureCount = 0;
@@ -145,6 +152,9 @@ int LoadDivGraph(const char* path, int allNum, int xNum, int yNum, int w, int h,
     int sheetW = 0, sheetH = 0;
     const int texture = LoadTexture(file, &sheetW, &sheetH);
     if (texture >= 0 && sheetW >= xNum * w && sheetH >= yNum * h) {
+      // Only the rows of cells in use are ever decoded.
+      Textures[texture].Width = xNum * w;
+      Textures[texture].Height = (allNum + xNum - 1) / xNum * h;
       for (int i = 0; i < allNum; ++i) handles[i] = AddGraph(texture, (i % xNum) * w, (i / xNum) * h, w, h);
       ok = 1;
     } else if (texture >= 0) {
@@ -232,6 +242,7 @@ int ScreenFlip() {
   SDL_RenderCopy(r, back.Texture, nullptr, &dst);
   SDL_RenderPresent(r);
   ApplyDrawTarget();
+  if (++FlipCount % 30 == 0) ReleaseIdleTextures();
   return 0;
 }
 

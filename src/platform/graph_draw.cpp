@@ -15,8 +15,11 @@ int DrawPart(const GraphSlot* g, const SDL_FRect& dst, double angleDegrees, SDL_
   if (!IsRenderingEnabled()) return 0;
   if (g->TextureIndex == DrawState.TargetTexture) return -1;  // a screen cannot be drawn onto itself
   if (DrawState.Area.w <= 0 || DrawState.Area.h <= 0) return 0;  // everything is clipped away
-  const TextureSlot& t = Textures[g->TextureIndex];
-  const bool blend = transFlag && (!t.IsScreen || t.UseAlpha);
+  TextureSlot& t = Textures[g->TextureIndex];
+  if (EnsureTexture(g->TextureIndex) != 0) return -1;
+  t.LastDrawn = FlipCount;
+  // Opaque pictures and screens without alpha are copied, never blended.
+  const bool blend = transFlag && t.UseAlpha;
   SDL_SetTextureBlendMode(t.Texture, blend ? SDL_BLENDMODE_BLEND : SDL_BLENDMODE_NONE);
   SDL_SetTextureColorMod(t.Texture, static_cast<Uint8>(DrawState.Red), static_cast<Uint8>(DrawState.Green),
                          static_cast<Uint8>(DrawState.Blue));

@@ -4,6 +4,8 @@
 
 #include <SDL.h>
 
+#include <cstddef>
+
 // Textures: index 0 is the back buffer (DX_SCREEN_BACK); the others are
 // picture files and screens made by MakeScreen.
 constexpr int kMaxTextures = 512;
@@ -11,11 +13,19 @@ constexpr int kMaxTextures = 512;
 // the cells of a sheet share their sheet's texture.
 constexpr int kMaxGraphs = 4096;
 
+// A picture file keeps its bytes from the load on; its pixels are decoded
+// when it is first drawn and dropped again once it has not been drawn for a
+// while (see graph_load.cpp), so only the pictures in use take memory.
 struct TextureSlot {
-  SDL_Texture* Texture;
-  int Width, Height;
-  int IsScreen;  // a render target (back buffer or MakeScreen)
-  int UseAlpha;  // a screen made without alpha is drawn opaque
+  SDL_Texture* Texture;  // null while a picture is not decoded
+  int Width, Height;     // the part of the file in use (a sheet's grid)
+  int IsScreen;          // a render target (back buffer or MakeScreen)
+  int UseAlpha;          // screens: made with alpha; pictures: not opaque
+  unsigned char* File;   // a picture's file as read at the load (malloc)
+  size_t FileSize;
+  int Checked;           // a picture decoded once: UseAlpha is known
+  int Broken;            // a picture whose file did not decode
+  unsigned LastDrawn;    // flip count of its last draw
 };
 
 struct GraphSlot {
@@ -34,6 +44,7 @@ struct DrawStateRecord {
 extern TextureSlot Textures[kMaxTextures];
 extern GraphSlot Graphs[kMaxGraphs];
 extern DrawStateRecord DrawState;
+extern unsigned FlipCount;  // ScreenFlip calls since start-up
 
 // The record of a usable picture handle, or null.
 const GraphSlot* FindGraph(int handle);
@@ -42,3 +53,14 @@ const GraphSlot* FindGraph(int handle);
 int FindScreenTexture(int screen);
 // Points SDL at the current draw target and its clip rectangle.
 void ApplyDrawTarget();
+
+// Picture files (graph_load.cpp). ReadPictureFile reads a whole file and
+// finds its size without decoding it (a PNG's header; other formats are
+// decoded once); 0 or -1, *bytes is malloc'd.
+int ReadPictureFile(const char* path, unsigned char** bytes, size_t* size, int* w, int* h);
+// Makes sure the texture of slot index has its pixels; 0 or -1.
+int EnsureTexture(int index);
+// Drops the pixels of pictures not drawn for a while (called by ScreenFlip).
+void ReleaseIdleTextures();
+// Frees a picture's pixels and file bytes.
+void FreePicture(TextureSlot& t);

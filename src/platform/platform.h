@@ -104,6 +104,10 @@ struct GraphLoadRecord {
   int Ok;                                 // 1 when the file loaded
 };
 int GetGraphLoadLog(GraphLoadRecord* out, int max);  // returns the count
+// Bytes of picture pixels decoded at the moment. A picture is decoded when
+// first drawn (opaque ones at 16 bits where the renderer allows) and dropped
+// again after three seconds without a draw; its handles stay valid.
+long long GetPictureMemoryBytes();
 
 // ---------------------------------------------------------------- input
 

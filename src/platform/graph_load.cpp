@@ -1,0 +1,287 @@
+// Picture files: read whole at the load and sized from their header, their
+// pixels decoded when first drawn and dropped once they have not been drawn
+// for a few seconds (a stage's background sheets after the stage, a boss's
+// sheets after its fight). The game only ever sees its handles.
+//
+// Storage: a picture whose used part is opaque is kept at 16 bits a pixel
+// (RGB565, the game's own screen depth) where the renderer takes that
+// format, and drawn without blending; any other picture is kept at 32 bits
+// with its alpha. A PNG is decoded a band of rows at a time straight into
+// its texture, so no whole-picture copy exists beside the texture.
+#include <SDL_image.h>
+#include <png.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+
+#include "platform/graph_tables.h"
+#include "platform/platform.h"
+#include "platform/platform_internal.h"
+
+namespace {
+
+constexpr unsigned kIdleFlips = 180;  // three seconds at 60 frames a second
+constexpr int kMaxSide = 4096;        // wider or taller pictures are refused
+constexpr int kBandRows = 32;
+
+Uint32 BandArgb[kBandRows * kMaxSide];  // one band of decoded rows
+Uint16 Band565[kBandRows * kMaxSide];
+
+bool IsPng(const unsigned char* b, size_t n) {
+  static const unsigned char kSignature[8] = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1A, '\n'};
+  return n >= 24 && std::memcmp(b, kSignature, 8) == 0 && std::memcmp(b + 12, "IHDR", 4) == 0;
+}
+
+int BigEndian32(const unsigned char* p) {
+  return static_cast<int>((static_cast<unsigned>(p[0]) << 24) | (p[1] << 16) | (p[2] << 8) | p[3]);
+}
+
+// Rows of a picture as 0xAARRGGBB: a PNG through libpng one row at a time,
+// anything else (or an interlaced PNG) decoded whole by SDL_image.
+struct RowReader {
+  png_structp Png = nullptr;
+  png_infop Info = nullptr;
+  SDL_Surface* Surface = nullptr;
+  const unsigned char* Bytes = nullptr;
+  size_t Size = 0, Pos = 0;
+  int Width = 0, Height = 0, Row = 0;
+  int HasAlpha = 0;  // the file can hold transparent pixels
+};
+
+void PngRead(png_structp png, png_bytep out, png_size_t n) {
+  RowReader* r = static_cast<RowReader*>(png_get_io_ptr(png));
+  if (n > r->Size - r->Pos) png_error(png, "truncated");
+  std::memcpy(out, r->Bytes + r->Pos, n);
+  r->Pos += n;
+}
+
+void PngWarning(png_structp, png_const_charp) {}
+
+void CloseRows(RowReader& r) {
+  if (r.Png) png_destroy_read_struct(&r.Png, r.Info ? &r.Info : nullptr, nullptr);
+  if (r.Surface) SDL_FreeSurface(r.Surface);
+  r.Png = nullptr;
+  r.Info = nullptr;
+  r.Surface = nullptr;
+}
+
+// 0: a row-by-row PNG; 1: interlaced, read it whole instead; -1: damaged.
+int OpenPng(RowReader& r) {
+  r.Png = png_create_read_struct(PNG_LIBPNG_VER_STRING, nullptr, nullptr, PngWarning);
+  if (!r.Png) return -1;
+  r.Info = png_create_info_struct(r.Png);
+  if (!r.Info) return -1;
+  if (setjmp(png_jmpbuf(r.Png))) return -1;
+  png_set_read_fn(r.Png, &r, PngRead);
+  png_read_info(r.Png, r.Info);
+  png_uint_32 w = 0, h = 0;
+  int depth = 0, colour = 0, interlace = 0;
+  png_get_IHDR(r.Png, r.Info, &w, &h, &depth, &colour, &interlace, nullptr, nullptr);
+  if (interlace != PNG_INTERLACE_NONE) return 1;
+  const int trns = png_get_valid(r.Png, r.Info, PNG_INFO_tRNS) ? 1 : 0;
+  r.HasAlpha = (colour & PNG_COLOR_MASK_ALPHA) || trns;
+  if (colour == PNG_COLOR_TYPE_PALETTE) png_set_palette_to_rgb(r.Png);
+  if (colour == PNG_COLOR_TYPE_GRAY && depth < 8) png_set_expand_gray_1_2_4_to_8(r.Png);
+  if (trns) png_set_tRNS_to_alpha(r.Png);
+  if (depth == 16) png_set_strip_16(r.Png);
+  if (colour == PNG_COLOR_TYPE_GRAY || colour == PNG_COLOR_TYPE_GRAY_ALPHA) png_set_gray_to_rgb(r.Png);
+  png_set_bgr(r.Png);                            // B, G, R, A in memory: 0xAARRGGBB
+  png_set_filler(r.Png, 0xFF, PNG_FILLER_AFTER);  // opaque files get their alpha byte
+  png_read_update_info(r.Png, r.Info);
+  if (png_get_rowbytes(r.Png, r.Info) != static_cast<png_size_t>(w) * 4) return -1;
+  r.Width = static_cast<int>(w);
+  r.Height = static_cast<int>(h);
+  return 0;
+}
+
+int OpenWhole(RowReader& r) {
+  SDL_Surface* s = IMG_Load_RW(SDL_RWFromConstMem(r.Bytes, static_cast<int>(r.Size)), 1);
+  if (!s) return -1;
+  r.HasAlpha = SDL_ISPIXELFORMAT_ALPHA(s->format->format) || s->format->palette ||
+               SDL_HasColorKey(s) == SDL_TRUE;
+  r.Surface = SDL_ConvertSurfaceFormat(s, SDL_PIXELFORMAT_ARGB8888, 0);
+  SDL_FreeSurface(s);
+  if (!r.Surface) return -1;
+  r.Width = r.Surface->w;
+  r.Height = r.Surface->h;
+  return 0;
+}
+
+int OpenRows(RowReader& r, const unsigned char* bytes, size_t size) {
+  r.Bytes = bytes;
+  r.Size = size;
+  if (IsPng(bytes, size)) {
+    const int opened = OpenPng(r);
+    if (opened <= 0) return opened;
+    CloseRows(r);
+  }
+  return OpenWhole(r);
+}
+
+// The next n rows into out (r.Width pixels each); 0 or -1.
+int ReadRows(RowReader& r, Uint32* out, int n) {
+  if (r.Row + n > r.Height) return -1;
+  if (r.Surface) {
+    for (int i = 0; i < n; ++i)
+      std::memcpy(out + i * r.Width, static_cast<Uint8*>(r.Surface->pixels) + (r.Row + i) * r.Surface->pitch,
+                  r.Width * 4u);
+  } else {
+    if (setjmp(png_jmpbuf(r.Png))) return -1;
+    for (int i = 0; i < n; ++i) png_read_row(r.Png, reinterpret_cast<png_bytep>(out + i * r.Width), nullptr);
+  }
+  r.Row += n;
+  return 0;
+}
+
+// Rounds each channel to its nearest 5- or 6-bit level.
+Uint16 To565(Uint32 p) {
+  const Uint32 red = (p >> 16 & 0xFF) * 31 + 127, green = (p >> 8 & 0xFF) * 63 + 127, blue = (p & 0xFF) * 31 + 127;
+  return static_cast<Uint16>((red / 255) << 11 | (green / 255) << 5 | blue / 255);
+}
+
+Uint32 TextureFormat(SDL_Texture* texture) {
+  Uint32 format = 0;
+  SDL_QueryTexture(texture, &format, nullptr, nullptr, nullptr);
+  return format;
+}
+
+Uint32 OpaqueFormat() {
+  SDL_RendererInfo info;
+  if (SDL_GetRendererInfo(Platform.Renderer, &info) == 0)
+    for (Uint32 i = 0; i < info.num_texture_formats; ++i)
+      if (info.texture_formats[i] == SDL_PIXELFORMAT_RGB565) return SDL_PIXELFORMAT_RGB565;
+  return SDL_PIXELFORMAT_RGB888;
+}
+
+// Decodes the used part of the picture into a new texture. opaque: 1 keeps
+// it opaque, 0 with its alpha, -1 not known yet: opaque when the file has no
+// alpha, else with its alpha while *found tells whether every pixel of the
+// used part had alpha 255 after all.
+SDL_Texture* Decode(const TextureSlot& t, int opaque, int* found) {
+  RowReader r;
+  SDL_Texture* texture = nullptr;
+  int ok = OpenRows(r, t.File, t.FileSize) == 0 && r.Width <= kMaxSide && r.Width >= t.Width &&
+           r.Height >= t.Height;
+  if (opaque < 0 && ok && !r.HasAlpha) opaque = 1;
+  const Uint32 format = opaque == 1 ? OpaqueFormat() : static_cast<Uint32>(SDL_PIXELFORMAT_ARGB8888);
+  const bool scan = opaque < 0;
+  if (ok) texture = SDL_CreateTexture(Platform.Renderer, format, SDL_TEXTUREACCESS_STATIC, t.Width, t.Height);
+  ok = ok && texture;
+  int allOpaque = 1;
+  for (int y = 0; ok && y < t.Height; y += kBandRows) {
+    const int n = t.Height - y < kBandRows ? t.Height - y : kBandRows;
+    ok = ReadRows(r, BandArgb, n) == 0;
+    if (!ok) break;
+    const SDL_Rect band = {0, y, t.Width, n};
+    if (format == SDL_PIXELFORMAT_RGB565) {
+      for (int i = 0; i < n; ++i)
+        for (int x = 0; x < t.Width; ++x) Band565[i * t.Width + x] = To565(BandArgb[i * r.Width + x]);
+      ok = SDL_UpdateTexture(texture, &band, Band565, t.Width * 2) == 0;
+    } else {
+      if (scan)
+        for (int i = 0; i < n && allOpaque; ++i)
+          for (int x = 0; x < t.Width; ++x)
+            if (BandArgb[i * r.Width + x] < 0xFF000000u) {
+              allOpaque = 0;
+              break;
+            }
+      ok = SDL_UpdateTexture(texture, &band, BandArgb, r.Width * 4) == 0;
+    }
+  }
+  CloseRows(r);
+  if (!ok && texture) {
+    SDL_DestroyTexture(texture);
+    texture = nullptr;
+  }
+  if (found) *found = opaque == 1 || (scan && allOpaque);
+  return texture;
+}
+
+}  // namespace
+
+int ReadPictureFile(const char* path, unsigned char** bytes, size_t* size, int* w, int* h) {
+  *bytes = nullptr;
+  FILE* f = path ? std::fopen(path, "rb") : nullptr;
+  if (!f) return -1;
+  long n = -1;
+  if (std::fseek(f, 0, SEEK_END) == 0) n = std::ftell(f);
+  unsigned char* data = n > 0 ? static_cast<unsigned char*>(std::malloc(static_cast<size_t>(n))) : nullptr;
+  const bool read = data && std::fseek(f, 0, SEEK_SET) == 0 &&
+                    std::fread(data, 1, static_cast<size_t>(n), f) == static_cast<size_t>(n);
+  std::fclose(f);
+  if (!read) {
+    std::free(data);
+    return -1;
+  }
+  int width = 0, height = 0;
+  if (IsPng(data, static_cast<size_t>(n))) {
+    width = BigEndian32(data + 16);
+    height = BigEndian32(data + 20);
+  } else {  // no header we read: decode it once for its size
+    RowReader r;
+    if (OpenRows(r, data, static_cast<size_t>(n)) == 0) {
+      width = r.Width;
+      height = r.Height;
+    }
+    CloseRows(r);
+  }
+  if (width < 1 || height < 1 || width > kMaxSide || height > kMaxSide) {
+    std::free(data);
+    return -1;
+  }
+  *bytes = data;
+  *size = static_cast<size_t>(n);
+  *w = width;
+  *h = height;
+  return 0;
+}
+
+int EnsureTexture(int index) {
+  TextureSlot& t = Textures[index];
+  if (t.Texture) return 0;
+  if (!t.File || t.Broken) return -1;
+  // The first decode of a picture with alpha finds out whether its used
+  // part is opaque after all; if so it is decoded again at 16 bits, once.
+  int opaque = 0;
+  t.Texture = Decode(t, t.Checked ? !t.UseAlpha : -1, &opaque);
+  if (t.Texture && !t.Checked) {
+    const bool again = opaque && SDL_ISPIXELFORMAT_ALPHA(TextureFormat(t.Texture));
+    t.Checked = 1;
+    t.UseAlpha = opaque ? 0 : 1;
+    if (again) {
+      SDL_DestroyTexture(t.Texture);
+      t.Texture = Decode(t, 1, nullptr);
+    }
+  }
+  if (!t.Texture) t.Broken = 1;
+  return t.Texture ? 0 : -1;
+}
+
+void ReleaseIdleTextures() {
+  for (int i = 1; i < kMaxTextures; ++i) {
+    TextureSlot& t = Textures[i];
+    if (t.Texture && t.File && FlipCount - t.LastDrawn > kIdleFlips) {
+      SDL_DestroyTexture(t.Texture);
+      t.Texture = nullptr;
+    }
+  }
+}
+
+void FreePicture(TextureSlot& t) {
+  if (t.Texture) SDL_DestroyTexture(t.Texture);
+  std::free(t.File);
+  t.Texture = nullptr;
+  t.File = nullptr;
+  t.FileSize = 0;
+}
+
+long long GetPictureMemoryBytes() {
+  long long total = 0;
+  for (int i = 1; i < kMaxTextures; ++i) {
+    const TextureSlot& t = Textures[i];
+    if (t.Texture && t.File)
+      total += static_cast<long long>(t.Width) * t.Height * SDL_BYTESPERPIXEL(TextureFormat(t.Texture));
+  }
+  return total;
+}
