@@ -98,7 +98,7 @@ int DxLib_Init() {
   if (!Platform.Headless) Platform.ControllersReady = SDL_InitSubSystem(SDL_INIT_GAMECONTROLLER) == 0 ? 1 : 0;
   Platform.QuitRequested = 0;
   Platform.CloseRequested = 0;
-  Platform.StartTicks = SDL_GetTicks64();
+  ClockStartup();
   Platform.Initialised = 1;
   InputStartup();
   PlatformSoundInit();

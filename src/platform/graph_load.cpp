@@ -25,6 +25,7 @@ constexpr unsigned kIdleFlips = 180;  // three seconds at 60 frames a second
 constexpr int kMaxSide = 4096;        // wider or taller pictures are refused
 constexpr int kBandRows = 32;
 
+int DecodeCount = 0;
 Uint32 BandArgb[kBandRows * kMaxSide];  // one band of decoded rows
 Uint16 Band565[kBandRows * kMaxSide];
 
@@ -161,6 +162,7 @@ Uint32 OpaqueFormat() {
 SDL_Texture* Decode(const TextureSlot& t, int opaque, int* found) {
   RowReader r;
   SDL_Texture* texture = nullptr;
+  ++DecodeCount;
   int ok = OpenRows(r, t.File, t.FileSize) == 0 && r.Width <= kMaxSide && r.Width >= t.Width &&
            r.Height >= t.Height;
   if (opaque < 0 && ok && !r.HasAlpha) opaque = 1;
@@ -285,3 +287,5 @@ long long GetPictureMemoryBytes() {
   }
   return total;
 }
+
+int GetPictureDecodeCount() { return DecodeCount; }

@@ -108,6 +108,8 @@ int GetGraphLoadLog(GraphLoadRecord* out, int max);  // returns the count
 // first drawn (opaque ones at 16 bits where the renderer allows) and dropped
 // again after three seconds without a draw; its handles stay valid.
 long long GetPictureMemoryBytes();
+// Pictures decoded since start-up (each first draw, and each draw after a drop).
+int GetPictureDecodeCount();
 
 // ---------------------------------------------------------------- input
 
@@ -157,7 +159,10 @@ void ClearInjectedKeys();
 // ---------------------------------------------------------------- clock
 
 int GetNowCount();  // milliseconds
+// Waits until GetNowCount has advanced by ms (at most ms, at least ms - 1).
 int Sleep(int ms);
+// The same clock in microseconds, for the runner's frame timing.
+long long GetNowMicros();
 // A fake clock for tests and the runner: GetNowCount returns the fake time
 // and Sleep advances it instead of waiting. Each call also counts.
 void SetFakeClock(int enabled, int startMs);

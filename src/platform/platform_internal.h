@@ -25,7 +25,6 @@ struct PlatformState {
   int ControllersReady = 0; // SDL's game-controller subsystem came up
   int QuitRequested = 0;    // the system asked the program to end
   int CloseRequested = 0;   // the close button was pressed
-  Uint64 StartTicks = 0;
   SDL_Window* Window = nullptr;
   SDL_Renderer* Renderer = nullptr;
   SDL_Surface* HeadlessSurface = nullptr;  // what the headless renderer draws on
@@ -36,6 +35,9 @@ extern PlatformState Platform;
 // Pictures (graph.cpp): the back buffer and the tables.
 int GraphStartup();  // creates the back buffer; 0 or -1
 void GraphShutdown();
+
+// The clock (clock.cpp) counts from here.
+void ClockStartup();
 
 // Input (input.cpp).
 void InputStartup();
