@@ -1,23 +1,46 @@
 #include "bench.h"
 
+#include <signal.h>
+#include <sys/resource.h>
+#include <sys/wait.h>
+#include <time.h>
+#include <unistd.h>
+
+#include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <fstream>
+#include <map>
 #include <sstream>
 #include <string>
 
+#include "platform/platform.h"
 #include "runner_session.h"
+#include "shell/fps_display.h"
+#include "shell/main_loop.h"
 
 namespace {
 
-long PeakRssKb() {
-  std::ifstream in("/proc/self/status");
+long PeakRssKb(const std::string& status = "/proc/self/status") {
+  std::ifstream in(status);
   std::string line;
   while (std::getline(in, line))
     if (line.rfind("VmHWM:", 0) == 0) return std::atol(line.c_str() + 6);
   return 0;
+}
+
+double ThreadCpuSeconds() {
+  timespec t;
+  clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
+  return t.tv_sec + t.tv_nsec / 1e9;
+}
+
+double ProcessCpuSeconds() {
+  rusage u;
+  getrusage(RUSAGE_SELF, &u);
+  return u.ru_utime.tv_sec + u.ru_stime.tv_sec + (u.ru_utime.tv_usec + u.ru_stime.tv_usec) / 1e6;
 }
 
 std::string Machine() {
@@ -28,19 +51,68 @@ std::string Machine() {
     if (line.rfind("model name", 0) == 0 && line.find(':') != std::string::npos) model = line.substr(line.find(':') + 2);
     if (line.rfind("processor", 0) == 0) ++cores;
   }
-  return model + ", " + std::to_string(cores) + " cores";
+  double load = 0;
+  std::ifstream("/proc/loadavg") >> load;
+  char text[64];
+  std::snprintf(text, sizeof text, ", load average %.1f at the start", load);
+  return model + ", " + std::to_string(cores) + " cores" + text;
+}
+
+int Percentile(std::vector<int> v, double q) {
+  if (v.empty()) return 0;
+  std::sort(v.begin(), v.end());
+  size_t i = static_cast<size_t>(q * (v.size() - 1) + 0.5);
+  return v[std::min(i, v.size() - 1)];
+}
+
+int CountOver(const std::vector<int>& v, int limit) {
+  return static_cast<int>(std::count_if(v.begin(), v.end(), [limit](int x) { return x > limit; }));
+}
+
+std::string Distribution(const std::vector<int>& v) {
+  char text[160];
+  std::snprintf(text, sizeof text, "p50 %.2f, p99 %.2f, p99.9 %.2f, max %.2f ms", Percentile(v, 0.5) / 1000.0,
+                Percentile(v, 0.99) / 1000.0, Percentile(v, 0.999) / 1000.0, Percentile(v, 1.0) / 1000.0);
+  return text;
+}
+
+void PrintInts(const char* name, const std::vector<int>& v) {
+  std::printf("probe %s", name);
+  for (int x : v) std::printf(" %d", x);
+  std::printf("\n");
 }
 
 struct ChildResult {
   bool Ok = false;
-  FrameTimes Times;
-  long PeakKb = 0;
-  double TitleMs = 0;  // from the start of the process to the "title" line
+  std::map<std::string, std::string> Probe;
+  double PictureMs = 0;  // from the launch to the "picture" line
+  double TitleMs = 0;    // ... to the "title" line
+  double Num(const std::string& k) const {
+    auto it = Probe.find(k);
+    return it == Probe.end() ? 0.0 : std::atof(it->second.c_str());
+  }
+  std::string Text(const std::string& k) const {
+    auto it = Probe.find(k);
+    return it == Probe.end() ? "" : it->second;
+  }
+  std::vector<int> Ints(const std::string& k) const {
+    std::vector<int> v;
+    std::istringstream in(Text(k));
+    int x;
+    while (in >> x) v.push_back(x);
+    return v;
+  }
+  double PerFrameMs(const char* seconds) const {
+    const double frames = Num("frames");
+    return frames > 0 ? 1000.0 * Num(seconds) / frames : 0.0;
+  }
 };
 
 // Runs the runner with args in a scratch run folder (with the given screen
-// file when screenMode >= 0) and reads its "title" and "frametimes" lines.
-ChildResult RunChild(const char* runner, const std::string& dataDir, int screenMode, const std::string& args) {
+// file when screenMode >= 0, and the given environment before it) and
+// reads its "picture", "title" and "probe" lines.
+ChildResult RunChild(const char* runner, const std::string& dataDir, int screenMode, const std::string& args,
+                     const std::string& env = "") {
   ChildResult r;
   const std::string dir = MakeScratchRunDir(dataDir);
   if (dir.empty()) return r;
@@ -49,25 +121,28 @@ ChildResult RunChild(const char* runner, const std::string& dataDir, int screenM
     std::ofstream out(dir + "/save/screen.dat", std::ios::binary);
     out.write(reinterpret_cast<const char*>(words), sizeof words);
   }
-  const std::string cmd = std::string("exec '") + runner + "' --dir '" + dir + "' " + args + " 2>/dev/null";
+  const std::string cmd = "exec env " + env + " '" + runner + "' --dir '" + dir + "' " + args + " 2>/dev/null";
   const auto t0 = std::chrono::steady_clock::now();
   FILE* p = popen(cmd.c_str(), "r");
   if (!p) {
     RemoveScratchRunDir(dir);
     return r;
   }
-  char buf[1024];
+  std::string line;
+  char buf[8192];
+  auto sinceLaunch = [&]() { return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - t0).count(); };
   while (std::fgets(buf, sizeof buf, p)) {
-    buf[std::strcspn(buf, "\n")] = 0;
-    if (std::strncmp(buf, "title", 5) == 0 && r.TitleMs == 0)
-      r.TitleMs = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - t0).count();
-    if (std::strncmp(buf, "frametimes ", 11) == 0) {
-      std::istringstream in(buf + 11);
-      FrameTimes& t = r.Times;
-      in >> t.Frames >> t.Seconds >> t.Slowest >> t.SlowestFrame >> r.PeakKb;
-      std::getline(in >> std::ws, t.SlowestWhere);
+    line += buf;
+    if (line.empty() || line.back() != '\n') continue;
+    line.pop_back();
+    if (line == "picture" && r.PictureMs == 0) r.PictureMs = sinceLaunch();
+    if (line == "title" && r.TitleMs == 0) r.TitleMs = sinceLaunch();
+    if (line.rfind("probe ", 0) == 0) {
+      const size_t space = line.find(' ', 6);
+      r.Probe[line.substr(6, space - 6)] = space == std::string::npos ? "" : line.substr(space + 1);
       r.Ok = true;
     }
+    line.clear();
   }
   const int status = pclose(p);
   if (status != 0) r.Ok = false;
@@ -75,57 +150,191 @@ ChildResult RunChild(const char* runner, const std::string& dataDir, int screenM
   return r;
 }
 
+// Another game in the same display for a number of seconds: its CPU per
+// second and its peak memory, read from /proc just before it is ended.
+struct PeerResult {
+  bool Ok = false;
+  double CpuPerSecond = 0;
+  long PeakKb = 0;
+};
+
+PeerResult RunPeer(const std::vector<std::string>& argv, int seconds) {
+  PeerResult r;
+  const pid_t pid = fork();
+  if (pid < 0) return r;
+  if (pid == 0) {
+    std::vector<char*> args;
+    for (const std::string& a : argv) args.push_back(const_cast<char*>(a.c_str()));
+    args.push_back(nullptr);
+    std::freopen("/dev/null", "w", stdout);
+    std::freopen("/dev/null", "w", stderr);
+    execv(args[0], args.data());
+    _exit(127);
+  }
+  const auto t0 = std::chrono::steady_clock::now();
+  sleep(static_cast<unsigned>(seconds));
+  const std::string proc = "/proc/" + std::to_string(pid);
+  std::ifstream stat(proc + "/stat");
+  std::string text((std::istreambuf_iterator<char>(stat)), std::istreambuf_iterator<char>());
+  r.PeakKb = PeakRssKb(proc + "/status");
+  const double wall = std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count();
+  kill(pid, SIGTERM);
+  int status = 0;
+  waitpid(pid, &status, 0);
+  const size_t close = text.rfind(')');
+  if (close == std::string::npos || r.PeakKb == 0) return r;
+  std::istringstream in(text.substr(close + 2));
+  std::string field;
+  long ticks = 0;
+  for (int i = 3; i <= 15 && in >> field; ++i)
+    if (i == 14 || i == 15) ticks += std::atol(field.c_str());  // utime, stime
+  r.CpuPerSecond = ticks / static_cast<double>(sysconf(_SC_CLK_TCK)) / wall;
+  r.Ok = true;
+  return r;
+}
+
 }  // namespace
 
-void RecordFrameTime(FrameTimes& t, double seconds, int frame, bool inPlay) {
+void BeginFrameProbe(FrameProbe& p) {
+  p.Start = GetNowMicros();
+  p.Cpu = ThreadCpuSeconds();
+  p.Decodes = GetPictureDecodeCount();
+}
+
+void EndFrameProbe(FrameProbe& p, FrameTimes& t, int frame, bool inPlay) {
+  const long long end = GetNowMicros();
+  const double cpuNow = ThreadCpuSeconds();
+  const double seconds = (end - p.Start) / 1e6;
+  const int decoded = GetPictureDecodeCount() - p.Decodes;
+  const long long due = p.Due;
+  p.Due = -1;
   if (!inPlay) return;
+  if (t.PlayCpuStart < 0) {
+    t.PlayCpuStart = ProcessCpuSeconds();
+    t.PlayWallStart = p.Start / 1e6;
+  }
+  t.PlayCpu = ProcessCpuSeconds() - t.PlayCpuStart;
+  t.PlayWall = end / 1e6 - t.PlayWallStart;
   t.Frames += 1;
   t.Seconds += seconds;
+  t.CpuSeconds += cpuNow - p.Cpu;
   if (seconds > t.Slowest) {
     t.Slowest = seconds;
     t.SlowestFrame = frame;
+    t.SlowestCause = decoded ? std::to_string(decoded) + " picture(s) decoded on first draw" : "";
   }
+  t.WorkMicros.push_back(static_cast<int>(end - p.Start));
+  if (due >= 0) t.LateMicros.push_back(static_cast<int>(std::max(0LL, end - due)));
+}
+
+void WaitNextFrameProbed(FrameProbe& p) {
+  // The schedule of WaitNextFrame: frame k of a window is due at window
+  // start + k * 1000 / 60 ms; a frame already past it is due at once.
+  const long long due = (FpsDisplay.FramesInWindow * 1000LL / 60 + FpsDisplay.WindowStart) * 1000;
+  WaitNextFrame();
+  p.Due = due;
 }
 
 void PrintFrameTimes(const FrameTimes& t) {
-  std::printf("frametimes %d %.6f %.6f %d %ld %s\n", t.Frames, t.Seconds, t.Slowest, t.SlowestFrame, PeakRssKb(),
-              t.SlowestWhere.c_str());
+  std::printf("probe frames %d\nprobe seconds %.6f\nprobe cpu %.6f\nprobe slowest %.6f\nprobe slowestframe %d\n",
+              t.Frames, t.Seconds, t.CpuSeconds, t.Slowest, t.SlowestFrame);
+  std::printf("probe peakkb %ld\nprobe playcpu %.3f\nprobe playwall %.3f\n", PeakRssKb(), t.PlayCpu, t.PlayWall);
+  std::printf("probe where %s\nprobe cause %s\n", t.SlowestWhere.c_str(), t.SlowestCause.c_str());
+  PrintInts("work", t.WorkMicros);
+  PrintInts("late", t.LateMicros);
 }
 
-int RunBenchTable(const char* runner, const std::string& dir) {
+bool StartWindowGame(const std::string& dir) {
+  if (chdir(dir.c_str()) != 0) return false;
+  SetHeadlessMode(0);
+  SetupPlatform();
+  return StartPlatform() == 0;
+}
+
+int RunBenchTable(const char* runner, const std::string& dir, int paceSeconds) {
   const std::string data = dir + "/data";
   const std::string game = "--bot --keepalive --stall 3000 --frame-times";
-  enum { DRAW_FRAMES = 6000 };
-  const std::string drawn = game + " --frames " + std::to_string(DRAW_FRAMES);
+  const bool display = std::getenv("DISPLAY") && *std::getenv("DISPLAY");
+  const std::string sw = "SDL_RENDER_DRIVER=software", gl = "SDL_RENDER_DRIVER=opengl";
+  const int cpuSeconds = paceSeconds / 5 > 10 ? paceSeconds / 5 : 10;
+  const std::string paced = game + " --window --real-clock --frames " + std::to_string(paceSeconds * 60);
+  const std::string short_ = game + " --window --real-clock --frames " + std::to_string(cpuSeconds * 60);
+  const std::string machine = Machine();
 
   std::fprintf(stderr, "bench: start-up ...\n");
-  ChildResult start = RunChild(runner, data, 1, "--frames 20 --title-line");
+  ChildResult start = RunChild(runner, data, 1, "--frames 40 --title-line --real-clock");
   std::fprintf(stderr, "bench: logic over the whole keep-alive game ...\n");
   ChildResult logic = RunChild(runner, data, 1, game + " --no-draw");
-  std::fprintf(stderr, "bench: drawing ...\n");
-  ChildResult plain = RunChild(runner, data, 1, drawn + " --no-draw");
-  ChildResult small = RunChild(runner, data, 1, drawn);
-  ChildResult large = RunChild(runner, data, 2, drawn);
-  start.Ok = start.TitleMs > 0;
-  if (!start.Ok || !logic.Ok || !plain.Ok || !small.Ok || !large.Ok) {
+  std::fprintf(stderr, "bench: the same game drawn at 640x480 and 1280x960 ...\n");
+  ChildResult small = RunChild(runner, data, 1, game);
+  ChildResult large = RunChild(runner, data, 2, game);
+  if (start.TitleMs <= 0 || !logic.Ok || !small.Ok || !large.Ok) {
     std::fprintf(stderr, "bench: a measured run failed\n");
     return 1;
   }
-  auto perFrameMs = [](const ChildResult& c) { return c.Times.Frames ? 1000.0 * c.Times.Seconds / c.Times.Frames : 0.0; };
-  long peak = 0;
-  for (const ChildResult* c : {&start, &logic, &plain, &small, &large})
-    if (c->PeakKb > peak) peak = c->PeakKb;
+  ChildResult winStart, winGame, pace, sw2, gl1, gl2;
+  PeerResult peer1, peer2;
+  const bool peer = access("/usr/games/chromium-bsu", X_OK) == 0;
+  if (display) {
+    std::fprintf(stderr, "bench: real window: start-up and the whole game unpaced (software renderer) ...\n");
+    winStart = RunChild(runner, data, 1, "--frames 40 --title-line --window --real-clock", sw);
+    winGame = RunChild(runner, data, 1, game + " --window", sw);
+    std::fprintf(stderr, "bench: real window: %d s paced at 640x480 (software) ...\n", paceSeconds);
+    pace = RunChild(runner, data, 1, paced, sw);
+    std::fprintf(stderr, "bench: real window: %d s each, 1280x960 software, OpenGL at both sizes ...\n", cpuSeconds);
+    sw2 = RunChild(runner, data, 2, short_, sw);
+    gl1 = RunChild(runner, data, 1, short_, gl);
+    gl2 = RunChild(runner, data, 2, short_, gl);
+    if (peer) {
+      std::fprintf(stderr, "bench: chromium-bsu %d s at each size ...\n", cpuSeconds);
+      peer1 = RunPeer({"/usr/games/chromium-bsu", "-w", "-v", "1"}, cpuSeconds);
+      peer2 = RunPeer({"/usr/games/chromium-bsu", "-w", "-v", "4"}, cpuSeconds);
+    }
+  }
 
-  std::printf("Korvane benchmark: %s\n", Machine().c_str());
+  std::printf("Korvane benchmark: %s\n", machine.c_str());
   std::printf("| measure | value |\n|---|---|\n");
-  std::printf("| logic frames per second, whole keep-alive bot game (%d play frames, no pictures) | %.0f |\n",
-              logic.Times.Frames, logic.Times.Seconds > 0 ? logic.Times.Frames / logic.Times.Seconds : 0.0);
-  std::printf("| mean logic frame | %.3f ms |\n", perFrameMs(logic));
-  std::printf("| slowest logic frame | %.3f ms (%s) |\n", 1000.0 * logic.Times.Slowest, logic.Times.SlowestWhere.c_str());
-  std::printf("| drawing per frame at 640x480 (first %d play frames) | %.3f ms |\n", small.Times.Frames,
-              perFrameMs(small) - perFrameMs(plain));
-  std::printf("| drawing per frame at 1280x960 (same frames) | %.3f ms |\n", perFrameMs(large) - perFrameMs(plain));
-  std::printf("| start to the first title frame | %.0f ms |\n", start.TitleMs);
-  std::printf("| peak resident memory (largest run) | %.1f MiB |\n", peak / 1024.0);
+  std::printf("| logic frames per second, whole keep-alive bot game (%.0f play frames, no pictures) | %.0f |\n",
+              logic.Num("frames"), logic.Num("seconds") > 0 ? logic.Num("frames") / logic.Num("seconds") : 0.0);
+  std::printf("| mean logic frame (main thread CPU) | %.3f ms (%.3f ms) |\n", logic.PerFrameMs("seconds"),
+              logic.PerFrameMs("cpu"));
+  std::printf("| slowest logic frame | %.3f ms (%s) |\n", 1000.0 * logic.Num("slowest"), logic.Text("where").c_str());
+  std::printf("| drawing per frame at 640x480, same game headless (main thread CPU) | %.3f ms (%.3f ms) |\n",
+              small.PerFrameMs("seconds") - logic.PerFrameMs("seconds"), small.PerFrameMs("cpu") - logic.PerFrameMs("cpu"));
+  std::printf("| drawing per frame at 1280x960 (main thread CPU) | %.3f ms (%.3f ms) |\n",
+              large.PerFrameMs("seconds") - logic.PerFrameMs("seconds"), large.PerFrameMs("cpu") - logic.PerFrameMs("cpu"));
+  std::printf("| slowest drawn frame headless 640x480 | %.3f ms (%s%s%s) |\n", 1000.0 * small.Num("slowest"),
+              small.Text("where").c_str(), small.Text("cause").empty() ? "" : "; ", small.Text("cause").c_str());
+  std::printf("| launch to first picture / to title, headless | %.0f ms / %.0f ms |\n", start.PictureMs, start.TitleMs);
+  if (display)
+    std::printf("| launch to first picture / to title, real window | %.0f ms / %.0f ms |\n", winStart.PictureMs,
+                winStart.TitleMs);
+  std::printf("| peak resident memory, whole game headless 640x480 / 1280x960 | %.1f MiB / %.1f MiB |\n",
+              small.Num("peakkb") / 1024, large.Num("peakkb") / 1024);
+  if (!display) {
+    std::printf("| real-window figures | no display (run under xvfb-run) |\n");
+    return 0;
+  }
+  std::printf("| peak resident memory, whole game in a real window, software renderer (unpaced) | %.1f MiB |\n",
+              winGame.Num("peakkb") / 1024);
+  std::printf("| peak resident memory, %d s in a real window, OpenGL 640x480 / 1280x960 | %.1f MiB / %.1f MiB |\n",
+              cpuSeconds, gl1.Num("peakkb") / 1024, gl2.Num("peakkb") / 1024);
+  if (peer)
+    std::printf("| chromium-bsu peak resident memory, %d s, 640x480 / 1280x960 | %.1f MiB / %.1f MiB |\n", cpuSeconds,
+                peer1.PeakKb / 1024.0, peer2.PeakKb / 1024.0);
+  const std::vector<int> work = pace.Ints("work"), late = pace.Ints("late");
+  std::printf("| paced game in a real window, 640x480 software, play frames | %zu (%.0f s) |\n", work.size(),
+              pace.Num("playwall"));
+  std::printf("| frame work (logic, drawing, present) | %s; %d over 4 ms |\n", Distribution(work).c_str(),
+              CountOver(work, 4000));
+  std::printf("| present after its slot | %s; %d over 2 ms |\n", Distribution(late).c_str(), CountOver(late, 2000));
+  std::printf("| worst frame of the paced game | %.2f ms (%s%s%s) |\n", 1000.0 * pace.Num("slowest"),
+              pace.Text("where").c_str(), pace.Text("cause").empty() ? "" : "; ", pace.Text("cause").c_str());
+  auto cpu = [](const ChildResult& c) { return c.Num("playwall") > 0 ? 100.0 * c.Num("playcpu") / c.Num("playwall") : 0.0; };
+  std::printf("| CPU per second of play, software 640x480 / 1280x960 | %.1f %% / %.1f %% |\n", cpu(pace), cpu(sw2));
+  std::printf("| CPU per second of play, OpenGL 640x480 / 1280x960 | %.1f %% / %.1f %% |\n", cpu(gl1), cpu(gl2));
+  if (peer)
+    std::printf("| chromium-bsu CPU per second (its menu running, OpenGL) 640x480 / 1280x960 | %.1f %% / %.1f %% |\n",
+                100.0 * peer1.CpuPerSecond, 100.0 * peer2.CpuPerSecond);
   return 0;
 }

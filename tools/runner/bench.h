@@ -1,23 +1,50 @@
-// Benchmarks: the time of every logic frame of a run, and the table of the
+// Benchmarks: the time of every frame of a run, and the table of the
 // benchmark command: logic speed over a whole keep-alive bot game, the
 // slowest logic frame, drawing cost per frame at both window sizes, the time
-// from start to the first title frame, and peak memory. Each figure comes
-// from a fresh runner process.
+// from launch to the first picture and to the title, peak memory headless
+// and in a real window, the frame-time distribution of a paced game in a
+// real window, and CPU per second of play beside another game's. Each
+// figure comes from a fresh runner process.
 #pragma once
 #include <string>
+#include <vector>
 
 struct FrameTimes {
   int Frames = 0;          // play frames timed
   double Seconds = 0;      // their RunFrame time
+  double CpuSeconds = 0;   // the main thread's CPU time in them
   double Slowest = 0;      // the slowest of them, seconds
   int SlowestFrame = 0;
   std::string SlowestWhere;
+  std::string SlowestCause;  // what the platform did in it besides drawing
+  // Paced runs (the real clock): per play frame, the work (RunFrame, whose
+  // flip presents it) in microseconds and how late its present came after
+  // the slot the pacing gave it.
+  std::vector<int> WorkMicros, LateMicros;
+  // Process CPU (all threads: sound, the renderer's) and wall time from the
+  // first play frame to the last.
+  double PlayCpuStart = -1, PlayWallStart = 0, PlayCpu = 0, PlayWall = 0;
 };
 
-// After each frame: its RunFrame time, counted when the frame was in play.
-void RecordFrameTime(FrameTimes& t, double seconds, int frame, bool inPlay);
-// One line the table command reads back: "frametimes ...".
+// Frame probe, used by the runner's loop around RunFrame and WaitNextFrame.
+struct FrameProbe {
+  long long Start = 0, Due = -1;  // this frame's start; its slot (-1: none)
+  double Cpu = 0;
+  int Decodes = 0;
+};
+void BeginFrameProbe(FrameProbe& p);
+// After RunFrame: records the frame when it was in play.
+void EndFrameProbe(FrameProbe& p, FrameTimes& t, int frame, bool inPlay);
+// WaitNextFrame, noting the slot the next frame is due in.
+void WaitNextFrameProbed(FrameProbe& p);
+// One block of "probe NAME VALUE" lines the table command reads back.
 void PrintFrameTimes(const FrameTimes& t);
 
-// runner: the runner binary (argv[0]); dir: a run folder with data/.
-int RunBenchTable(const char* runner, const std::string& dir);
+// The runner in a real window (--window): the platform started as the game
+// starts it, in the display mode of dir's save/screen.dat, on the real clock.
+bool StartWindowGame(const std::string& dir);
+
+// runner: the runner binary (argv[0]); dir: a run folder with data/;
+// paceSeconds: the paced game in a real window (the other window runs take
+// a fifth of it, at least 10 s). The real-window rows need a display.
+int RunBenchTable(const char* runner, const std::string& dir, int paceSeconds);

@@ -10,7 +10,7 @@
 //                  [--audio-out FILE.wav]
 //   korvane_runner --stage-report [--stages A-B] [--seeds N] [--first-seed N] [--jobs N] [--windows] [--title-games] [--dir DIR]
 //   korvane_runner --verify FILE [--from-stage N] [--dir DIR] [--stall N] [--digest-out FILE] [--keepalive]
-//   korvane_runner --bench-table [--dir DIR]
+//   korvane_runner --bench-table [--dir DIR] [--bench-seconds N]
 //
 // --audio-out writes the game's sound, mixed by its own mixer, frame by
 // frame into a WAV file (see audio_capture.h).
@@ -35,7 +35,9 @@
 // --digest prints the digest of the first game played; --verify plays a
 // replay file in a scratch run folder and prints its digest (exit 3: damaged
 // or foreign file, 4: does not end as recorded). --bench-table prints the
-// benchmark table; --frame-times and --title-line are its probes.
+// benchmark table (N: seconds of its paced game in a real window, 300 by
+// default); --frame-times and --title-line are its probes, --window runs
+// the game in a real window as the game binary opens it.
 #include <algorithm>
 #include <chrono>
 #include <cinttypes>
@@ -80,7 +82,7 @@ void Usage() {
                "                      [--audio-out FILE.wav]\n"
                "       korvane_runner --stage-report [--stages A-B] [--seeds N] [--first-seed N] [--jobs N] [--windows] [--title-games] [--dir DIR]\n"
                "       korvane_runner --verify FILE [--from-stage N] [--dir DIR] [--stall N] [--digest-out FILE]\n"
-               "       korvane_runner --bench-table [--dir DIR]\n");
+               "       korvane_runner --bench-table [--dir DIR] [--bench-seconds N]\n");
 }
 
 }  // namespace
@@ -92,7 +94,8 @@ int main(int argc, char** argv) {
   int watchEvery = -1;
   bool hashFinal = false, drawing = true, realClock = false, bench = false, keepAlive = false;
   bool useBot = false, sit = false, printDigest = false, benchTable = false, frameTimes = false, titleLine = false;
-  int botSlot = 1, stallFrames = 36000, startStage = 0, seed = -1;
+  int botSlot = 1, stallFrames = 36000, startStage = 0, seed = -1, benchSeconds = 0;
+  bool window = false;
   bool stageReport = false;
   StageReportOptions report;
   std::string digestOut;
@@ -165,6 +168,8 @@ int main(int argc, char** argv) {
     }
     else if (a == "--frame-times") frameTimes = true;
     else if (a == "--title-line") titleLine = true;
+    else if (a == "--window") window = true;
+    else if (a == "--bench-seconds") benchSeconds = std::atoi(next().c_str());
     else {
       Usage();
       return 2;
@@ -190,11 +195,19 @@ int main(int argc, char** argv) {
     if (frames > 0) verify.MaxFrames = frames;
     return RunReplayVerify(verify, dir + "/data");
   }
-  if (benchTable) return RunBenchTable(argv[0], dir);
+  if (benchTable) return RunBenchTable(argv[0], dir, benchSeconds > 0 ? benchSeconds : 300);
 
   // A bot or digest run plays a whole game unless told otherwise.
   if (frames < 0) frames = (useBot || printDigest || !digestOut.empty()) ? 6 * 42000 + 40000 : 600;
-  if (!StartHeadlessGame(dir, drawing, realClock)) return 1;
+  if (window) {
+    if (!realClock) SetFakeClock(1, 0);
+    if (!StartWindowGame(dir)) {
+      std::fprintf(stderr, "runner: no window\n");
+      return 1;
+    }
+  } else if (!StartHeadlessGame(dir, drawing, realClock)) {
+    return 1;
+  }
   AudioCapture audio;
   if (!audioOut.empty() && !StartAudioCapture(audio, audioOut)) {
     std::fprintf(stderr, "runner: cannot write %s\n", audioOut.c_str());
@@ -212,6 +225,7 @@ int main(int argc, char** argv) {
   int result = FRAME_CONTINUE;
   std::string stopReason;
   FrameTimes times;
+  FrameProbe probe;
   bool titleShown = false;
   while (frame < frames) {
     ++frame;
@@ -221,14 +235,14 @@ int main(int argc, char** argv) {
     StartStageWhenTitleShows(startStage);
     if (keepAlive) KeepShipAlive();
     const bool playBefore = GameScene == SCENE_PLAY || GameScene == SCENE_ENDING;
-    const auto frameStart = std::chrono::steady_clock::now();
+    BeginFrameProbe(probe);
     result = RunFrame();
     ReleaseClockForSeed(clockShift);
     CaptureFrameAudio(audio);
-    if (frameTimes) {
-      const double dt = std::chrono::duration<double>(std::chrono::steady_clock::now() - frameStart).count();
-      const bool inPlay = playBefore || GameScene == SCENE_PLAY || GameScene == SCENE_ENDING;
-      RecordFrameTime(times, dt, frame, inPlay);
+    if (frameTimes) EndFrameProbe(probe, times, frame, playBefore || GameScene == SCENE_PLAY || GameScene == SCENE_ENDING);
+    if (titleLine && frame == 1) {
+      std::printf("picture\n");
+      std::fflush(stdout);
     }
     if (titleLine && GameScene == SCENE_FRONT_END && !titleShown) {
       std::printf("title\n");
@@ -265,7 +279,8 @@ int main(int argc, char** argv) {
       if (digest.Finished && GameScene == SCENE_FRONT_END) break;
     }
     if (result != FRAME_CONTINUE) break;
-    WaitNextFrame();  // free on the fake clock
+    if (frameTimes) WaitNextFrameProbed(probe);
+    else WaitNextFrame();  // free on the fake clock
     if (ProcessMessage() != 0) break;
   }
   const double secs = std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count();
