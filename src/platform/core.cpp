@@ -32,6 +32,11 @@ void ChooseDrivers() {
   // themselves: only the system's quit request does.
   SDL_SetHint(SDL_HINT_QUIT_ON_LAST_WINDOW_CLOSE, "0");
   SDL_SetHint(SDL_HINT_RENDER_VSYNC, "0");  // the game paces itself
+  // The software renderer's window surface goes to the display directly
+  // (X11 shared memory) instead of through an OpenGL texture: SDL's default
+  // would load the whole OpenGL stack (Mesa, LLVM: about 70 MiB) and redo
+  // every frame's copy there.
+  SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
 }
 
 int OpenHeadlessRenderer() {

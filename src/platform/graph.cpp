@@ -224,8 +224,6 @@ int ScreenFlip() {
   const TextureSlot& back = Textures[0];
   SDL_SetRenderTarget(r, nullptr);
   SDL_RenderSetClipRect(r, nullptr);
-  SDL_SetRenderDrawColor(r, 0, 0, 0, 255);
-  SDL_RenderClear(r);
   int outW = back.Width, outH = back.Height;
   SDL_GetRendererOutputSize(r, &outW, &outH);
   SDL_Rect dst = {0, 0, outW, outH};
@@ -235,6 +233,10 @@ int ScreenFlip() {
     dst.w = static_cast<int>(static_cast<long long>(outH) * back.Width / back.Height);
   dst.x = (outW - dst.w) / 2;
   dst.y = (outH - dst.h) / 2;
+  if (dst.w != outW || dst.h != outH) {  // black bars; a picture that fills the output needs no clear
+    SDL_SetRenderDrawColor(r, 0, 0, 0, 255);
+    SDL_RenderClear(r);
+  }
   const bool smooth = !Platform.Windowed && Platform.FullScreenScaling == DX_FSSCALINGMODE_BILINEAR;
   SDL_SetTextureScaleMode(back.Texture, smooth ? SDL_ScaleModeLinear : SDL_ScaleModeNearest);
   SDL_SetTextureBlendMode(back.Texture, SDL_BLENDMODE_NONE);
