@@ -195,14 +195,22 @@ PeerResult RunPeer(const std::vector<std::string>& argv, int seconds) {
 
 }  // namespace
 
+// Work is timed on the real clock whatever clock the game runs on; the
+// present's lateness is measured on the game's clock, against its schedule.
+static long long RealMicros() {
+  timespec t;
+  clock_gettime(CLOCK_MONOTONIC, &t);
+  return t.tv_sec * 1000000LL + t.tv_nsec / 1000;
+}
+
 void BeginFrameProbe(FrameProbe& p) {
-  p.Start = GetNowMicros();
+  p.Start = RealMicros();
   p.Cpu = ThreadCpuSeconds();
   p.Decodes = GetPictureDecodeCount();
 }
 
 void EndFrameProbe(FrameProbe& p, FrameTimes& t, int frame, bool inPlay) {
-  const long long end = GetNowMicros();
+  const long long end = RealMicros(), presented = GetNowMicros();
   const double cpuNow = ThreadCpuSeconds();
   const double seconds = (end - p.Start) / 1e6;
   const int decoded = GetPictureDecodeCount() - p.Decodes;
@@ -224,7 +232,7 @@ void EndFrameProbe(FrameProbe& p, FrameTimes& t, int frame, bool inPlay) {
     t.SlowestCause = decoded ? std::to_string(decoded) + " picture(s) decoded on first draw" : "";
   }
   t.WorkMicros.push_back(static_cast<int>(end - p.Start));
-  if (due >= 0) t.LateMicros.push_back(static_cast<int>(std::max(0LL, end - due)));
+  if (due >= 0) t.LateMicros.push_back(static_cast<int>(std::max(0LL, presented - due)));
 }
 
 void WaitNextFrameProbed(FrameProbe& p) {
