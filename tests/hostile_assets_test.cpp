@@ -2,7 +2,6 @@
 // the game's files ever need is refused before decoding, with one line on
 // stderr naming the file, and the game goes on without it.
 #include <gtest/gtest.h>
-#include <vorbis/vorbisenc.h>
 
 #include <algorithm>
 #include <cmath>
@@ -14,6 +13,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include "ogg_encode.h"
 #include "platform/image_check.h"
 #include "platform/platform.h"
 #include "test_env.h"
@@ -60,52 +60,14 @@ std::string Wav(int tag, int channels, uint32_t rate, int bits, uint32_t dataByt
 // Half a second of a tone as Ogg Vorbis; its header may claim a rate of its
 // own (the page's checksum made to match).
 std::string Ogg(int rate, uint32_t claimedRate) {
-  std::string out;
-  vorbis_info vi;
-  vorbis_info_init(&vi);
-  if (vorbis_encode_init_vbr(&vi, 1, rate, 0.3f) != 0) return "";
-  vorbis_comment vc;
-  vorbis_comment_init(&vc);
-  vorbis_dsp_state vd;
-  vorbis_block vb;
-  vorbis_analysis_init(&vd, &vi);
-  vorbis_block_init(&vd, &vb);
-  ogg_stream_state os;
-  ogg_stream_init(&os, 3);
-  ogg_packet h[3];
-  vorbis_analysis_headerout(&vd, &vc, &h[0], &h[1], &h[2]);
-  for (ogg_packet& p : h) ogg_stream_packetin(&os, &p);
-  ogg_page og;
-  auto put = [&](ogg_page& page) {
-    if (claimedRate > 0 && ogg_page_bos(&page) && page.body_len > 16 && page.body[0] == 1) {
-      for (int i = 0; i < 4; ++i) page.body[12 + i] = static_cast<unsigned char>(claimedRate >> (8 * i));
-      ogg_page_checksum_set(&page);
-    }
-    out.append(reinterpret_cast<const char*>(page.header), static_cast<size_t>(page.header_len));
-    out.append(reinterpret_cast<const char*>(page.body), static_cast<size_t>(page.body_len));
-  };
-  while (ogg_stream_flush(&os, &og)) put(og);
-  const int frames = rate / 2;
-  float** buf = vorbis_analysis_buffer(&vd, frames);
-  for (int i = 0; i < frames; ++i) buf[0][i] = 0.3f * static_cast<float>(std::sin(i * 0.05));
-  vorbis_analysis_wrote(&vd, frames);
-  vorbis_analysis_wrote(&vd, 0);
-  ogg_packet op;
-  while (vorbis_analysis_blockout(&vd, &vb) == 1) {
-    vorbis_analysis(&vb, nullptr);
-    vorbis_bitrate_addblock(&vb);
-    while (vorbis_bitrate_flushpacket(&vd, &op)) {
-      ogg_stream_packetin(&os, &op);
-      while (ogg_stream_pageout(&os, &og)) put(og);
-    }
-  }
-  while (ogg_stream_flush(&os, &og)) put(og);
-  ogg_stream_clear(&os);
-  vorbis_block_clear(&vb);
-  vorbis_dsp_clear(&vd);
-  vorbis_comment_clear(&vc);
-  vorbis_info_clear(&vi);
-  return out;
+  return EncodeOggVorbis(
+      1, rate, 0.3f, rate / 2, 3, [](int, int i) { return 0.3 * std::sin(i * 0.05); },
+      [&](ogg_page& page) {
+        if (claimedRate > 0 && ogg_page_bos(&page) && page.body_len > 16 && page.body[0] == 1) {
+          for (int i = 0; i < 4; ++i) page.body[12 + i] = static_cast<unsigned char>(claimedRate >> (8 * i));
+          ogg_page_checksum_set(&page);
+        }
+      });
 }
 
 class HostileAssetsTest : public ::testing::Test {

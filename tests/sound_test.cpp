@@ -2,7 +2,6 @@
 // requested effect per frame, the volume mapping, failed loads, and running
 // without an audio device.
 #include <gtest/gtest.h>
-#include <vorbis/vorbisenc.h>
 
 #include <algorithm>
 #include <cmath>
@@ -13,6 +12,7 @@
 #include <vector>
 
 #include "frontend/sound.h"
+#include "ogg_encode.h"
 #include "frontend/sound_table.h"
 #include "platform/platform.h"
 #include "platform/sound_internal.h"
@@ -70,61 +70,12 @@ void WriteWav(const char* path, const std::vector<int16_t>& pcm) {
 }
 
 void WriteOgg(const char* path, const std::vector<int16_t>& pcm) {
+  const std::string bytes = EncodeOggVorbis(2, 44100, 0.4f, (int)pcm.size() / 2, 7,
+                                            [&](int c, int i) { return pcm[(size_t)i * 2 + c] / 32768.0; });
+  ASSERT_FALSE(bytes.empty());
   FILE* f = fopen(path, "wb");
   ASSERT_NE(f, nullptr);
-  vorbis_info vi;
-  vorbis_info_init(&vi);
-  ASSERT_EQ(vorbis_encode_init_vbr(&vi, 2, 44100, 0.4f), 0);
-  vorbis_comment vc;
-  vorbis_comment_init(&vc);
-  vorbis_dsp_state vd;
-  vorbis_block vb;
-  vorbis_analysis_init(&vd, &vi);
-  vorbis_block_init(&vd, &vb);
-  ogg_stream_state os;
-  ogg_stream_init(&os, 7);
-  ogg_packet h[3];
-  vorbis_analysis_headerout(&vd, &vc, &h[0], &h[1], &h[2]);
-  for (ogg_packet& p : h) ogg_stream_packetin(&os, &p);
-  ogg_page og;
-  while (ogg_stream_flush(&os, &og)) {
-    fwrite(og.header, 1, og.header_len, f);
-    fwrite(og.body, 1, og.body_len, f);
-  }
-  int frames = (int)pcm.size() / 2;
-  for (int at = 0;; at += 1024) {
-    int n = frames - at < 1024 ? frames - at : 1024;
-    if (n > 0) {
-      float** buf = vorbis_analysis_buffer(&vd, n);
-      for (int i = 0; i < n; i++) {
-        buf[0][i] = pcm[(at + i) * 2] / 32768.0f;
-        buf[1][i] = pcm[(at + i) * 2 + 1] / 32768.0f;
-      }
-    }
-    vorbis_analysis_wrote(&vd, n > 0 ? n : 0);
-    ogg_packet op;
-    while (vorbis_analysis_blockout(&vd, &vb) == 1) {
-      vorbis_analysis(&vb, nullptr);
-      vorbis_bitrate_addblock(&vb);
-      while (vorbis_bitrate_flushpacket(&vd, &op)) {
-        ogg_stream_packetin(&os, &op);
-        while (ogg_stream_pageout(&os, &og)) {
-          fwrite(og.header, 1, og.header_len, f);
-          fwrite(og.body, 1, og.body_len, f);
-        }
-      }
-    }
-    if (n <= 0) break;
-  }
-  while (ogg_stream_flush(&os, &og)) {
-    fwrite(og.header, 1, og.header_len, f);
-    fwrite(og.body, 1, og.body_len, f);
-  }
-  ogg_stream_clear(&os);
-  vorbis_block_clear(&vb);
-  vorbis_dsp_clear(&vd);
-  vorbis_comment_clear(&vc);
-  vorbis_info_clear(&vi);
+  fwrite(bytes.data(), 1, bytes.size(), f);
   fclose(f);
 }
 

@@ -3,10 +3,10 @@
 // page's checksum is made to match its mutated bytes, so inputs reach the
 // Vorbis decoder instead of being dropped as damaged pages.
 #include <ogg/ogg.h>
-#include <vorbis/vorbisenc.h>
 
 #include <cmath>
 
+#include "../ogg_encode.h"
 #include "fuzz_sound.h"
 
 namespace {
@@ -36,48 +36,8 @@ void FixPageChecksums(std::string& bytes) {
 }
 
 std::string Encode(int channels, int rate, int frames) {
-  std::string out;
-  vorbis_info vi;
-  vorbis_info_init(&vi);
-  if (vorbis_encode_init_vbr(&vi, channels, rate, 0.1f) != 0) return out;
-  vorbis_comment vc;
-  vorbis_comment_init(&vc);
-  vorbis_dsp_state vd;
-  vorbis_block vb;
-  vorbis_analysis_init(&vd, &vi);
-  vorbis_block_init(&vd, &vb);
-  ogg_stream_state os;
-  ogg_stream_init(&os, 1);
-  ogg_packet h[3];
-  vorbis_analysis_headerout(&vd, &vc, &h[0], &h[1], &h[2]);
-  for (ogg_packet& p : h) ogg_stream_packetin(&os, &p);
-  ogg_page og;
-  auto put = [&] {
-    out.append(reinterpret_cast<const char*>(og.header), static_cast<size_t>(og.header_len));
-    out.append(reinterpret_cast<const char*>(og.body), static_cast<size_t>(og.body_len));
-  };
-  while (ogg_stream_flush(&os, &og)) put();
-  float** buf = vorbis_analysis_buffer(&vd, frames);
-  for (int c = 0; c < channels; ++c)
-    for (int i = 0; i < frames; ++i) buf[c][i] = 0.2f * static_cast<float>(std::sin(i * 0.03 * (c + 1)));
-  vorbis_analysis_wrote(&vd, frames);
-  vorbis_analysis_wrote(&vd, 0);
-  ogg_packet op;
-  while (vorbis_analysis_blockout(&vd, &vb) == 1) {
-    vorbis_analysis(&vb, nullptr);
-    vorbis_bitrate_addblock(&vb);
-    while (vorbis_bitrate_flushpacket(&vd, &op)) {
-      ogg_stream_packetin(&os, &op);
-      while (ogg_stream_pageout(&os, &og)) put();
-    }
-  }
-  while (ogg_stream_flush(&os, &og)) put();
-  ogg_stream_clear(&os);
-  vorbis_block_clear(&vb);
-  vorbis_dsp_clear(&vd);
-  vorbis_comment_clear(&vc);
-  vorbis_info_clear(&vi);
-  return out;
+  return EncodeOggVorbis(channels, rate, 0.1f, frames, 1,
+                         [](int c, int i) { return 0.2 * std::sin(i * 0.03 * (c + 1)); });
 }
 }  // namespace
 
