@@ -48,11 +48,12 @@ int OpenHeadlessRenderer() {
 }
 
 int OpenWindow() {
-  Uint32 flags = SDL_WINDOW_HIDDEN;
+  Uint32 flags = SDL_WINDOW_HIDDEN | SDL_WINDOW_RESIZABLE;  // the graph mode is the starting size
   if (!Platform.Windowed) flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
   Platform.Window = SDL_CreateWindow(Platform.Title, SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
                                      Platform.GraphWidth, Platform.GraphHeight, flags);
   if (!Platform.Window) return -1;
+  PrepareResizableWindow(Platform.Window);
   if (Platform.IconId == 101) {
     if (SDL_Surface* icon = CreateGameIcon()) {
       SDL_SetWindowIcon(Platform.Window, icon);
@@ -206,6 +207,8 @@ int ProcessMessage() {
         Platform.QuitRequested = 1;
       else
         Platform.CloseRequested = 1;
+    } else if (IsFullScreenToggle(event)) {
+      ToggleFullScreen();
     } else {
       InputHandleEvent(event);
     }

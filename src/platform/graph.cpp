@@ -214,9 +214,8 @@ int ClearDrawScreen(const void* /*rect*/) {
   return 0;
 }
 
-// Presents the back buffer: whole in a window of its size, and in full
-// screen scaled into the largest centred rectangle of its shape, with the
-// full-screen filter and black bars.
+// Presents the back buffer into the window as the player sized it, with
+// black bars around it (window_scale.h says where and how it is scaled).
 int ScreenFlip() {
   if (!Platform.Initialised) return -1;
   if (!RenderingEnabled) return 0;
@@ -226,22 +225,16 @@ int ScreenFlip() {
   SDL_RenderSetClipRect(r, nullptr);
   int outW = back.Width, outH = back.Height;
   SDL_GetRendererOutputSize(r, &outW, &outH);
-  SDL_Rect dst = {0, 0, outW, outH};
-  if (static_cast<long long>(outW) * back.Height <= static_cast<long long>(outH) * back.Width)
-    dst.h = static_cast<int>(static_cast<long long>(outW) * back.Height / back.Width);
-  else
-    dst.w = static_cast<int>(static_cast<long long>(outH) * back.Width / back.Height);
-  dst.x = (outW - dst.w) / 2;
-  dst.y = (outH - dst.h) / 2;
+  const WindowPicture picture = PlanWindowPicture(outW, outH, back.Width, back.Height);
+  const SDL_Rect dst = {picture.X, picture.Y, picture.W, picture.H};
   if (dst.w != outW || dst.h != outH) {  // black bars; a picture that fills the output needs no clear
     SDL_SetRenderDrawColor(r, 0, 0, 0, 255);
     SDL_RenderClear(r);
   }
-  const bool smooth = !Platform.Windowed && Platform.FullScreenScaling == DX_FSSCALINGMODE_BILINEAR;
-  SDL_SetTextureScaleMode(back.Texture, smooth ? SDL_ScaleModeLinear : SDL_ScaleModeNearest);
+  SDL_SetTextureScaleMode(back.Texture, picture.Smooth ? SDL_ScaleModeLinear : SDL_ScaleModeNearest);
   SDL_SetTextureBlendMode(back.Texture, SDL_BLENDMODE_NONE);
   SDL_SetTextureColorMod(back.Texture, 255, 255, 255);
-  SDL_RenderCopy(r, back.Texture, nullptr, &dst);
+  if (dst.w > 0 && dst.h > 0) SDL_RenderCopy(r, back.Texture, nullptr, &dst);
   SDL_RenderPresent(r);
   ApplyDrawTarget();
   if (++FlipCount % 30 == 0) ReleaseIdleTextures();

@@ -46,6 +46,18 @@ struct DisplayModeData {
 int GetDisplayModeNum();
 DisplayModeData GetDisplayMode(int index);
 
+// The window is resizable; the picture keeps its shape and square pixels in
+// it (window_scale.h). Alt+Enter switches between window and full screen
+// (ToggleFullScreen). The rest is for tests and tools: ResizeWindow sizes
+// the window as the player would (-1 headless or in full screen);
+// GetWindowOutputSize gives the drawable size; ReadWindowPixels copies what
+// the last flip put there (top-left w x h, 0xFFRRGGBB). 0 or -1.
+int ToggleFullScreen();
+int IsFullScreen();
+int ResizeWindow(int w, int h);
+int GetWindowOutputSize(int* w, int* h);
+int ReadWindowPixels(uint32_t* out, int w, int h);
+
 // The window's close button: when disabled it only raises a flag that the
 // main loop polls.
 int SetWindowUserCloseEnableFlag(int enable);

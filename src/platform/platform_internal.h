@@ -4,6 +4,8 @@
 
 #include <SDL.h>
 
+#include "platform/window_scale.h"
+
 // The settings made before DxLib_Init and the SDL objects that live between
 // DxLib_Init and DxLib_End.
 struct PlatformState {
@@ -43,6 +45,13 @@ void ClockStartup();
 void InputStartup();
 void InputShutdown();
 void InputHandleEvent(const SDL_Event& event);
+
+// The window the player sizes (window_scale.cpp). PlanWindowPicture: where
+// the flip puts a back buffer of backW x backH in an output of outW x outH
+// (window or full-screen rule by the window's state).
+WindowPicture PlanWindowPicture(int outW, int outH, int backW, int backH);
+void PrepareResizableWindow(SDL_Window* window);  // after SDL_CreateWindow
+bool IsFullScreenToggle(const SDL_Event& event);   // Alt+Enter
 
 // The window's icon, built in code (window_icon.cpp): a new surface or null.
 SDL_Surface* CreateGameIcon();
