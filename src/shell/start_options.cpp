@@ -62,6 +62,7 @@ const char* StartUsageText() {
          "\n"
          "Keys: arrows or numeric keypad move, Z shoots, A pauses (both can be changed on\n"
          "the option page), Space restarts, Escape saves and quits.\n"
+         "Alt+Enter switches window and full screen; the window can be resized freely.\n"
          "Saves: save/ and replay/ in $XDG_DATA_HOME/korvane (~/.local/share/korvane),\n"
          "or in the current folder when it has its own save/ and replay/.\n";
 }
