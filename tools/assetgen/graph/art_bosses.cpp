@@ -3,11 +3,12 @@
 // (except sheets whose two rows are two animation frames).
 #include <cmath>
 
+#include "boss_kit.h"
 #include "craft.h"
 
 namespace {
 
-enum class Role { Hull, Fortress, Arm, Turret, Launcher, Hatch, Core, Pod, Debris, Cross, Plate, GunDoor, WingDoor, Cannon, FlyingFortress, Battleship, Mothership, Gunship };
+enum class Role { Fortress, Arm, Turret, Launcher, Hatch, Core, Pod, Debris, Cross, Plate, GunDoor, WingDoor, Cannon, FlyingFortress, Battleship, Mothership, Gunship };
 
 struct BossArt {
   const char* name;
@@ -23,11 +24,13 @@ struct BossArt {
   bool mirroredHalves = false;
 };
 
+// The stage-four bastion's iron, plate and hazard ochre (its hull is drawn
+// whole elsewhere; these are its parts).
+constexpr Rgb kIron4 = Hex(0x5d6472);
+constexpr Rgb kPlate4 = Hex(0x7a8290);
+constexpr Rgb kHazard4 = Hex(0xd2a02e);
+
 const BossArt kBoss[] = {
-    {"boss_01_001", Role::Fortress, false, 110, pal::Steel, pal::Crimson, 0},
-    {"boss_01_002", Role::Hull, false, 200, pal::Steel, pal::Crimson, 2, false, true},
-    {"boss_01_003", Role::Hull, true, 190, pal::Crimson, pal::Steel, 0},
-    {"boss_01_004", Role::Hull, false, 180, pal::Crimson, pal::Steel, 1},
     {"boss_01_005", Role::Cross, true, 44, pal::Steel, pal::Crimson, 0},
     {"boss_01_006", Role::Plate, true, 24, pal::Crimson, pal::BulletPink, 0},
     {"boss_02_001", Role::FlyingFortress, false, 118, pal::Olive, pal::Sand, 0},
@@ -40,17 +43,13 @@ const BossArt kBoss[] = {
     {"boss_03_003", Role::Gunship, false, 80, pal::Sand, pal::Violet, 1},
     {"boss_03_004", Role::Arm, false, 70, pal::Steel, pal::Sand, 1, true, false, true},
     {"boss_03_005", Role::Launcher, false, 34, pal::Sand, pal::Steel, 0},
-    {"boss_04_001", Role::Fortress, false, 108, pal::Steel, pal::Violet, 2, false},
-    {"boss_04_002", Role::Hull, false, 200, pal::Violet, pal::Steel, 2},
-    {"boss_04_003", Role::Hull, false, 220, pal::Violet, pal::Crimson, 1},
-    {"boss_04_004", Role::Core, true, 30, pal::Violet, pal::BulletCyan, 0},
-    {"boss_04_005", Role::Turret, true, 22, pal::Steel, pal::Violet, 2},
-    {"boss_04_006", Role::Pod, false, 36, pal::Steel, pal::Violet, 0},
-    {"boss_04_007", Role::Arm, true, 100, pal::Violet, pal::Steel, 2},
-    {"boss_04_008", Role::Launcher, false, 32, pal::Steel, pal::Violet, 0},
-    {"boss_04_009", Role::Hatch, false, 36, pal::Violet, pal::Steel, 0},
-    {"boss_04_010", Role::Core, false, 34, pal::Steel, pal::BulletCyan, 1},
-    {"boss_04_011", Role::Pod, false, 38, pal::Violet, pal::Steel, 1},
+    {"boss_04_004", Role::Core, true, 30, kIron4, pal::Fire2, 0},
+    {"boss_04_005", Role::Turret, true, 22, kPlate4, kHazard4, 2},
+    {"boss_04_006", Role::Pod, false, 20, kIron4, kHazard4, 0},
+    {"boss_04_008", Role::Launcher, false, 30, kPlate4, kHazard4, 0},
+    {"boss_04_009", Role::Hatch, false, 20, kIron4, kHazard4, 0},
+    {"boss_04_010", Role::Core, false, 30, kPlate4, pal::Fire2, 1},
+    {"boss_04_011", Role::Pod, false, 30, kIron4, kHazard4, 1},
     {"boss_05_001", Role::Battleship, false, 60, pal::Steel, pal::Olive, 0},
     {"boss_05_002", Role::Turret, false, 26, pal::Olive, pal::Steel, 2},
     {"boss_05_003", Role::Hatch, true, 40, pal::Steel, pal::Olive, 0},
@@ -58,26 +57,10 @@ const BossArt kBoss[] = {
     {"boss_05_005", Role::GunDoor, false, 30, pal::Olive, pal::Steel, 0, true, false, true},
     {"boss_05_006", Role::WingDoor, false, 56, pal::Steel, pal::Olive, 0, true, false, true},
     {"boss_06_001", Role::Mothership, false, 300, pal::Crimson, pal::Steel, 0},
-    {"boss_06_002", Role::Hull, false, 200, pal::Crimson, pal::Violet, 0},
     {"boss_06_003", Role::Turret, true, 28, pal::Crimson, pal::Steel, 2},
-    {"boss_06_004", Role::Core, true, 90, pal::Crimson, pal::BulletPink, 2},
-    {"boss_07_001", Role::Hull, false, 140, pal::Violet, pal::Crimson, 3},
-    {"boss_07_002", Role::Hull, false, 140, pal::Crimson, pal::Violet, 4},
+    {"boss_06_004", Role::Core, true, 50, pal::Crimson, pal::BulletPink, 2},
     {"boss_07_003", Role::Cannon, true, 24, pal::Crimson, pal::Violet, 0},
-    {"boss_07_004", Role::Arm, true, 100, pal::Violet, pal::Crimson, 1},
 };
-
-// Armour plates and gun mounts over an aircraft hull.
-void Hull(cairo_t* cr, const BossArt& b, double phase) {
-  CraftStyle st{b.main, b.accent, b.variant, 3, false};
-  DrawAircraft(cr, b.size, st, phase);
-  double L = b.size / 2;
-  ShadeShape(cr, [&](cairo_t* c) { PathRoundRect(c, -L * 0.35, -L * 0.22, L * 0.7, L * 0.44, L * 0.08); },
-             MakeRamp(Darker(b.main, 0.15)), 3, 2);
-  for (int s = -1; s <= 1; s += 2) Lamp(cr, -L * 0.05, s * L * 0.14, L * 0.05 + 1, pal::Glow);
-  Glow(cr, L * 0.12, 0, L * 0.16 * (0.8 + 0.3 * std::cos(phase * 2 * M_PI) + 0.1 * std::sin(phase * 2 * M_PI)), b.accent, 0.9);
-  Lamp(cr, L * 0.12, 0, L * 0.07, Lighter(b.accent, 0.3));
-}
 
 // A ground fortress seen from above; phase opens its central doors.
 void Fortress(cairo_t* cr, const BossArt& b, double open, double w, double h) {
@@ -570,7 +553,6 @@ void Piece(cairo_t* cr, const BossArt& b, int cell, int frames, double w, double
   if (!b.rotated) cairo_rotate(cr, b.facesUp ? -M_PI / 2 : M_PI / 2);
   if (!b.rotated) std::swap(w, h);
   switch (b.role) {
-    case Role::Hull: Hull(cr, b, phase); break;
     case Role::Fortress:
       cairo_rotate(cr, -M_PI / 2);  // fortresses are laid out in screen axes
       Fortress(cr, b, open, b.rotated ? w : h, b.rotated ? h : w);
@@ -657,6 +639,7 @@ void Piece(cairo_t* cr, const BossArt& b, int cell, int frames, double w, double
 }  // namespace
 
 bool DrawBossGroup(Picture& p) {
+  if (DrawStage1Machine(p) || DrawStage4Machine(p) || DrawStage6Machine(p)) return true;
   const BossArt* b = nullptr;
   for (const BossArt& e : kBoss)
     if (p.name == e.name) b = &e;
