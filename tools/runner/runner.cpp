@@ -37,7 +37,8 @@
 // or foreign file, 4: does not end as recorded). --bench-table prints the
 // benchmark table (N: seconds of its paced game in a real window, 300 by
 // default); --frame-times and --title-line are its probes, --window runs
-// the game in a real window as the game binary opens it.
+// the game in a real window as the game binary opens it; --window-size WxH
+// then sizes that window as a player would.
 #include <algorithm>
 #include <chrono>
 #include <cinttypes>
@@ -96,6 +97,7 @@ int main(int argc, char** argv) {
   bool useBot = false, sit = false, printDigest = false, benchTable = false, frameTimes = false, titleLine = false;
   int botSlot = 1, stallFrames = 36000, startStage = 0, seed = -1, benchSeconds = 0;
   bool window = false;
+  int windowW = 0, windowH = 0;
   bool stageReport = false;
   StageReportOptions report;
   std::string digestOut;
@@ -169,6 +171,13 @@ int main(int argc, char** argv) {
     else if (a == "--frame-times") frameTimes = true;
     else if (a == "--title-line") titleLine = true;
     else if (a == "--window") window = true;
+    else if (a == "--window-size") {
+      window = true;
+      if (std::sscanf(next().c_str(), "%dx%d", &windowW, &windowH) != 2) {
+        Usage();
+        return 2;
+      }
+    }
     else if (a == "--bench-seconds") benchSeconds = std::atoi(next().c_str());
     else {
       Usage();
@@ -201,7 +210,7 @@ int main(int argc, char** argv) {
   if (frames < 0) frames = (useBot || printDigest || !digestOut.empty()) ? 6 * 42000 + 40000 : 600;
   if (window) {
     if (!realClock) SetFakeClock(1, 0);
-    if (!StartWindowGame(dir)) {
+    if (!StartWindowGame(dir) || (windowW > 0 && ResizeWindow(windowW, windowH) != 0)) {
       std::fprintf(stderr, "runner: no window\n");
       return 1;
     }
