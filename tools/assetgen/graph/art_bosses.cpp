@@ -8,7 +8,7 @@
 
 namespace {
 
-enum class Role { Fortress, Arm, Turret, Launcher, Hatch, Core, Pod, Debris, Cross, Plate, GunDoor, WingDoor, Cannon, FlyingFortress, Battleship, Mothership, Gunship };
+enum class Role { Arm, Turret, Launcher, Hatch, Core, Pod, Debris, Cross, Plate, GunDoor, WingDoor, Cannon, FlyingFortress, Battleship, Mothership, Gunship, GunshipShadow };
 
 struct BossArt {
   const char* name;
@@ -38,7 +38,7 @@ const BossArt kBoss[] = {
     {"boss_02_003", Role::Turret, true, 26, pal::Olive, pal::Sand, 3},
     {"boss_02_004", Role::Turret, false, 30, pal::Rust, pal::Olive, 2},
     {"boss_02_005", Role::Debris, false, 100, pal::Olive, pal::Rust, 0, false},
-    {"boss_03_001", Role::Fortress, false, 130, pal::Sand, pal::Steel, 1, false},
+    {"boss_03_001", Role::GunshipShadow, false, 80, pal::Steel, pal::Sand, 0, false},
     {"boss_03_002", Role::Gunship, false, 80, pal::Steel, pal::Sand, 0},
     {"boss_03_003", Role::Gunship, false, 80, pal::Sand, pal::Violet, 1},
     {"boss_03_004", Role::Arm, false, 70, pal::Steel, pal::Sand, 1, true, false, true},
@@ -61,20 +61,6 @@ const BossArt kBoss[] = {
     {"boss_06_004", Role::Core, true, 50, pal::Crimson, pal::BulletPink, 2},
     {"boss_07_003", Role::Cannon, true, 24, pal::Crimson, pal::Violet, 0},
 };
-
-// A ground fortress seen from above; phase opens its central doors.
-void Fortress(cairo_t* cr, const BossArt& b, double open, double w, double h) {
-  double W = std::min(w, h * 1.2) * 0.45, H = h * 0.42;
-  ShadeShape(cr, [&](cairo_t* c) {
-    const double pts[] = {-W, -H * 0.6, -W * 0.6, -H, W * 0.6, -H, W, -H * 0.6, W, H * 0.6, W * 0.6, H, -W * 0.6, H, -W, H * 0.6};
-    PathPolygon(c, pts, 8);
-  }, MakeRamp(b.main), 5, 2.5);
-  for (int s = -1; s <= 1; s += 2)
-    ShadeShape(cr, [&](cairo_t* c) { PathRoundRect(c, s * W * 0.75 - W * 0.18, -H * 0.7, W * 0.36, H * 1.4, 6); },
-               MakeRamp(Darker(b.main, 0.2)), 3, 2);
-  DrawHatch(cr, std::min(W, H) * 0.45, b.accent, open);
-  for (int i = 0; i < 4; ++i) Lamp(cr, (i % 2 ? 1 : -1) * W * 0.75, (i / 2 ? 1 : -1) * H * 0.5, 3, pal::Glow);
-}
 
 void Arm(cairo_t* cr, const BossArt& b, double phase) {
   double L = b.size;
@@ -553,10 +539,6 @@ void Piece(cairo_t* cr, const BossArt& b, int cell, int frames, double w, double
   if (!b.rotated) cairo_rotate(cr, b.facesUp ? -M_PI / 2 : M_PI / 2);
   if (!b.rotated) std::swap(w, h);
   switch (b.role) {
-    case Role::Fortress:
-      cairo_rotate(cr, -M_PI / 2);  // fortresses are laid out in screen axes
-      Fortress(cr, b, open, b.rotated ? w : h, b.rotated ? h : w);
-      break;
     case Role::Arm: Arm(cr, b, phase); break;
     case Role::Turret: {
       // The last cell is the shot (full recoil, muzzle flash); the cells
@@ -609,6 +591,28 @@ void Piece(cairo_t* cr, const BossArt& b, int cell, int frames, double w, double
     case Role::Cross: Cross(cr, b, open); break;
     case Role::Plate: Plate(cr, b); break;
     case Role::Cannon: Cannon(cr, b, open); break;
+    case Role::GunshipShadow: {
+      // The stage-3 gunship's shadow on the ground as it glides in: its
+      // first form with both arms, flat ink, a little larger (it flies
+      // above the sea), the two cells breathing slightly.
+      cairo_rotate(cr, -M_PI / 2);
+      cairo_push_group(cr);
+      cairo_scale(cr, 1.05, 1.05);
+      Gunship(cr, b, 0, false);
+      for (int s = -1; s <= 1; s += 2) {
+        cairo_new_path(cr);
+        PathRoundRect(cr, s * 84 - 12, -40, 24, 96, 10);
+        cairo_fill(cr);
+      }
+      cairo_pattern_t* shape = cairo_pop_group(cr);
+      cairo_push_group(cr);
+      SetColor(cr, pal::Ink);
+      cairo_mask(cr, shape);
+      cairo_pop_group_to_source(cr);
+      cairo_paint_with_alpha(cr, cell == 0 ? 0.42 : 0.46);
+      cairo_pattern_destroy(shape);
+      break;
+    }
     case Role::Gunship:
       cairo_rotate(cr, -M_PI / 2);
       Gunship(cr, b, phase, b.variant == 1);

@@ -15,6 +15,7 @@ constexpr Rgb kIron = Hex(0x5d6472);
 constexpr Rgb kPlate = Hex(0x7a8290);
 constexpr Rgb kHazard = Hex(0xd2a02e);
 constexpr Rgb kDark = Hex(0x30343e);
+constexpr Rgb kPaint = Hex(0x52706c);  // the bastion's own green-grey paint
 
 const double kDeck[] = {-60, -100, -104, -56, -104, 56, -60, 100};
 
@@ -49,14 +50,14 @@ void GunDeck(cairo_t* cr, double phase, bool sockets) {
     for (int sy = -1; sy <= 1; sy += 2) Lifter(cr, sx * 88, sy * 84, 15, std::fmod(phase + (sx + sy + 2) * 0.125, 1.0));
   ShadeShape(cr, DeckPath, MakeRamp(kIron), 5, 2.5);
   const double inner[] = {-50, -86, -90, -48, -90, 48, -50, 86};
-  ShadeShape(cr, [&](cairo_t* c) { PathBoth(c, inner, 4); }, MakeRamp(kPlate), 3, 1.5);
+  ShadeShape(cr, [&](cairo_t* c) { PathBoth(c, inner, 4); }, MakeRamp(kPaint), 3, 1.5);
   // Plate seams and rivets.
   for (int k = -2; k <= 2; ++k) {
-    Seam(cr, k * 34, -84, k * 34, 84, Darker(kPlate, 0.35));
+    Seam(cr, k * 34, -84, k * 34, 84, Darker(kPaint, 0.35));
     for (int r = -3; r <= 3; ++r) {
       cairo_new_path(cr);
       cairo_arc(cr, k * 34 + 3, r * 24, 1.1, 0, 2 * M_PI);
-      SetColor(cr, Darker(kPlate, 0.5));
+      SetColor(cr, Darker(kPaint, 0.5));
       cairo_fill(cr);
     }
   }
@@ -105,7 +106,7 @@ void Entry(cairo_t* cr, double rise, double open, double phase) {
     cairo_rotate(cr, k * M_PI / 2);
     cairo_translate(cr, 0, -open * 120);
     const double leaf[] = {0, 0, -104, -104, 104, -104};
-    Rgb tone = k == 0 || k == 3 ? Lighter(kPlate, 0.08) : Darker(kPlate, 0.12);  // lit from the upper left
+    Rgb tone = k == 0 || k == 3 ? Lighter(kPaint, 0.08) : Darker(kPaint, 0.12);  // lit from the upper left
     ShadeShape(cr, [&](cairo_t* c) { PathPolygon(c, leaf, 3); }, MakeRamp(tone), 2, 2);
     for (int r = 1; r <= 3; ++r) Seam(cr, -r * 24, -r * 24, r * 24, -r * 24, Darker(kPlate, 0.35));
     Hazard(cr, -30, -100, 60, 7, kHazard, 5);
@@ -138,12 +139,12 @@ void Keep(cairo_t* cr, double phase, bool damaged) {
     Hazard(cr, -84, -34, 8, 40, kHazard, 5);
     cairo_restore(cr);
   }
-  ShadeShape(cr, [&](cairo_t* c) { PathBoth(c, keep, 4); }, MakeRamp(kPlate), 4, 2.5);
+  ShadeShape(cr, [&](cairo_t* c) { PathBoth(c, keep, 4); }, MakeRamp(kPaint), 4, 2.5);
   // Bared machinery: pipe runs between the sockets, glowing conduits.
   for (int s = -1; s <= 1; s += 2) {
     for (int k = 0; k < 3; ++k)
       ShadeShape(cr, [&](cairo_t* c) { PathRoundRect(c, s * (20 + k * 7) - 2.5, -70, 5, 130, 2.5); }, MakeRamp(Darker(kIron, 0.05 * k)), 1, 1);
-    Seam(cr, s * 52, -80, s * 54, 30, Darker(kPlate, 0.4));
+    Seam(cr, s * 52, -80, s * 54, 30, Darker(kPaint, 0.4));
   }
   const double beat = 0.5 + 0.5 * std::cos(phase * 2 * M_PI);
   Vents(cr, 0, 66, 4, 3, kIron, pal::Fire2, 0.3 + 0.4 * beat);
