@@ -94,6 +94,10 @@ int MakeScreen(int w, int h, int useAlpha);
 int SetDrawScreen(int screen);
 int ClearDrawScreen(const void* rect);  // pass nullptr
 int ScreenFlip();
+// A rectangle in one colour (0xRRGGBB, opaque) on the current screen:
+// (x1, y1)-(x2, y2), right and bottom exclusive, filled or as a one-pixel
+// outline; clipped like the pictures, tinted by nothing.
+int DrawBox(int x1, int y1, int x2, int y2, unsigned color, int fillFlag);
 
 // Rendering switch for the runner's logic benchmark: while off, every draw,
 // clear and flip returns at once as if done. The game's own state (which
@@ -137,6 +141,7 @@ enum KeyCode {
   KEY_INPUT_M, KEY_INPUT_N, KEY_INPUT_O, KEY_INPUT_P, KEY_INPUT_Q, KEY_INPUT_R,
   KEY_INPUT_S, KEY_INPUT_T, KEY_INPUT_U, KEY_INPUT_V, KEY_INPUT_W, KEY_INPUT_X,
   KEY_INPUT_Y, KEY_INPUT_Z,
+  KEY_INPUT_1, KEY_INPUT_2, KEY_INPUT_3, KEY_INPUT_4,  // the row above the letters
   KEY_INPUT_COUNT
 };
 

@@ -1,12 +1,14 @@
 #include "shell/main_loop.h"
 
 #include "field/draw_scene.h"
+#include "field/theatre_draw.h"
 #include "frontend/sound.h"
 #include "platform/platform.h"
 #include "records/save_files.h"
 #include "shell/fps_display.h"
 #include "shell/game_state.h"
 #include "shell/scene.h"
+#include "shell/theatre.h"
 
 int OffscreenScreen = -1;
 int WindowScale = 0;
@@ -72,9 +74,11 @@ int StartPlatform() {
 
 int RunFrame() {
   if (ClearDrawScreen(nullptr) != 0) return FRAME_FAILED;
-  StepScene();
+  RunPlannedFrames();  // StepScene, once or as the replay theatre and the practice aids pace it
   if (CheckHitKey(KEY_INPUT_SPACE)) GameScene = SCENE_RESTART;
   DrawScene();
+  DrawTheatre();
+  ReleaseHeldSounds();
   PlayRequestedSounds();
   UpdateFpsDisplay();
 

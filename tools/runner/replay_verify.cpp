@@ -14,6 +14,8 @@
 #include "runner_session.h"
 #include "shell/game_state.h"
 #include "shell/main_loop.h"
+#include "shell/theatre.h"
+#include "theatre_watch.h"
 
 namespace {
 
@@ -130,7 +132,7 @@ int RunReplayVerify(const VerifyOptions& opt, const std::string& dataDir) {
     std::ofstream out(dir + "/replay/replay_01.dat", std::ios::binary);
     out.write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
   }
-  if (!StartHeadlessGame(dir, opt.Drawing, false)) {
+  if (!StartHeadlessGame(dir, opt.Drawing || !opt.Shots.empty(), false)) {
     RemoveScratchRunDir(dir);
     return VERIFY_PLATFORM_FAILED;
   }
@@ -153,11 +155,22 @@ int RunReplayVerify(const VerifyOptions& opt, const std::string& dataDir) {
   }
 
   GameDigest digest;
-  SetInjectedKey(KEY_INPUT_Z, 1);  // the confirming press starts playback
+  // Several frames of play, or none, can pass in one displayed frame when the
+  // keys speed the replay up, stop it or halve its speed.
+  WatchUnshownFrames(&digest, &frame, opt.KeepAlive);
+  int shown = 0;
+  const int framesBefore = frame;
   for (int n = 0; n < opt.MaxFrames && r == FRAME_CONTINUE && !digest.Finished; ++n) {
+    ApplyKeyScript(opt.Keys, n + 1);
+    if (n == 0) SetInjectedKey(KEY_INPUT_Z, 1);  // the confirming press starts playback
     if (opt.KeepAlive) KeepShipAlive();
     r = StepGame();
     ClearInjectedKeys();
+    ++shown;
+    for (const auto& shot : opt.Shots)
+      if (shot.first == n + 1 && SaveScreenPNG(OffscreenScreen, shot.second.c_str()) != 0)
+        std::fprintf(stderr, "verify: could not write %s\n", shot.second.c_str());
+    if (Theatre.FramesRun == 0) continue;
     ++frame;
     ObserveFrame(digest, frame);
     // Noted where the recording noted it; the recorded game went on from there.
@@ -165,7 +178,10 @@ int RunReplayVerify(const VerifyOptions& opt, const std::string& dataDir) {
     if (Stalled(digest, frame, 3 * opt.StallFrames))
       StopDigest(digest, "no progress for " + std::to_string(3 * opt.StallFrames) + " frames");
   }
+  StopWatchingUnshownFrames();
   if (!digest.Finished) StopDigest(digest, r == FRAME_CONTINUE ? "frame limit" : "the loop ended");
+  if (!opt.Keys.holds.empty())
+    std::fprintf(stderr, "verify: %d displayed frames for %d frames of play\n", shown, frame - framesBefore);
   const bool started = digest.Started && ReplayPlayback == 1;
   StopHeadlessGame();
   RemoveScratchRunDir(dir);

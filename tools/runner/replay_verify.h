@@ -3,7 +3,10 @@
 #pragma once
 #include <cstdint>
 #include <string>
+#include <utility>
 #include <vector>
+
+#include "runner_script.h"
 
 enum VerifyExit {
   VERIFY_OK = 0,
@@ -20,6 +23,11 @@ struct VerifyOptions {
   int StallFrames = 36000;
   int MaxFrames = 6 * 42000 + 20000;
   std::string DigestOut;  // also write the digest here
+  // Keys held during the playback, frames counted from its first displayed
+  // frame (the replay theatre's and the practice aids' keys), and pictures
+  // of displayed frames of it (drawn only when asked for).
+  KeyScript Keys;
+  std::vector<std::pair<int, std::string>> Shots;
 };
 
 // Checks a replay file's bytes before anything plays them. Returns "" when

@@ -10,6 +10,7 @@
 //                  [--audio-out FILE.wav]
 //   korvane_runner --stage-report [--stages A-B] [--seeds N] [--first-seed N] [--jobs N] [--windows] [--title-games] [--dir DIR]
 //   korvane_runner --verify FILE [--from-stage N] [--dir DIR] [--stall N] [--digest-out FILE] [--keepalive]
+//                  [--script FILE] [--hold FROM-TO:KEY+KEY]... [--shot FRAME:FILE.png]...
 //   korvane_runner --bench-table [--dir DIR] [--bench-seconds N]
 //
 // --audio-out writes the game's sound, mixed by its own mixer, frame by
@@ -21,7 +22,7 @@
 // enemies and bullets on screen per 10 seconds and the ships lost (see
 // stage_report.h).
 // Script lines: "FROM TO KEY [KEY...]" holds the keys from frame FROM to
-// frame TO inclusive (frames count from 1); KEY/N taps the key instead (down
+// frame TO inclusive (frames count from 1; keys A..Z, 1..4, arrows, ...); KEY/N taps the key instead (down
 // for the first half of every N frames); '#' starts a comment.
 // --keepalive keeps the ship from being destroyed (a test aid of the runner
 // only); --watch N logs the kinds seen, boss and stage events, and a status
@@ -34,7 +35,11 @@
 // results; any other run stops there.
 // --digest prints the digest of the first game played; --verify plays a
 // replay file in a scratch run folder and prints its digest (exit 3: damaged
-// or foreign file, 4: does not end as recorded). --bench-table prints the
+// or foreign file, 4: does not end as recorded); with --script or --hold it
+// holds those keys during the playback (frames counted from its first
+// displayed frame): the replay theatre's 1 2 3 4 P N I and the practice aids'
+// H L, and prints how many displayed frames the frames of play took; --shot
+// then draws the playback and saves those displayed frames. --bench-table prints the
 // benchmark table (N: seconds of its paced game in a real window, 300 by
 // default); --frame-times and --title-line are its probes, --window runs
 // the game in a real window as the game binary opens it; --window-size WxH
@@ -60,12 +65,14 @@
 #include "runner_session.h"
 #include "stage_watch.h"
 #include "stage_report.h"
+#include "theatre_watch.h"
 #include "start_seed.h"
 #include "start_stage.h"
 #include "shell/fps_display.h"
 #include "shell/game_state.h"
 #include "shell/main_loop.h"
 #include "shell/state_hash.h"
+#include "shell/theatre.h"
 
 namespace {
 
@@ -82,7 +89,8 @@ void Usage() {
                "                      [--bot | --bot-sit] [--bot-slot N] [--stall N] [--digest] [--digest-out FILE] [--seed N]\n"
                "                      [--audio-out FILE.wav]\n"
                "       korvane_runner --stage-report [--stages A-B] [--seeds N] [--first-seed N] [--jobs N] [--windows] [--title-games] [--dir DIR]\n"
-               "       korvane_runner --verify FILE [--from-stage N] [--dir DIR] [--stall N] [--digest-out FILE]\n"
+               "       korvane_runner --verify FILE [--from-stage N] [--dir DIR] [--stall N] [--digest-out FILE] [--keepalive]\n"
+               "                      [--script FILE] [--hold FROM-TO:KEY+KEY]... [--shot FRAME:FILE.png]...\n"
                "       korvane_runner --bench-table [--dir DIR] [--bench-seconds N]\n");
 }
 
@@ -202,6 +210,8 @@ int main(int argc, char** argv) {
     verify.Drawing = false;
     verify.KeepAlive = keepAlive;
     if (frames > 0) verify.MaxFrames = frames;
+    verify.Keys = script;
+    for (const Shot& s : shots) verify.Shots.push_back({s.frame, s.path});
     return RunReplayVerify(verify, dir + "/data");
   }
   if (benchTable) return RunBenchTable(argv[0], dir, benchSeconds > 0 ? benchSeconds : 300);
@@ -236,6 +246,10 @@ int main(int argc, char** argv) {
   FrameTimes times;
   FrameProbe probe;
   bool titleShown = false;
+  // Frames of play the digest has seen: one per displayed frame, unless the
+  // replay theatre or the practice aids run several or none in one.
+  int playFrame = 0;
+  if (wantDigest) WatchUnshownFrames(&digest, &playFrame, keepAlive);
   while (frame < frames) {
     ++frame;
     if (useBot) BotChooseKeys(bot);
@@ -264,19 +278,19 @@ int main(int argc, char** argv) {
     if (hashEvery > 0 && frame % hashEvery == 0)
       std::printf("frame %d scene %d hash %016" PRIx64 "\n", frame, GameScene, HashGameState());
     if (watchEvery >= 0) WatchStage(stdout, frame, watchEvery);
-    if (wantDigest) {
-      ObserveFrame(digest, frame);
+    if (wantDigest && Theatre.FramesRun > 0) {
+      ObserveFrame(digest, ++playFrame);
       if (frameTimes && times.SlowestFrame == frame) times.SlowestWhere = WhereText(digest);
       // A stuck game (a boss that cannot die yet): the bot without keep-alive
       // gives up and lets the game end, so it still reaches the results;
       // anything else stops here.
-      if (Stalled(digest, frame, stallFrames)) {
+      if (Stalled(digest, playFrame, stallFrames)) {
         const bool giveUp = useBot && !keepAlive && digest.Stall.empty();
         NoteStall(digest);
         if (giveUp) {
           bot.Sit = 1;
-        } else if (!useBot || keepAlive || Stalled(digest, frame, 3 * stallFrames)) {
-          stopReason = "no progress for " + std::to_string(frame - digest.LastProgressFrame) + " frames";
+        } else if (!useBot || keepAlive || Stalled(digest, playFrame, 3 * stallFrames)) {
+          stopReason = "no progress for " + std::to_string(playFrame - digest.LastProgressFrame) + " frames";
           StopDigest(digest, stopReason);
           // The bot's game never reaches its results: its replay is saved
           // here instead, so that it can be verified all the same.
@@ -293,6 +307,7 @@ int main(int argc, char** argv) {
     if (ProcessMessage() != 0) break;
   }
   const double secs = std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count();
+  StopWatchingUnshownFrames();
 
   if (watchEvery >= 0) PrintKindsSeen(stdout);
   if (hashFinal) std::printf("final frame %d scene %d hash %016" PRIx64 "\n", frame, GameScene, HashGameState());

@@ -22,6 +22,7 @@ const KeyName kKeys[] = {
 
 int KeyCodeByName(const std::string& name) {
   if (name.size() == 1 && name[0] >= 'A' && name[0] <= 'Z') return KEY_INPUT_A + (name[0] - 'A');
+  if (name.size() == 1 && name[0] >= '1' && name[0] <= '4') return KEY_INPUT_1 + (name[0] - '1');
   for (const KeyName& k : kKeys)
     if (name == k.name) return k.key;
   return 0;
