@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <cstring>
+#include <string>
 #include <vector>
 
 #include "field/theatre_draw.h"
@@ -14,6 +15,7 @@
 #include "records/replay_record.h"
 #include "shell/game_state.h"
 #include "shell/main_loop.h"
+#include "shell/start_options.h"
 #include "shell/theatre.h"
 #include "test_env.h"
 
@@ -227,4 +229,38 @@ TEST_F(TheatreTest, EffectsStartAtMostOncePerDisplayedFrame) {
     EXPECT_EQ(info.PlayCount - before[i], i == 3 || i == 5 || i == 9 ? 1 : 0) << "effect " << i;
     EXPECT_EQ(Theatre.HeldSounds[i], 0);
   }
+}
+
+// No theatre or aid key gives a pad bit (so none can steer, shoot, pause or
+// be given to the shot or pause button), and none is Space or Escape.
+TEST_F(TheatreTest, KeysNeverCollideWithTheGamesKeys) {
+  ReachTitle();  // the game's keys for buttons 9..12 are set by now
+  for (int a = 0; a < THEATRE_ACTIONS; ++a) {
+    const int key = TheatreKey(a);
+    SCOPED_TRACE(a);
+    EXPECT_NE(key, KEY_INPUT_NONE);
+    EXPECT_NE(key, KEY_INPUT_SPACE);
+    EXPECT_NE(key, KEY_INPUT_ESCAPE);
+    ClearInjectedKeys();
+    SetInjectedKey(key, 1);
+    EXPECT_EQ(GetJoypadInputState(DX_INPUT_KEY_PAD1), 0);
+    for (int b = 0; b < a; ++b) EXPECT_NE(TheatreKey(b), key);
+  }
+  ClearInjectedKeys();
+}
+
+// Every option the game takes and every theatre and aid key is in --help.
+TEST(TheatreHelp, UsageNamesEveryOptionAndKey) {
+  const std::string help = StartUsageText();
+  const char* const options[] = {"--window", "--window2x", "--fullscreen", "--help", "-h", "--version"};
+  for (const char* o : options) {
+    const char* argv[] = {"korvane", o};
+    EXPECT_NE(ParseStartOptions(2, argv).Action, START_BAD) << o;
+    EXPECT_NE(help.find(std::string(" ") + o), std::string::npos) << o;
+  }
+  const char* argv[] = {"korvane", "--headless", "5"};
+  EXPECT_EQ(ParseStartOptions(3, argv).HeadlessFrames, 5);
+  EXPECT_NE(help.find("--headless N"), std::string::npos);
+  for (const char* line : {"  1 2 3 4 ", "  P ", "  N ", "  I ", "  H ", "  L "})
+    EXPECT_NE(help.find(line), std::string::npos) << line;
 }
