@@ -58,7 +58,7 @@ const BossArt kBoss[] = {
     {"boss_05_006", Role::WingDoor, false, 56, pal::Steel, pal::Olive, 0, true, false, true},
     {"boss_06_001", Role::Mothership, false, 300, pal::Crimson, pal::Steel, 0},
     {"boss_06_003", Role::Turret, true, 28, pal::Crimson, pal::Steel, 2},
-    {"boss_06_004", Role::Core, true, 50, pal::Crimson, pal::BulletPink, 2},
+    {"boss_06_004", Role::Core, true, 50, pal::Crimson, Hex(0x5cf0a0), 2},  // the heart: green, as its hull draws it
     {"boss_07_003", Role::Cannon, true, 24, pal::Crimson, pal::Violet, 0},
 };
 

@@ -13,7 +13,9 @@ namespace {
 constexpr Rgb kHull = pal::Crimson;
 constexpr Rgb kTrim = pal::Violet;
 constexpr Rgb kDark = Hex(0x2a1a2e);
-constexpr Rgb kHeart = Hex(0xff5aa0);
+// The heart and its light are green, a colour no enemy shot uses, so the pink
+// shots that leave it stay readable over it.
+constexpr Rgb kHeart = Hex(0x5cf0a0);
 
 // A gun blister with a dark muzzle and a lamp that heats up with `heat`.
 void Blister(cairo_t* cr, double x, double y, double r, double heat) {
