@@ -1,9 +1,11 @@
 // The multimedia layer, headless: random numbers, pictures read back pixel
 // by pixel, the keyboard's pad word, and the fake clock.
+#include <chrono>
 #include <climits>
 #include <cstdint>
 #include <cstdio>
 #include <cstring>
+#include <thread>
 #include <vector>
 
 #include <gtest/gtest.h>
@@ -288,6 +290,103 @@ TEST_F(PlatformTest, PicturesDecodeWhenDrawnAndComeBackAfterBeingDropped) {
     ScreenFlip();
   }
   EXPECT_EQ(GetPictureMemoryBytes(), 2 * 2 * 2);
+}
+
+// Waits (a bounded number of flips) until the worker's picture is in.
+void FlipUntilDecoded(long long bytes) {
+  for (int i = 0; i < 2000 && GetPictureMemoryBytes() < bytes; ++i) {
+    ScreenFlip();
+    std::this_thread::sleep_for(std::chrono::milliseconds(1));
+  }
+}
+
+TEST_F(PlatformTest, PicturesDecodedAheadDrawTheSameAsDecodedAtTheDraw) {
+  // Each picture twice: one handle drawn straight away, one decoded ahead;
+  // the big one is copied into its texture over several flips. A 32-bit
+  // file whose pixels are all opaque is packed to 16 bits either way.
+  struct Case {
+    const char* name;
+    int w, h;
+    uint32_t hole;  // a pixel of this value where x == y; 0xFF... none
+  };
+  const Case cases[] = {{"opaque", 3, 2, kWhite}, {"holed", 3, 2, 0x0000FF00u}, {"big", 1024, 300, kWhite}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    std::vector<uint32_t> argb(c.w * c.h);
+    for (int y = 0; y < c.h; ++y)
+      for (int x = 0; x < c.w; ++x)
+        argb[y * c.w + x] = x == y ? c.hole : 0xFF000000u | (x * 7 & 0xFF) << 16 | (y * 5 & 0xFF) << 8 | ((x ^ y) & 0xFF);
+    const int direct = LoadPicture("platform_test_direct.bmp", c.w, c.h, argb);
+    const int ahead = LoadPicture("platform_test_ahead.bmp", c.w, c.h, argb);
+    ASSERT_GT(direct, 0);
+    ASSERT_GT(ahead, 0);
+    const int screen = MakeScreen(c.w, c.h, FALSE);
+    SetDrawScreen(screen);
+    ASSERT_EQ(DrawGraph(0, 0, direct, TRUE), 0);
+    const std::vector<uint32_t> want = Pixels(screen, c.w, c.h);
+    const long long one = GetPictureMemoryBytes();
+    ASSERT_GT(one, 0);
+
+    ASSERT_EQ(PrefetchGraph(ahead), 0);
+    FlipUntilDecoded(2 * one);
+    ASSERT_EQ(GetPictureMemoryBytes(), 2 * one);
+    const int decodes = GetPictureDecodeCount();
+    ClearDrawScreen(nullptr);
+    ASSERT_EQ(DrawGraph(0, 0, ahead, TRUE), 0);
+    EXPECT_EQ(GetPictureDecodeCount(), decodes);  // nothing left to decode at the draw
+    EXPECT_EQ(Pixels(screen, c.w, c.h), want);
+
+    // Drawn straight after the request, and after a flip that copied only a
+    // part of the big one: the draw finishes it first.
+    for (int flips : {0, 1}) {
+      ASSERT_EQ(ReleaseGraphPixels(ahead), 0);
+      EXPECT_EQ(GetPictureMemoryBytes(), one);
+      ASSERT_EQ(PrefetchGraph(ahead), 0);
+      for (int i = 0; i < flips; ++i) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(50));
+        ScreenFlip();
+      }
+      ClearDrawScreen(nullptr);
+      ASSERT_EQ(DrawGraph(0, 0, ahead, TRUE), 0);
+      EXPECT_EQ(Pixels(screen, c.w, c.h), want) << flips << " flips";
+      EXPECT_EQ(GetPictureMemoryBytes(), 2 * one);
+    }
+    DxLib_End();
+    SetHeadlessMode(1);
+    ASSERT_EQ(DxLib_Init(), 0);
+  }
+}
+
+TEST_F(PlatformTest, APictureDecodedAheadIsHeldUntilDrawnAndDroppedWhenReleased) {
+  const int picture = LoadPicture("platform_test_held.bmp", 2, 2, {kRed, kGreen, kBlue, kWhite});
+  const int pending = LoadPicture("platform_test_pending.bmp", 2, 2, {kRed, kGreen, kBlue, kWhite});
+  const int screen = MakeScreen(2, 2, FALSE);
+  for (int bad : {0, -1, 9999, screen}) EXPECT_EQ(PrefetchGraph(bad), -1) << bad;
+  for (int bad : {0, -1, 9999, screen}) EXPECT_EQ(ReleaseGraphPixels(bad), -1) << bad;
+  SetDrawScreen(screen);
+  ASSERT_EQ(PrefetchGraph(picture), 0);
+  FlipUntilDecoded(2 * 2 * 2);
+  for (int i = 0; i < 240; ++i) ScreenFlip();  // longer than the idle drop
+  EXPECT_EQ(GetPictureMemoryBytes(), 2 * 2 * 2);
+  ASSERT_EQ(DrawGraph(0, 0, picture, TRUE), 0);
+  for (int i = 0; i < 240; ++i) ScreenFlip();  // drawn once: an ordinary picture again
+  EXPECT_EQ(GetPictureMemoryBytes(), 0);
+
+  // Released at once, also while its prefetch is still waiting; the next
+  // draw decodes it again.
+  ASSERT_EQ(DrawGraph(0, 0, picture, TRUE), 0);
+  ASSERT_EQ(PrefetchGraph(pending), 0);
+  EXPECT_EQ(ReleaseGraphPixels(picture), 0);
+  EXPECT_EQ(ReleaseGraphPixels(pending), 0);
+  for (int i = 0; i < 20; ++i) {
+    ScreenFlip();
+    std::this_thread::sleep_for(std::chrono::milliseconds(1));
+  }
+  EXPECT_EQ(GetPictureMemoryBytes(), 0);
+  const int decodes = GetPictureDecodeCount();
+  ASSERT_EQ(DrawGraph(0, 0, pending, TRUE), 0);
+  EXPECT_GT(GetPictureDecodeCount(), decodes);  // decoded at the draw
+  EXPECT_TRUE(SameColoursAtSixteenBits(Pixels(screen, 2, 2), {kRed, kGreen, kBlue, kWhite}));
 }
 
 TEST_F(PlatformTest, ADamagedPictureLoadsByItsHeaderButDrawsNothing) {

@@ -59,8 +59,25 @@ void ResetBackground() {
   Background = BackgroundStateRecord{};
 }
 
+// Pictures only, nothing of the game's state: the two sheets named are
+// decoded ahead when prefetch is set, and with dropOthers every other
+// background sheet's pixels go (its next draw would decode it again).
+void HintBackgroundSheets(int sheetA, int sheetB, int prefetch, int dropOthers) {
+  for (int l = 0; l < BG_LAYERS; ++l)
+    for (int s = 0; s < BG_SHEETS; ++s) {
+      const int handle = BackgroundGraphs[l][s][0];
+      if (handle <= 0) continue;
+      if (s == (l == 0 ? sheetA : sheetB)) {
+        if (prefetch) PrefetchGraph(handle);
+      } else if (dropOthers) {
+        ReleaseGraphPixels(handle);
+      }
+    }
+}
+
 void SetupStageBackground(int lastCellA, int lastCellB, int groundIsA) {
   BackgroundStateRecord& b = Background;
+  HintBackgroundSheets(b.SheetA, b.SheetB, 0, 1);  // the last stage's sheets are done with
   for (int l = 0; l < BG_LAYERS; ++l) {
     const int sheet = l == 0 ? b.SheetA : b.SheetB;
     for (int t = 0; t < BG_TILES; ++t) {

@@ -98,6 +98,10 @@ void StartStage(int speedA, int speedB, int sheetA, int sheetB, int lastCellA, i
   SetupStageBackground(lastCellA, lastCellB, groundIsA);
 }
 
+int ClearLeadsToNextStage() {
+  return !(StageSelectGame == 1 || (ReplayPlayback == 1 && StageNumber - 1 == Replay.LastStage));
+}
+
 void StepStageClear() {
   int& t = StageClear.StageClearTimer;
   switch (t) {
@@ -116,7 +120,7 @@ void StepStageClear() {
       t += 1;
       return;
     case 300:
-      if (StageSelectGame == 1 || (ReplayPlayback == 1 && StageNumber - 1 == Replay.LastStage)) {
+      if (!ClearLeadsToNextStage()) {
         PlayBgm(BGM_STOP);
         GameScene = SCENE_RESULTS;
         t += 1;

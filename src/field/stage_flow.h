@@ -29,6 +29,9 @@ void StartStage(int speedA, int speedB, int sheetA, int sheetB, int lastCellA, i
                 int groundIsA);
 // Every frame from the stage's clear frame until the stage ends.
 void StepStageClear();
+// 0 when this stage's clear ends the game (a practice stage, a replay's
+// last recorded stage) instead of leading on to the next stage.
+int ClearLeadsToNextStage();
 void BonusTally(int stage);
 void InitBonusTally();
 void ResetTallyState();  // StageClearTimer, TallyStep, TallyTotal and TallyStage to 0

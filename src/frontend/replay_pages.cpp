@@ -3,6 +3,7 @@
 #include "records/replay_list.h"
 #include "records/replay_record.h"
 #include "shell/game_state.h"
+#include "stages/stage_script.h"
 
 namespace {
 enum { LIST_ROWS = 10, LIST_BACK_ROW = 9, STAGE_ROWS = 7, STAGE_BACK_ROW = 6 };
@@ -39,6 +40,8 @@ void ReplayStagePage() {
   FrontEnd.ReplayLastStage = Replay.LastStage;
   FrontEnd.CursorX = 260;
   MenuCursor(STAGE_ROWS, MENU_FIRST_ROW_Y, 0);
+  if (FrontEnd.Cursor >= FrontEnd.ReplayFirstStage && FrontEnd.Cursor <= FrontEnd.ReplayLastStage)
+    PrefetchStageSheets(FrontEnd.Cursor + 1, 1);
   const int r = MenuConfirm();
   FrontEnd.Confirmed = r;
   if (r == 0) return;

@@ -4,6 +4,7 @@
 #include "records/glyphs.h"
 #include "records/save_files.h"
 #include "shell/game_state.h"
+#include "stages/stage_script.h"
 
 namespace {
 enum { TITLE_ROWS = 6, STAGE_ROWS = 7, STAGE_BACK_ROW = 6, RANK_SPRITES_PER_ROW = 13 };
@@ -13,6 +14,7 @@ void TitlePage() {
   FrontEnd.CursorX = 260;
   for (int i = 0; i <= 10; ++i) HideSprite(i);
   MenuCursor(TITLE_ROWS, MENU_FIRST_ROW_Y, 0);
+  PrefetchStageSheets(1, 1);  // a game from here starts at stage 1
   const int r = MenuConfirm();
   FrontEnd.Confirmed = r;
   if (r == 0) return;
@@ -42,6 +44,8 @@ void StageSelectPage() {
     FrontEnd.Cursor = FrontEnd.CursorY >= previousY ? STAGE_BACK_ROW : FrontEnd.SelectableStages;
     FrontEnd.CursorY = MENU_FIRST_ROW_Y + FrontEnd.Cursor * FrontEnd.RowSpacing;
   }
+
+  if (FrontEnd.Cursor <= FrontEnd.SelectableStages) PrefetchStageSheets(FrontEnd.Cursor + 1, 1);
 
   if (r == STAGE_BACK_ROW + 1) {
     FrontEnd.Cursor = 0;

@@ -122,6 +122,7 @@ int GraphStartup() {
 }
 
 void GraphShutdown() {
+  StopPrefetch();
   for (int i = 0; i < TextureCount; ++i) FreePicture(Textures[i]);
   for (int i = 0; i < kMaxTextures; ++i) Textures[i] = {};
   for (int i = 0; i < kMaxGraphs; ++i) Graphs[i] = {};
@@ -237,6 +238,7 @@ int ScreenFlip() {
   if (dst.w > 0 && dst.h > 0) SDL_RenderCopy(r, back.Texture, nullptr, &dst);
   SDL_RenderPresent(r);
   ApplyDrawTarget();
+  PumpPrefetch();
   if (++FlipCount % 30 == 0) ReleaseIdleTextures();
   return 0;
 }

@@ -18,6 +18,7 @@ int DrawPart(const GraphSlot* g, const SDL_FRect& dst, double angleDegrees, SDL_
   TextureSlot& t = Textures[g->TextureIndex];
   if (EnsureTexture(g->TextureIndex) != 0) return -1;
   t.LastDrawn = FlipCount;
+  t.Held = 0;
   // Opaque pictures and screens without alpha are copied, never blended.
   const bool blend = transFlag && t.UseAlpha;
   SDL_SetTextureBlendMode(t.Texture, blend ? SDL_BLENDMODE_BLEND : SDL_BLENDMODE_NONE);

@@ -141,11 +141,23 @@ Uint16 To565(Uint32 p) {
   return static_cast<Uint16>((red / 255) << 11 | (green / 255) << 5 | blue / 255);
 }
 
+void To565Row(const Uint32* in, Uint16* out, int n) {
+  for (int x = 0; x < n; ++x) out[x] = To565(in[x]);
+}
+
+int RowOpaque(const Uint32* row, int n) {
+  for (int x = 0; x < n; ++x)
+    if (row[x] < 0xFF000000u) return 0;
+  return 1;
+}
+
 Uint32 TextureFormat(SDL_Texture* texture) {
   Uint32 format = 0;
   SDL_QueryTexture(texture, &format, nullptr, nullptr, nullptr);
   return format;
 }
+
+}  // namespace
 
 Uint32 OpaqueFormat() {
   SDL_RendererInfo info;
@@ -154,6 +166,8 @@ Uint32 OpaqueFormat() {
       if (info.texture_formats[i] == SDL_PIXELFORMAT_RGB565) return SDL_PIXELFORMAT_RGB565;
   return SDL_PIXELFORMAT_RGB888;
 }
+
+namespace {
 
 // Decodes the used part of the picture into a new texture. opaque: 1 keeps
 // it opaque, 0 with its alpha, -1 not known yet: opaque when the file has no
@@ -177,17 +191,11 @@ SDL_Texture* Decode(const TextureSlot& t, int opaque, int* found) {
     if (!ok) break;
     const SDL_Rect band = {0, y, t.Width, n};
     if (format == SDL_PIXELFORMAT_RGB565) {
-      for (int i = 0; i < n; ++i)
-        for (int x = 0; x < t.Width; ++x) Band565[i * t.Width + x] = To565(BandArgb[i * r.Width + x]);
+      for (int i = 0; i < n; ++i) To565Row(BandArgb + i * r.Width, Band565 + i * t.Width, t.Width);
       ok = SDL_UpdateTexture(texture, &band, Band565, t.Width * 2) == 0;
     } else {
       if (scan)
-        for (int i = 0; i < n && allOpaque; ++i)
-          for (int x = 0; x < t.Width; ++x)
-            if (BandArgb[i * r.Width + x] < 0xFF000000u) {
-              allOpaque = 0;
-              break;
-            }
+        for (int i = 0; i < n && allOpaque; ++i) allOpaque = RowOpaque(BandArgb + i * r.Width, t.Width);
       ok = SDL_UpdateTexture(texture, &band, BandArgb, r.Width * 4) == 0;
     }
   }
@@ -201,6 +209,42 @@ SDL_Texture* Decode(const TextureSlot& t, int opaque, int* found) {
 }
 
 }  // namespace
+
+int DecodePicturePixels(const unsigned char* file, size_t size, int w, int h, int opaque, Uint32 opaqueFormat,
+                        Uint32* row, unsigned char* out, Uint32* format, int* found) {
+  RowReader r;
+  int ok = OpenRows(r, file, size) == 0 && r.Width <= kMaxSide && r.Width >= w && r.Height >= h;
+  if (opaque < 0 && ok && !r.HasAlpha) opaque = 1;
+  const bool to565 = opaque == 1 && opaqueFormat == SDL_PIXELFORMAT_RGB565;
+  const bool scan = opaque < 0;
+  int allOpaque = 1;
+  for (int y = 0; ok && y < h; ++y) {
+    ok = ReadRows(r, row, 1) == 0;
+    if (!ok) break;
+    if (to565) {
+      To565Row(row, reinterpret_cast<Uint16*>(out) + static_cast<size_t>(y) * w, w);
+    } else {
+      std::memcpy(out + static_cast<size_t>(y) * w * 4, row, w * 4u);
+      if (scan && allOpaque) allOpaque = RowOpaque(row, w);
+    }
+  }
+  CloseRows(r);
+  *format = opaque == 1 ? opaqueFormat : static_cast<Uint32>(SDL_PIXELFORMAT_ARGB8888);
+  if (ok && scan && allOpaque) {
+    // Alpha in the file but none used: opaque after all, as a first draw
+    // would keep it. Each 16-bit pixel lands at or before its source.
+    if (opaqueFormat == SDL_PIXELFORMAT_RGB565)
+      for (size_t i = 0, n = static_cast<size_t>(w) * h; i < n; ++i) {
+        Uint32 p;
+        std::memcpy(&p, out + 4 * i, 4);
+        const Uint16 q = To565(p);
+        std::memcpy(out + 2 * i, &q, 2);
+      }
+    *format = opaqueFormat;
+  }
+  *found = opaque == 1 || (scan && allOpaque);
+  return ok ? 0 : -1;
+}
 
 int ReadPictureFile(const char* path, unsigned char** bytes, size_t* size, int* w, int* h) {
   *bytes = nullptr;
@@ -243,6 +287,7 @@ int EnsureTexture(int index) {
   TextureSlot& t = Textures[index];
   if (t.Texture) return 0;
   if (!t.File || t.Broken) return -1;
+  if (FinishPrefetch(index)) return 0;
   // The first decode of a picture with alpha finds out whether its used
   // part is opaque after all; if so it is decoded again at 16 bits, once.
   int opaque = 0;
@@ -263,7 +308,7 @@ int EnsureTexture(int index) {
 void ReleaseIdleTextures() {
   for (int i = 1; i < kMaxTextures; ++i) {
     TextureSlot& t = Textures[i];
-    if (t.Texture && t.File && FlipCount - t.LastDrawn > kIdleFlips) {
+    if (t.Texture && t.File && !t.Held && FlipCount - t.LastDrawn > kIdleFlips) {
       SDL_DestroyTexture(t.Texture);
       t.Texture = nullptr;
     }

@@ -26,6 +26,7 @@ struct TextureSlot {
   int Checked;           // a picture decoded once: UseAlpha is known
   int Broken;            // a picture whose file did not decode
   unsigned LastDrawn;    // flip count of its last draw
+  int Held;              // decoded ahead: not dropped before its first draw
 };
 
 struct GraphSlot {
@@ -64,3 +65,21 @@ int EnsureTexture(int index);
 void ReleaseIdleTextures();
 // Frees a picture's pixels and file bytes.
 void FreePicture(TextureSlot& t);
+
+// The renderer's format for opaque pictures: RGB565 where it takes it.
+Uint32 OpaqueFormat();
+// Decodes the used w x h part of a picture file into out (w * h * 4 bytes)
+// without touching the renderer, on any thread. opaque as for a first draw
+// (1, 0, or -1: not known yet); *format is what out holds (RGB565 at 2
+// bytes a pixel, else 4), *found whether the used part is opaque. row is
+// the caller's buffer of 4096 pixels. 0 or -1.
+int DecodePicturePixels(const unsigned char* file, size_t size, int w, int h, int opaque, Uint32 opaqueFormat,
+                        Uint32* row, unsigned char* out, Uint32* format, int* found);
+
+// Decoding ahead (graph_prefetch.cpp). FinishPrefetch completes a picture's
+// pending prefetch at its draw: 1 when the slot has its texture now, 0 when
+// there was none (or it failed) and the draw decodes it itself.
+int FinishPrefetch(int index);
+void CancelPrefetch(int index);
+void PumpPrefetch();  // each flip: copies a slice of decoded pixels into textures
+void StopPrefetch();  // ends the worker and drops what it holds

@@ -126,6 +126,13 @@ int GetGraphLoadLog(GraphLoadRecord* out, int max);  // returns the count
 long long GetPictureMemoryBytes();
 // Pictures decoded since start-up (each first draw, and each draw after a drop).
 int GetPictureDecodeCount();
+// The game's hints about what it is about to draw. PrefetchGraph decodes the
+// picture behind a handle ahead, off the game's thread, and keeps it until
+// it is drawn; a draw before that finishes it on the spot. ReleaseGraphPixels
+// drops a picture's pixels now (its next draw decodes it again). Neither
+// changes what any draw shows. 0, or -1 for a handle that is not a picture.
+int PrefetchGraph(int handle);
+int ReleaseGraphPixels(int handle);
 
 // ---------------------------------------------------------------- input
 

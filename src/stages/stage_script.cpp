@@ -13,6 +13,8 @@ int32_t BossPresent;
 
 namespace {
 
+constexpr int kPrefetchClearFrame = 180;
+
 const StageTimeline* const kStageTimelines[6] = {
     &Stage1Timeline, &Stage2Timeline, &Stage3Timeline,
     &Stage4Timeline, &Stage5Timeline, &Stage6Timeline,
@@ -48,6 +50,15 @@ const StageTimeline& TimelineOfStage(int stageNumber) {
   return EndingTimeline;
 }
 
+void PrefetchStageSheets(int stageNumber, int dropOthers) {
+  const StageTimeline& tl = TimelineOfStage(stageNumber);
+  for (int i = 0; i < tl.Count; ++i)
+    if (tl.Events[i].Op == OP_START_STAGE) {
+      HintBackgroundSheets(tl.Events[i].Args[2], tl.Events[i].Args[3], 1, dropOthers);
+      return;
+    }
+}
+
 void RunStageScript() {
   const StageTimeline& tl = TimelineOfStage(StageNumber);
   const int frame = StageFrame;
@@ -55,7 +66,13 @@ void RunStageScript() {
   const StageEvent* ev = std::lower_bound(
       tl.Events, end, frame, [](const StageEvent& e, int f) { return e.Frame < f; });
   for (; ev != end && ev->Frame == frame; ++ev) RunEvent(*ev);
-  if (StageNumber >= 1 && StageNumber <= 6 && StageFrame >= tl.ClearFrame) StepStageClear();
+  if (StageNumber >= 1 && StageNumber <= 6 && StageFrame >= tl.ClearFrame) {
+    StepStageClear();
+    // Well before the clear ends, and once the boss's pictures have had
+    // time to go: the next stage's sheets are decoded in the background.
+    if (StageClear.StageClearTimer == kPrefetchClearFrame && ClearLeadsToNextStage())
+      PrefetchStageSheets(StageNumber + 1, 0);
+  }
 }
 
 void ResetStageScript(int unlockedStages) {

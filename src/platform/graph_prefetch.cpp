@@ -1,0 +1,254 @@
+// Pictures decoded ahead of their first draw. The game names the pictures
+// it is about to need (the next stage's background sheets while the current
+// stage's clear runs); a worker thread decodes each into a buffer of its
+// own, and the flips that follow copy those pixels into the picture's
+// texture a slice at a time, so no single frame pays for a big sheet.
+//
+// The worker never touches the renderer: creating and filling textures stay
+// on the game's thread. The worker's buffer is allocated when it starts a
+// picture and freed once the texture holds the pixels: that happens at stage
+// changes, which the game asks for, never in the middle of a stage's play.
+//
+// A picture drawn before its prefetch is done is finished at that draw (the
+// worker is waited for, or the decode done there as without a prefetch), so
+// what is drawn never depends on the worker's timing. A prefetched picture is
+// held until its first draw: the idle drop leaves it alone until then.
+#include <condition_variable>
+#include <cstdlib>
+#include <mutex>
+
+#include "platform/graph_tables.h"
+#include "platform/platform.h"
+#include "platform/platform_internal.h"
+
+namespace {
+
+constexpr int kMaxJobs = 16;
+constexpr size_t kUploadBytesPerFlip = 1u << 20;  // about 0.2 ms of copying
+
+enum JobState { JOB_FREE, JOB_QUEUED, JOB_DECODING, JOB_DECODED };
+
+struct PrefetchJob {
+  int State;
+  int Index;       // texture slot
+  unsigned Order;  // queue order
+  int Cancelled;   // released while decoding: dropped when done
+  // Input, copied from the slot when queued (the worker reads no slot).
+  const unsigned char* File;
+  size_t FileSize;
+  int Width, Height, Opaque;
+  Uint32 OpaqueFormat;
+  // Output of the worker.
+  unsigned char* Pixels;  // malloc'd by the worker
+  Uint32 Format;
+  int Found, Ok;
+  // The game's thread: the texture being filled and the rows copied.
+  SDL_Texture* Texture;
+  int RowsCopied;
+};
+
+PrefetchJob Jobs[kMaxJobs];
+unsigned NextOrder = 0;
+std::mutex Lock;
+std::condition_variable Wake;  // to the worker: a job or the end
+std::condition_variable Done;  // to the game's thread: a job decoded
+SDL_Thread* Worker = nullptr;  // an SDL thread: a process ending without DxLib_End is not an error
+bool WorkerStop = false;
+Uint32 WorkerRow[4096];  // the worker's own row of decoded pixels
+
+PrefetchJob* NextQueued() {
+  PrefetchJob* best = nullptr;
+  for (PrefetchJob& j : Jobs)
+    if (j.State == JOB_QUEUED && (!best || j.Order < best->Order)) best = &j;
+  return best;
+}
+
+int WorkerLoop(void*) {
+  std::unique_lock<std::mutex> hold(Lock);
+  for (;;) {
+    PrefetchJob* job = nullptr;
+    Wake.wait(hold, [&] { return WorkerStop || (job = NextQueued()) != nullptr; });
+    if (WorkerStop) return 0;
+    job->State = JOB_DECODING;
+    const PrefetchJob in = *job;
+    hold.unlock();
+    // Known opaque at 16 bits: 2 bytes a pixel; otherwise 4 (a picture not
+    // yet known to be opaque is decoded at 32 bits and packed afterwards).
+    const size_t bytes = in.Opaque == 1 && in.OpaqueFormat == SDL_PIXELFORMAT_RGB565 ? 2 : 4;
+    unsigned char* pixels = static_cast<unsigned char*>(std::malloc(static_cast<size_t>(in.Width) * in.Height * bytes));
+    Uint32 format = 0;
+    int found = 0;
+    const int ok = pixels && DecodePicturePixels(in.File, in.FileSize, in.Width, in.Height, in.Opaque,
+                                                 in.OpaqueFormat, WorkerRow, pixels, &format, &found) == 0;
+    hold.lock();
+    job->Pixels = pixels;
+    job->Format = format;
+    job->Found = found;
+    job->Ok = ok;
+    job->State = JOB_DECODED;
+    Done.notify_all();
+  }
+}
+
+PrefetchJob* FindJob(int index) {
+  for (PrefetchJob& j : Jobs)
+    if (j.State != JOB_FREE && j.Index == index && !j.Cancelled) return &j;
+  return nullptr;
+}
+
+// The game's thread, lock held or the job decoded: frees what it holds.
+void ClearJob(PrefetchJob& j) {
+  std::free(j.Pixels);
+  if (j.Texture) SDL_DestroyTexture(j.Texture);
+  j = PrefetchJob{};
+}
+
+// Copies up to budget bytes of a decoded job's rows into its texture (made
+// at the first slice); when all are in, the slot gets the texture. Returns
+// the bytes copied. Lock not needed: a decoded job is the game thread's.
+size_t CopySlice(PrefetchJob& j, size_t budget) {
+  TextureSlot& t = Textures[j.Index];
+  if (!j.Ok) {
+    ClearJob(j);  // the first draw decodes it again and finds the fault
+    return 0;
+  }
+  if (!j.Texture) {
+    j.Texture = SDL_CreateTexture(Platform.Renderer, j.Format, SDL_TEXTUREACCESS_STATIC, j.Width, j.Height);
+    if (!j.Texture) {
+      ClearJob(j);
+      return 0;
+    }
+  }
+  const int pitch = j.Width * SDL_BYTESPERPIXEL(j.Format);
+  int rows = static_cast<int>(budget / static_cast<size_t>(pitch));
+  if (rows < 1) rows = 1;
+  if (rows > j.Height - j.RowsCopied) rows = j.Height - j.RowsCopied;
+  const SDL_Rect area = {0, j.RowsCopied, j.Width, rows};
+  if (SDL_UpdateTexture(j.Texture, &area, j.Pixels + static_cast<size_t>(j.RowsCopied) * pitch, pitch) != 0) {
+    ClearJob(j);
+    return 0;
+  }
+  j.RowsCopied += rows;
+  if (j.RowsCopied == j.Height) {
+    if (!t.Texture) {
+      t.Texture = j.Texture;
+      j.Texture = nullptr;
+      if (!t.Checked) {
+        t.Checked = 1;
+        t.UseAlpha = j.Found ? 0 : 1;
+      }
+      t.Held = 1;
+      t.LastDrawn = FlipCount;
+    }
+    ClearJob(j);
+  }
+  return static_cast<size_t>(rows) * pitch;
+}
+
+}  // namespace
+
+int PrefetchGraph(int handle) {
+  const GraphSlot* g = FindGraph(handle);
+  if (!g || !IsRenderingEnabled()) return -1;
+  const int index = g->TextureIndex;
+  TextureSlot& t = Textures[index];
+  if (t.IsScreen || !t.File || t.Broken) return -1;
+  if (t.Texture) {  // already decoded: kept until drawn
+    t.Held = 1;
+    return 0;
+  }
+  std::lock_guard<std::mutex> hold(Lock);
+  if (FindJob(index)) return 0;
+  PrefetchJob* job = nullptr;
+  for (PrefetchJob& j : Jobs)
+    if (j.State == JOB_FREE) {
+      job = &j;
+      break;
+    }
+  if (!job) return -1;  // decoded at its first draw instead
+  if (!Worker) {
+    WorkerStop = false;
+    Worker = SDL_CreateThread(WorkerLoop, "korvane-decode", nullptr);
+    if (!Worker) return -1;
+  }
+  *job = PrefetchJob{};
+  job->State = JOB_QUEUED;
+  job->Index = index;
+  job->Order = NextOrder++;
+  job->File = t.File;
+  job->FileSize = t.FileSize;
+  job->Width = t.Width;
+  job->Height = t.Height;
+  job->Opaque = t.Checked ? !t.UseAlpha : -1;
+  job->OpaqueFormat = OpaqueFormat();
+  Wake.notify_one();
+  return 0;
+}
+
+int ReleaseGraphPixels(int handle) {
+  const GraphSlot* g = FindGraph(handle);
+  if (!g) return -1;
+  TextureSlot& t = Textures[g->TextureIndex];
+  if (t.IsScreen || !t.File) return -1;
+  CancelPrefetch(g->TextureIndex);
+  if (t.Texture) SDL_DestroyTexture(t.Texture);
+  t.Texture = nullptr;
+  t.Held = 0;
+  return 0;
+}
+
+void CancelPrefetch(int index) {
+  std::lock_guard<std::mutex> hold(Lock);
+  for (PrefetchJob& j : Jobs) {
+    if (j.State == JOB_FREE || j.Index != index) continue;
+    if (j.State == JOB_DECODING)
+      j.Cancelled = 1;  // the worker still writes into it; dropped when done
+    else
+      ClearJob(j);
+  }
+}
+
+int FinishPrefetch(int index) {
+  PrefetchJob* job = nullptr;
+  {
+    std::unique_lock<std::mutex> hold(Lock);
+    job = FindJob(index);
+    if (!job) return 0;
+    if (job->State == JOB_QUEUED) {  // not started: the draw decodes it itself
+      ClearJob(*job);
+      return 0;
+    }
+    Done.wait(hold, [&] { return job->State == JOB_DECODED; });
+  }
+  while (job->State == JOB_DECODED && job->Index == index) CopySlice(*job, static_cast<size_t>(-1));
+  return Textures[index].Texture ? 1 : 0;
+}
+
+void PumpPrefetch() {
+  size_t budget = kUploadBytesPerFlip;
+  for (;;) {
+    PrefetchJob* next = nullptr;
+    {
+      std::lock_guard<std::mutex> hold(Lock);
+      for (PrefetchJob& j : Jobs) {
+        if (j.State == JOB_DECODED && j.Cancelled) ClearJob(j);
+        if (j.State == JOB_DECODED && (!next || j.Order < next->Order)) next = &j;
+      }
+    }
+    if (!next || budget == 0) return;
+    const size_t copied = CopySlice(*next, budget);
+    budget = copied >= budget ? 0 : budget - copied;
+  }
+}
+
+void StopPrefetch() {
+  {
+    std::lock_guard<std::mutex> hold(Lock);
+    WorkerStop = true;
+    Wake.notify_all();
+  }
+  if (Worker) SDL_WaitThread(Worker, nullptr);
+  Worker = nullptr;
+  for (PrefetchJob& j : Jobs)
+    if (j.State != JOB_FREE) ClearJob(j);
+}
