@@ -39,6 +39,10 @@ void ChooseDrivers() {
   SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
 }
 
+// 1 while SDL's video runs only because a display-mode question brought it
+// up before start-up.
+int VideoKeptFromQuery = 0;
+
 int OpenHeadlessRenderer() {
   Platform.HeadlessSurface = SDL_CreateRGBSurfaceWithFormat(0, Platform.GraphWidth, Platform.GraphHeight, 32,
                                                             SDL_PIXELFORMAT_ARGB8888);
@@ -84,6 +88,8 @@ int IsHeadlessMode() { return Platform.Headless; }
 
 int DxLib_Init() {
   if (Platform.Initialised) return 0;
+  if (VideoKeptFromQuery && Platform.Headless) SDL_QuitSubSystem(SDL_INIT_VIDEO);  // asked in the other mode
+  VideoKeptFromQuery = 0;
   ChooseDrivers();
   if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
     std::fprintf(stderr, "SDL_Init: %s\n", SDL_GetError());
@@ -112,6 +118,8 @@ int DxLib_Init() {
 }
 
 int DxLib_End() {
+  if (!Platform.Initialised && VideoKeptFromQuery) SDL_QuitSubSystem(SDL_INIT_VIDEO);
+  VideoKeptFromQuery = 0;
   if (Platform.Initialised) {
     PlatformSoundQuit();
     InputShutdown();
@@ -156,24 +164,32 @@ int SetFullScreenScalingMode(int scalingMode, int /*fitScaling*/) {
   return 0;
 }
 
+namespace {
+
 // Display 0's modes. The game asks before start-up, so SDL's video is
-// brought up just for the question when it is not running. A headless run
+// brought up for the question when it is not running, and stays up for the
+// start-up that follows: every start of SDL's video opens new connections to
+// the display, which costs a tenth of a second or more each. A headless run
 // has no display.
+bool VideoUpForQuery() {
+  if (SDL_WasInit(SDL_INIT_VIDEO)) return true;
+  ChooseDrivers();
+  if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) return false;
+  VideoKeptFromQuery = 1;
+  return true;
+}
+
+}  // namespace
+
 int GetDisplayModeNum() {
-  if (Platform.Headless) return 0;
-  const bool borrowed = !SDL_WasInit(SDL_INIT_VIDEO);
-  if (borrowed && SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) return 0;
-  int count = SDL_GetNumDisplayModes(0);
-  if (count < 0) count = 0;
-  if (borrowed) SDL_QuitSubSystem(SDL_INIT_VIDEO);
-  return count;
+  if (Platform.Headless || !VideoUpForQuery()) return 0;
+  const int count = SDL_GetNumDisplayModes(0);
+  return count < 0 ? 0 : count;
 }
 
 DisplayModeData GetDisplayMode(int index) {
   DisplayModeData data{};
-  if (Platform.Headless || index < 0) return data;
-  const bool borrowed = !SDL_WasInit(SDL_INIT_VIDEO);
-  if (borrowed && SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) return data;
+  if (Platform.Headless || index < 0 || !VideoUpForQuery()) return data;
   SDL_DisplayMode mode;
   if (SDL_GetDisplayMode(0, index, &mode) == 0) {
     data.Width = mode.w;
@@ -181,7 +197,6 @@ DisplayModeData GetDisplayMode(int index) {
     data.ColorBitDepth = static_cast<int>(SDL_BITSPERPIXEL(mode.format));
     data.RefreshRate = mode.refresh_rate;
   }
-  if (borrowed) SDL_QuitSubSystem(SDL_INIT_VIDEO);
   return data;
 }
 
