@@ -21,7 +21,8 @@
 
 namespace {
 
-constexpr unsigned kIdleFlips = 180;  // three seconds at 60 frames a second
+constexpr unsigned kIdleFlips = 180;   // three seconds at 60 frames a second
+constexpr unsigned kHeldFlips = 3600;  // a minute for a picture decoded ahead
 constexpr int kMaxSide = 4096;        // wider or taller pictures are refused
 constexpr int kBandRows = 32;
 
@@ -308,6 +309,7 @@ int EnsureTexture(int index) {
 void ReleaseIdleTextures() {
   for (int i = 1; i < kMaxTextures; ++i) {
     TextureSlot& t = Textures[i];
+    if (t.Held && FlipCount - t.HeldSince > kHeldFlips) t.Held = 0;
     if (t.Texture && t.File && !t.Held && FlipCount - t.LastDrawn > kIdleFlips) {
       SDL_DestroyTexture(t.Texture);
       t.Texture = nullptr;

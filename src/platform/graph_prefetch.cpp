@@ -12,7 +12,8 @@
 // A picture drawn before its prefetch is done is finished at that draw (the
 // worker is waited for, or the decode done there as without a prefetch), so
 // what is drawn never depends on the worker's timing. A prefetched picture is
-// held until its first draw: the idle drop leaves it alone until then.
+// held until its first draw (or a minute without one): the idle drop leaves
+// it alone until then.
 #include <condition_variable>
 #include <cstdlib>
 #include <mutex>
@@ -138,6 +139,7 @@ size_t CopySlice(PrefetchJob& j, size_t budget) {
         t.UseAlpha = j.Found ? 0 : 1;
       }
       t.Held = 1;
+      t.HeldSince = FlipCount;
       t.LastDrawn = FlipCount;
     }
     ClearJob(j);
@@ -155,6 +157,7 @@ int PrefetchGraph(int handle) {
   if (t.IsScreen || !t.File || t.Broken) return -1;
   if (t.Texture) {  // already decoded: kept until drawn
     t.Held = 1;
+    t.HeldSince = FlipCount;
     return 0;
   }
   std::lock_guard<std::mutex> hold(Lock);

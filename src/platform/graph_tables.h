@@ -26,7 +26,8 @@ struct TextureSlot {
   int Checked;           // a picture decoded once: UseAlpha is known
   int Broken;            // a picture whose file did not decode
   unsigned LastDrawn;    // flip count of its last draw
-  int Held;              // decoded ahead: not dropped before its first draw
+  int Held;              // decoded ahead: not dropped before its first draw...
+  unsigned HeldSince;    // ... unless that has not come for a long while
 };
 
 struct GraphSlot {

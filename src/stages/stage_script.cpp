@@ -3,10 +3,12 @@
 #include <algorithm>
 
 #include "enemies/enemy_pool.h"
+#include "enemies/enemy_sprites.h"
 #include "field/background.h"
 #include "field/effects.h"
 #include "field/stage_flow.h"
 #include "frontend/sound.h"
+#include "platform/platform.h"
 #include "shell/game_state.h"
 
 int32_t BossPresent;
@@ -14,6 +16,22 @@ int32_t BossPresent;
 namespace {
 
 constexpr int kPrefetchClearFrame = 180;
+// The boss's sprite sets of each stage, first to last, and how many frames
+// before the boss arrives they are decoded ahead.
+constexpr int kBossSets[6][2] = {{90, 95}, {96, 100}, {101, 105}, {106, 116}, {117, 122}, {123, 133}};
+constexpr int kBossPrefetchFrames = 300;
+
+// The frame of the timeline's first boss arrival, or -1.
+int BossArrivalFrame(const StageTimeline& tl) {
+  for (int i = 0; i < tl.Count; ++i)
+    if (tl.Events[i].Op == OP_SET_BOSS_PRESENT) return tl.Events[i].Frame;
+  return -1;
+}
+
+void PrefetchBossSprites(int stageNumber) {
+  for (int set = kBossSets[stageNumber - 1][0]; set <= kBossSets[stageNumber - 1][1]; ++set)
+    if (EnemySpriteTable[set][0] > 0) PrefetchGraph(EnemySpriteTable[set][0]);
+}
 
 const StageTimeline* const kStageTimelines[6] = {
     &Stage1Timeline, &Stage2Timeline, &Stage3Timeline,
@@ -66,6 +84,10 @@ void RunStageScript() {
   const StageEvent* ev = std::lower_bound(
       tl.Events, end, frame, [](const StageEvent& e, int f) { return e.Frame < f; });
   for (; ev != end && ev->Frame == frame; ++ev) RunEvent(*ev);
+  // Pictures only: the boss's sheets are decoded in the background before
+  // it arrives, so its first frames draw without decoding them.
+  if (StageNumber >= 1 && StageNumber <= 6 && frame == BossArrivalFrame(tl) - kBossPrefetchFrames)
+    PrefetchBossSprites(StageNumber);
   if (StageNumber >= 1 && StageNumber <= 6 && StageFrame >= tl.ClearFrame) {
     StepStageClear();
     // Well before the clear ends, and once the boss's pictures have had

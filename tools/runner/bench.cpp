@@ -232,6 +232,12 @@ void EndFrameProbe(FrameProbe& p, FrameTimes& t, int frame, bool inPlay) {
     t.SlowestCause = decoded ? std::to_string(decoded) + " picture(s) decoded on first draw" : "";
   }
   t.WorkMicros.push_back(static_cast<int>(end - p.Start));
+  t.CpuMicros.push_back(static_cast<int>((cpuNow - p.Cpu) * 1e6));
+  if (cpuNow - p.Cpu > t.SlowestCpu) {
+    t.SlowestCpu = cpuNow - p.Cpu;
+    t.SlowestCpuFrame = frame;
+    t.SlowestCpuCause = decoded ? std::to_string(decoded) + " picture(s) decoded on first draw" : "";
+  }
   if (due >= 0) t.LateMicros.push_back(static_cast<int>(std::max(0LL, presented - due)));
 }
 
@@ -248,7 +254,10 @@ void PrintFrameTimes(const FrameTimes& t) {
               t.Frames, t.Seconds, t.CpuSeconds, t.Slowest, t.SlowestFrame);
   std::printf("probe peakkb %ld\nprobe playcpu %.3f\nprobe playwall %.3f\n", PeakRssKb(), t.PlayCpu, t.PlayWall);
   std::printf("probe where %s\nprobe cause %s\n", t.SlowestWhere.c_str(), t.SlowestCause.c_str());
+  std::printf("probe slowestcpu %.6f\nprobe cpuwhere %s\nprobe cpucause %s\n", t.SlowestCpu, t.SlowestCpuWhere.c_str(),
+              t.SlowestCpuCause.c_str());
   PrintInts("work", t.WorkMicros);
+  PrintInts("workcpu", t.CpuMicros);
   PrintInts("late", t.LateMicros);
 }
 
@@ -336,6 +345,11 @@ int RunBenchTable(const char* runner, const std::string& dir, int paceSeconds) {
   std::printf("| frame work (logic, drawing, present) | %s; %d over 4 ms |\n", Distribution(work).c_str(),
               CountOver(work, 4000));
   std::printf("| present after its slot | %s; %d over 2 ms |\n", Distribution(late).c_str(), CountOver(late, 2000));
+  const std::vector<int> workCpu = pace.Ints("workcpu");
+  std::printf("| frame work, main-thread CPU (load-independent) | %s; %d over 4 ms |\n", Distribution(workCpu).c_str(),
+              CountOver(workCpu, 4000));
+  std::printf("| frame with the most main-thread CPU | %.2f ms (%s%s%s) |\n", 1000.0 * pace.Num("slowestcpu"),
+              pace.Text("cpuwhere").c_str(), pace.Text("cpucause").empty() ? "" : "; ", pace.Text("cpucause").c_str());
   std::printf("| worst frame of the paced game | %.2f ms (%s%s%s) |\n", 1000.0 * pace.Num("slowest"),
               pace.Text("where").c_str(), pace.Text("cause").empty() ? "" : "; ", pace.Text("cause").c_str());
   auto cpu = [](const ChildResult& c) { return c.Num("playwall") > 0 ? 100.0 * c.Num("playcpu") / c.Num("playwall") : 0.0; };

@@ -21,6 +21,12 @@ struct FrameTimes {
   // flip presents it) in microseconds and how late its present came after
   // the slot the pacing gave it.
   std::vector<int> WorkMicros, LateMicros;
+  // Per play frame, the main thread's CPU time in it (microseconds): unlike
+  // the wall time, it does not grow when other programs take the cores.
+  std::vector<int> CpuMicros;
+  double SlowestCpu = 0;  // the frame with the most main-thread CPU, seconds
+  int SlowestCpuFrame = 0;
+  std::string SlowestCpuWhere, SlowestCpuCause;
   // Process CPU (all threads: sound, the renderer's) and wall time from the
   // first play frame to the last.
   double PlayCpuStart = -1, PlayWallStart = 0, PlayCpu = 0, PlayWall = 0;
