@@ -707,6 +707,31 @@ void LongFeatures(cairo_t* cr, const Ctx& k, double wy0, double wy1) {
       cairo_rectangle(cr, kW - 64, wy0, 6, wy1 - wy0);
       SetColor(cr, Hex(0x262a34));
       cairo_fill(cr);
+      // Plates between the seams, 56 tall, each a little lighter or darker,
+      // lit from the upper left: a light top edge, a shadowed lower edge.
+      // The tone repeats every 448 pixels so a held cell joins onto itself.
+      {
+        static const double kCol[] = {64, 112, 152, 192, 232, 272, 320};
+        double firstRow = std::floor(wy0 / 56) * 56;
+        for (double py = firstRow; py < wy1; py += 56) {
+          const int row = int(std::fmod(py / 56, 8.0) + 8) % 8;
+          for (int col = 0; col < 6; ++col) {
+            uint32_t h = uint32_t(row * 7 + col * 13 + 5) * 2654435761u;
+            double tone = ((h >> 24) & 255) / 255.0 - 0.5;  // -0.5 .. 0.5
+            double x0 = kCol[col], x1 = kCol[col + 1];
+            cairo_new_path(cr);
+            cairo_rectangle(cr, x0 + 1, py + 1, x1 - x0 - 2, 54);
+            SetColor(cr, tone > 0 ? Hex(0x58607a) : Hex(0x22262f), std::fabs(tone) * 0.35);
+            cairo_fill(cr);
+            cairo_rectangle(cr, x0 + 2, py + 1, x1 - x0 - 4, 1);
+            SetColor(cr, Hex(0x5a6374), 0.8);
+            cairo_fill(cr);
+            cairo_rectangle(cr, x0 + 2, py + 53, x1 - x0 - 4, 2);
+            SetColor(cr, Hex(0x22262f), 0.8);
+            cairo_fill(cr);
+          }
+        }
+      }
       // Plating: long seams down the deck and a darker walkway in the middle.
       for (double sx = 112; sx < kW - 100; sx += 40) {
         cairo_new_path(cr);
