@@ -34,7 +34,7 @@ class TheatreTest : public HeadlessGameTest {
 
   // One displayed frame's plan with these actions' keys held (released
   // again for the next frame, so each entry is one press).
-  int Plan(std::initializer_list<int> actions) {
+  int Plan(const std::vector<int>& actions) {
     ClearInjectedKeys();
     for (int a : actions) SetInjectedKey(TheatreKey(a), 1);
     const int frames = PlanPlayFrames();
@@ -74,7 +74,7 @@ TEST_F(TheatreTest, FramesOfPlayPerDisplayedFrame) {
   constexpr int S1 = THEATRE_SPEED_1, S2 = THEATRE_SPEED_2, S4 = THEATRE_SPEED_4, S8 = THEATRE_SPEED_8;
   constexpr int STOP = THEATRE_STOP, STEP = THEATRE_STEP, BOXES = THEATRE_HIT_BOXES, HALF = THEATRE_HALF_SPEED;
   struct Step {
-    std::initializer_list<int> keys;
+    std::vector<int> keys;  // owned: a braced list in an aggregate would not outlive the table
     int frames;
   };
   struct Case {
