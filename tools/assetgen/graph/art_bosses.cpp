@@ -8,7 +8,7 @@
 
 namespace {
 
-enum class Role { Arm, Turret, Launcher, Hatch, Core, Pod, Debris, Cross, Plate, GunDoor, WingDoor, Cannon, FlyingFortress, Battleship, Mothership, Gunship, GunshipShadow };
+enum class Role { Arm, Turret, Launcher, Hatch, Core, Pod, Debris, GunDoor, WingDoor, Cannon, FlyingFortress, Battleship, Mothership, Gunship, GunshipShadow };
 
 struct BossArt {
   const char* name;
@@ -31,8 +31,6 @@ constexpr Rgb kPlate4 = Hex(0x7a8290);
 constexpr Rgb kHazard4 = Hex(0xd2a02e);
 
 const BossArt kBoss[] = {
-    {"boss_01_005", Role::Cross, true, 44, pal::Steel, pal::Crimson, 0},
-    {"boss_01_006", Role::Plate, true, 24, pal::Crimson, pal::BulletPink, 0},
     {"boss_02_001", Role::FlyingFortress, false, 118, pal::Olive, pal::Sand, 0},
     {"boss_02_002", Role::FlyingFortress, false, 118, pal::Olive, pal::Sand, 1},
     {"boss_02_003", Role::Turret, true, 26, pal::Olive, pal::Sand, 3},
@@ -79,39 +77,6 @@ void Arm(cairo_t* cr, const BossArt& b, double phase) {
     cairo_restore(cr);
   }
   Lamp(cr, L * 0.55, 0, L * 0.06 + 1, pal::Glow);
-}
-
-// A cross of four gun arms round a hub, drawn turned with its heading; the
-// arms reach out as it opens, so its four-way fire reads from its shape.
-void Cross(cairo_t* cr, const BossArt& b, double open) {
-  const double L = b.size, reach = L * (0.6 + 0.4 * open);
-  for (int k = 0; k < 4; ++k) {
-    cairo_save(cr);
-    cairo_rotate(cr, k * M_PI / 2);
-    ShadeShape(cr, [&](cairo_t* c) { PathRoundRect(c, 0, -L * 0.13, reach, L * 0.26, L * 0.07); },
-               MakeRamp(b.main), 2.5, 1.5);
-    ShadeShape(cr, [&](cairo_t* c) { PathRoundRect(c, reach - L * 0.2, -L * 0.17, L * 0.2, L * 0.34, L * 0.05); },
-               MakeRamp(Darker(b.main, 0.25)), 2, 1.5);
-    Lamp(cr, reach - L * 0.1, 0, L * 0.06 + open * 1.5, open > 0.9 ? pal::Fire2 : b.accent);
-    cairo_restore(cr);
-  }
-  ShadeShape(cr, [&](cairo_t* c) { cairo_arc(c, 0, 0, L * 0.36, 0, 2 * M_PI); }, MakeRamp(b.accent), 3, 2);
-}
-
-// A round armour plate with a bar across it and a lamp at its front, so its
-// turn shows.
-void Plate(cairo_t* cr, const BossArt& b) {
-  const double R = b.size;
-  ShadeShape(cr, [&](cairo_t* c) { cairo_arc(c, 0, 0, R, 0, 2 * M_PI); }, MakeRamp(b.main), R * 0.12, 2);
-  ShadeShape(cr, [&](cairo_t* c) { PathRoundRect(c, -R * 0.75, -R * 0.22, R * 1.5, R * 0.44, R * 0.1); },
-             MakeRamp(Darker(b.main, 0.3)), 2, 1.5);
-  cairo_new_path(cr);
-  cairo_arc(cr, -R * 0.2, 0, R * 0.3, 0, 2 * M_PI);
-  SetColor(cr, pal::Ink);
-  cairo_fill(cr);
-  Glow(cr, -R * 0.2, 0, R * 0.32, b.accent, 0.8);
-  Lamp(cr, -R * 0.2, 0, R * 0.14, b.accent);
-  Lamp(cr, R * 0.62, 0, R * 0.1 + 1, pal::Glow);
 }
 
 // A gun bay of the stage-5 battleship, laid out in screen axes for the
@@ -588,8 +553,6 @@ void Piece(cairo_t* cr, const BossArt& b, int cell, int frames, double w, double
       DrawTurret(cr, b.size * 0.35, b.accent, 1 + b.variant, frames > 1 ? double(cell) / (frames - 1) : 0);
       break;
     case Role::Debris: DrawWreck(cr, b.size, phase, 5); break;
-    case Role::Cross: Cross(cr, b, open); break;
-    case Role::Plate: Plate(cr, b); break;
     case Role::Cannon: Cannon(cr, b, open); break;
     case Role::GunshipShadow: {
       // The stage-3 gunship's shadow on the ground as it glides in: its

@@ -93,9 +93,8 @@ const EnemyArt kArt[] = {
     {"enem_06_014", Kind::Air, true, 46, 0, pal::Violet, pal::Olive, 2},
     {"enem_06_015", Kind::Air, true, 42, 0, pal::Olive, pal::Violet, 0},
     {"enem_06_016", Kind::Air, true, 44, 0, pal::Crimson, pal::Sand, 1},
-    // Turrets, launchers and hatches.
+    // Turrets, launchers and hatches (the stage-one gunship draws its own turret, enem_09_002).
     {"enem_09_001", Kind::Turret, true, 15, 0, pal::Steel, pal::Steel, 2},
-    {"enem_09_002", Kind::Turret, true, 22, 0, pal::Crimson, pal::Crimson, 3},
     {"enem_09_003", Kind::Turret, true, 13, 0, pal::Olive, pal::Olive, 1},
     {"enem_09_004", Kind::Turret, true, 11, 0, pal::Steel, pal::Steel, 1},
     {"enem_09_005", Kind::Turret, false, 12, 0, pal::Rust, pal::Rust, 1},

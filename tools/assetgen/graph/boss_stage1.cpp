@@ -1,8 +1,9 @@
 // The end of stage one, drawn as one family of crimson machines over the
 // farmland: the launch silo that opens in the ground, the heavy bomber that
-// passes overhead, and the gunship in its two forms. The gunship is laid out
-// nose down (+y); its first form turns that onto +x, the way the game's
-// angle 0 points, because the game draws it rotated by its heading.
+// passes overhead, and the gunship in its two forms with its own turret,
+// cross launcher and armour cap. The gunship is laid out nose down (+y); its
+// first form and its turret turn that onto +x, the way the game's angle 0
+// points, because the game draws them rotated by their heading.
 #include <cmath>
 
 #include "boss_kit.h"
@@ -241,6 +242,94 @@ void Bomber(cairo_t* cr, double phase) {
   Lamp(cr, 0, -60, 2.4, int(phase * 2) % 2 ? pal::Fire1 : pal::Glow);
 }
 
+// Small round-headed rivets along a line, in the hull's dark seam colour.
+void Rivets(cairo_t* cr, double x0, double y0, double x1, double y1, int n, Rgb c) {
+  for (int i = 0; i < n; ++i) {
+    const double t = n > 1 ? double(i) / (n - 1) : 0.5;
+    cairo_new_path(cr);
+    cairo_arc(cr, x0 + (x1 - x0) * t, y0 + (y1 - y0) * t, 1.1, 0, 2 * M_PI);
+    SetColor(cr, c);
+    cairo_fill(cr);
+  }
+}
+
+// A barrel from (x, y0) to (x, y1) (down the part), ink round a steel bore,
+// with a dark muzzle brake at its end.
+void Barrel(cairo_t* cr, double x, double y0, double y1, double w) {
+  cairo_new_path(cr);
+  cairo_rectangle(cr, x - w / 2, y0, w, y1 - y0);
+  SetColor(cr, pal::Ink);
+  cairo_fill(cr);
+  cairo_rectangle(cr, x - w / 2 + 1.3, y0, w - 3.2, y1 - y0 - 1.5);
+  SetColor(cr, Lighter(kSteel, 0.3));
+  cairo_fill(cr);
+  ShadeShape(cr, [&](cairo_t* c) { PathRoundRect(c, x - w / 2 - 1.5, y1 - 7, w + 3, 7, 1.5); },
+             MakeRamp(Darker(kSteel, 0.3)), 1, 1.2);
+}
+
+// The gunship's centre turret, nose down (turned onto +x by the caller): a
+// crimson housing on a steel ring that fills the deck's socket, twin barrels
+// whose muzzles are 28 out, a sight glass and the hull's seams and rivets.
+void GunshipTurret(cairo_t* cr) {
+  const Ramp hull = MakeRamp(kHull), dark = MakeRamp(Darker(kHull, 0.35));
+  ShadeShape(cr, [&](cairo_t* c) { cairo_arc(c, 0, 0, 19, 0, 2 * M_PI); }, MakeRamp(kSteel), 2, 2);
+  for (int s = -1; s <= 1; s += 2) Barrel(cr, s * 4.5, 4, 31, 5);
+  ShadeShape(cr, [&](cairo_t* c) { PathRoundRect(c, -11, 3, 22, 9, 3); }, dark, 1.5, 1.5);
+  const double housing[] = {0, -17, -9, -17, -15, -11, -15, 3, -10, 8, 0, 8};
+  ShadeShape(cr, [&](cairo_t* c) { PathBoth(c, housing, 6); }, hull, 2.5, 2);
+  // A steel strip across the back over rear vents, seams and rivets.
+  ShadeShape(cr, [&](cairo_t* c) { PathRoundRect(c, -9, -15, 18, 5, 2); }, MakeRamp(kSteel), 1, 1.2);
+  Vents(cr, 0, -12.5, 3, 1.4, kSteel, pal::Fire2, 0);
+  Seam(cr, -14, -5, 14, -5, Darker(kHull, 0.45));
+  for (int s = -1; s <= 1; s += 2) {
+    Seam(cr, s * 7, -5, s * 7, 7, Darker(kHull, 0.45));
+    Rivets(cr, s * 12, -8, s * 12, 2, 3, Darker(kHull, 0.6));
+  }
+  Canopy(cr, -3.5, 0, 2.8, 4);
+  Rivets(cr, -7, 6, 7, 6, 3, Darker(kHull, 0.6));
+}
+
+// The second form's cross launcher, one arm along each axis (the +x arm is
+// its heading): four cannon sleeves on a crimson hub whose barrels run out
+// through the cells as it opens, muzzles 32 out once open. No lamps at the
+// muzzles: round bright dots there would pass for its shots.
+void GunshipLauncher(cairo_t* cr, double open) {
+  const Ramp hull = MakeRamp(kHull), dark = MakeRamp(Darker(kHull, 0.35));
+  const double reach = 20 + 14 * open;
+  for (int k = 0; k < 4; ++k) {
+    cairo_save(cr);
+    cairo_rotate(cr, k * M_PI / 2 - M_PI / 2);  // arm k along +y, k = 0 onto +x
+    Barrel(cr, 0, 10, reach, 7);
+    ShadeShape(cr, [&](cairo_t* c) { PathRoundRect(c, -8, 8, 16, 12, 3); }, dark, 1.5, 1.5);
+    Seam(cr, -6, 14, 6, 14, Darker(kHull, 0.7));
+    cairo_restore(cr);
+  }
+  // The hub: a crimson drum with steel rim, a heading mark toward +x.
+  ShadeShape(cr, [&](cairo_t* c) { cairo_arc(c, 0, 0, 14, 0, 2 * M_PI); }, MakeRamp(kSteel), 2, 2);
+  ShadeShape(cr, [&](cairo_t* c) { cairo_arc(c, 0, 0, 11, 0, 2 * M_PI); }, hull, 2, 1.2);
+  for (int k = 0; k < 4; ++k) {
+    const double a = k * M_PI / 2 + M_PI / 4;
+    Rivets(cr, std::cos(a) * 8, std::sin(a) * 8, std::cos(a) * 8, std::sin(a) * 8, 1, Darker(kHull, 0.6));
+  }
+  Vents(cr, 0, 0, 3, 1.6, kHull, pal::Fire2, 0.2 + 0.6 * open);
+}
+
+// The armour cap over the launcher's hub, along +x (it turns from 0 to 180
+// as the form starts): a crimson shield with a steel bar, seams and rivets,
+// a sight glass and hazard stripes at its front so its turn shows.
+void GunshipCap(cairo_t* cr) {
+  const Ramp hull = MakeRamp(kHull);
+  const double cap[] = {-20, -14, -14, -21, 12, -21, 21, -10, 21, 10, 12, 21, -14, 21, -20, 14};
+  ShadeShape(cr, [&](cairo_t* c) { PathPolygon(c, cap, 8); }, hull, 3, 2);
+  ShadeShape(cr, [&](cairo_t* c) { PathRoundRect(c, -18, -5, 30, 10, 3); }, MakeRamp(kSteel), 1.5, 1.5);
+  for (int s = -1; s <= 1; s += 2) {
+    Seam(cr, -14, s * 12, 12, s * 12, Darker(kHull, 0.45));
+    Rivets(cr, -12, s * 17, 8, s * 17, 4, Darker(kHull, 0.6));
+  }
+  Hazard(cr, 14, -8, 6, 16, kHazard, 3);
+  ShadeShape(cr, [&](cairo_t* c) { PathEllipse(c, -6, 0, 6, 3); }, MakeRamp(kGlass), 1, 1.2);
+}
+
 }  // namespace
 
 bool DrawStage1Machine(Picture& p) {
@@ -264,6 +353,21 @@ bool DrawStage1Machine(Picture& p) {
   }
   if (p.name == "boss_01_004") {
     DrawMachineSheet(p, true, [](cairo_t* cr, int cell, int cells) { Gunship(cr, double(cell) / cells, 0.45, true); });
+    return true;
+  }
+  if (p.name == "boss_01_005") {  // the cross launcher opens over its four cells
+    DrawMachineSheet(p, true, [](cairo_t* cr, int cell, int cells) { GunshipLauncher(cr, double(cell) / (cells - 1)); });
+    return true;
+  }
+  if (p.name == "boss_01_006") {
+    DrawMachineSheet(p, true, [](cairo_t* cr, int, int) { GunshipCap(cr); });
+    return true;
+  }
+  if (p.name == "enem_09_002") {  // the first form's turret (only it uses this sheet)
+    DrawMachineSheet(p, true, [](cairo_t* cr, int, int) {
+      cairo_rotate(cr, -M_PI / 2);  // nose onto +x
+      GunshipTurret(cr);
+    });
     return true;
   }
   return false;
