@@ -67,9 +67,11 @@ void FlashCopy(Picture& p, int from, int to) {
   unsigned char* data = cairo_image_surface_get_data(p.surface);
   int stride = cairo_image_surface_get_stride(p.surface);
   // Premultiplied ARGB: a short brightening, not a bleach. Every colour moves
-  // part of the way toward a warm white, light tones further than dark ones,
-  // so outlines stay dark and the hull keeps its colours; the alpha is kept so
-  // the silhouette stays the same.
+  // part of the way toward a warm light: dark tones a little toward a warm
+  // white (a lift), light tones further and toward a warm cream (a tint), so
+  // the hit still shows on pale steel where a lift alone barely changes it.
+  // Outlines stay dark, the hull keeps its hues, and the alpha is kept so the
+  // silhouette stays the same (assetgen_graph --check-flash measures it).
   for (int row = 0; row < s.CellHeight; ++row) {
     uint32_t* src = reinterpret_cast<uint32_t*>(data + (int(fy) + row) * stride) + int(fx);
     uint32_t* dst = reinterpret_cast<uint32_t*>(data + (int(ty) + row) * stride) + int(tx);
@@ -77,9 +79,13 @@ void FlashCopy(Picture& p, int from, int to) {
       uint32_t v = src[col];
       int a = v >> 24;
       int r = (v >> 16) & 255, g = (v >> 8) & 255, b = v & 255;
-      int tr = a, tg = a * 240 / 255, tb = a * 200 / 255;  // target tint at this alpha
       int lum = a > 0 ? (r * 3 + g * 6 + b) * 255 / (10 * a) : 0;  // 0..255, straight
-      int t = 32 + lum * 56 / 255;                                 // out of 256: 12% .. 34%
+      if (lum > 255) lum = 255;
+      // Target at full alpha: warm white (255, 240, 200) for dark tones,
+      // a warm cream (255, 236, 150) for light ones, its green kept high so
+      // pale tones get warmer without getting darker; then scaled to this alpha.
+      int tr = a, tg = a * (240 - lum * 4 / 255) / 255, tb = a * (200 - lum * 50 / 255) / 255;
+      int t = 20 + lum * 108 / 255;  // out of 256: 8% .. 50%
       r = r + (tr - r) * t / 256;
       g = g + (tg - g) * t / 256;
       b = b + (tb - b) * t / 256;

@@ -155,6 +155,8 @@ int CheckSeams(const std::string& pictureDir);
 // Bullet contrast per stage, and sprite sheets whose animation cells repeat.
 int CheckBullets(const std::string& pictureDir);
 int CheckCells(const std::string& pictureDir);
+// The being-hit look on a fixture row of hull tones (flash_check.cpp); 1 on a fault.
+int CheckFlash();
 int WriteGallery(const std::string& pictureDir, const std::string& outDir);
 // The game's desktop icon at the usual sizes: outDir/hicolor/NxN/apps/korvane.png.
 bool DrawIcons(const std::string& outDir);

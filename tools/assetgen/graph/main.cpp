@@ -3,6 +3,7 @@
 // assetgen_graph --check-seams PICTUREDIR   reports how visible background seams are
 // assetgen_graph --check-bullets PICTUREDIR bullet contrast against every stage's ground
 // assetgen_graph --check-cells PICTUREDIR   sprite sheets with repeated animation cells
+// assetgen_graph --check-flash              the being-hit look on the hulls' tones
 // assetgen_graph --icons OUTDIR    the desktop icon, OUTDIR/hicolor/NxN/apps/korvane.png
 // assetgen_graph --gallery OUTDIR [PICTUREDIR]
 //                                  one contact sheet per group (pictures from
@@ -126,6 +127,7 @@ int main(int argc, char** argv) {
   if (argc == 3 && std::strcmp(argv[1], "--check-seams") == 0) return CheckSeams(argv[2]);
   if (argc == 3 && std::strcmp(argv[1], "--check-bullets") == 0) return CheckBullets(argv[2]);
   if (argc == 3 && std::strcmp(argv[1], "--check-cells") == 0) return CheckCells(argv[2]);
+  if (argc == 2 && std::strcmp(argv[1], "--check-flash") == 0) return CheckFlash();
   if (argc > 2 && argv[1][0] != '-') {
     std::vector<std::string> only(argv + 2, argv + argc);
     return DrawAll(argv[1], only) ? 0 : 1;
