@@ -372,6 +372,16 @@ TEST_F(PlatformTest, APictureDecodedAheadIsHeldUntilDrawnAndDroppedWhenReleased)
   for (int i = 0; i < 240; ++i) ScreenFlip();  // drawn once: an ordinary picture again
   EXPECT_EQ(GetPictureMemoryBytes(), 0);
 
+  // One kept decoded stays however long it is not drawn, until released.
+  const int kept = LoadPicture("platform_test_kept.bmp", 2, 2, {kRed, kGreen, kBlue, kWhite});
+  EXPECT_EQ(KeepGraphDecoded(screen), -1);
+  ASSERT_EQ(KeepGraphDecoded(kept), 0);
+  ASSERT_EQ(DrawGraph(0, 0, kept, TRUE), 0);
+  for (int i = 0; i < 600; ++i) ScreenFlip();
+  EXPECT_EQ(GetPictureMemoryBytes(), 2 * 2 * 2);
+  EXPECT_EQ(ReleaseGraphPixels(kept), 0);
+  EXPECT_EQ(GetPictureMemoryBytes(), 0);
+
   // Released at once, also while its prefetch is still waiting; the next
   // draw decodes it again.
   ASSERT_EQ(DrawGraph(0, 0, picture, TRUE), 0);

@@ -60,6 +60,14 @@ void LoadEffectSheets() {
     if (k >= 21 && k <= 26) w = 84, h = 12;  // stage captions
     if (k == 27) w = 216, h = 12;            // ending caption
     LoadDivGraph(row.Sheet, row.Cells, row.Columns, row.Rows, w, h, EffectGraphs[k]);
+    // Explosions, smoke and sparks come back all game long: they are
+    // decoded once, in the background from the start, and kept, since
+    // decoding one at its first draw or again after a quiet spell would cost
+    // that frame several milliseconds.
+    if (k < 21) {
+      KeepGraphDecoded(EffectGraphs[k][0]);
+      PrefetchGraph(EffectGraphs[k][0]);
+    }
   }
 }
 

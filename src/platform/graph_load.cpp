@@ -310,7 +310,7 @@ void ReleaseIdleTextures() {
   for (int i = 1; i < kMaxTextures; ++i) {
     TextureSlot& t = Textures[i];
     if (t.Held && FlipCount - t.HeldSince > kHeldFlips) t.Held = 0;
-    if (t.Texture && t.File && !t.Held && FlipCount - t.LastDrawn > kIdleFlips) {
+    if (t.Texture && t.File && !t.Held && !t.Keep && FlipCount - t.LastDrawn > kIdleFlips) {
       SDL_DestroyTexture(t.Texture);
       t.Texture = nullptr;
     }

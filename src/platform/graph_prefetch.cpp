@@ -200,6 +200,13 @@ int ReleaseGraphPixels(int handle) {
   return 0;
 }
 
+int KeepGraphDecoded(int handle) {
+  const GraphSlot* g = FindGraph(handle);
+  if (!g || Textures[g->TextureIndex].IsScreen || !Textures[g->TextureIndex].File) return -1;
+  Textures[g->TextureIndex].Keep = 1;
+  return 0;
+}
+
 void CancelPrefetch(int index) {
   std::lock_guard<std::mutex> hold(Lock);
   for (PrefetchJob& j : Jobs) {

@@ -28,6 +28,7 @@ struct TextureSlot {
   unsigned LastDrawn;    // flip count of its last draw
   int Held;              // decoded ahead: not dropped before its first draw...
   unsigned HeldSince;    // ... unless that has not come for a long while
+  int Keep;              // never dropped for being idle (KeepGraphDecoded)
 };
 
 struct GraphSlot {

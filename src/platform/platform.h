@@ -133,6 +133,9 @@ int GetPictureDecodeCount();
 // changes what any draw shows. 0, or -1 for a handle that is not a picture.
 int PrefetchGraph(int handle);
 int ReleaseGraphPixels(int handle);
+// A picture the game draws now and then all game long (an explosion): once
+// decoded it is never dropped for being idle. 0, or -1 as above.
+int KeepGraphDecoded(int handle);
 
 // ---------------------------------------------------------------- input
 
