@@ -8,6 +8,7 @@
 
 #include <gtest/gtest.h>
 
+#include "bmp_fixture.h"
 #include "platform/platform.h"
 #include "platform/window_scale.h"
 
@@ -87,24 +88,11 @@ uint32_t Pattern(int x, int y) {
   return 0xFF000000u | r << 16 | g << 8 | b;
 }
 
-void WriteBmp(const char* path, int w, int h) {
-  auto put32 = [](unsigned char* p, uint32_t v) { for (int i = 0; i < 4; ++i) p[i] = static_cast<unsigned char>(v >> (8 * i)); };
-  std::vector<unsigned char> file(54 + 4 * w * h, 0);
-  file[0] = 'B';
-  file[1] = 'M';
-  put32(&file[2], static_cast<uint32_t>(file.size()));
-  put32(&file[10], 54);
-  put32(&file[14], 40);
-  put32(&file[18], static_cast<uint32_t>(w));
-  put32(&file[22], static_cast<uint32_t>(h));
-  file[26] = 1;
-  file[28] = 32;
+void WritePatternBmp(const char* path, int w, int h) {
+  std::vector<uint32_t> argb(static_cast<size_t>(w) * h);
   for (int y = 0; y < h; ++y)
-    for (int x = 0; x < w; ++x) put32(&file[54 + 4 * ((h - 1 - y) * w + x)], Pattern(x, y));
-  FILE* f = std::fopen(path, "wb");
-  ASSERT_NE(f, nullptr);
-  std::fwrite(file.data(), 1, file.size(), f);
-  std::fclose(f);
+    for (int x = 0; x < w; ++x) argb[static_cast<size_t>(y) * w + x] = Pattern(x, y);
+  WriteBmp(path, w, h, argb);
 }
 
 // A real window (dummy video driver) in a graph mode of graphW x graphH,
@@ -120,7 +108,7 @@ class WindowTest : public ::testing::Test {
     ChangeWindowMode(TRUE);
     SetGraphMode(graphW, graphH, 16, 60);
     ASSERT_EQ(DxLib_Init(), 0);
-    WriteBmp("window_scale_test.bmp", 640, 480);
+    WritePatternBmp("window_scale_test.bmp", 640, 480);
     const int picture = LoadGraph("window_scale_test.bmp");
     std::remove("window_scale_test.bmp");
     ASSERT_GT(picture, 0);
