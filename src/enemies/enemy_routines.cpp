@@ -113,6 +113,19 @@ void TwinGunVolley(int slot, int speed, int bulletType) {
   }
 }
 
+void StepHatchCells(EnemyRecord& e, int restart) {
+  switch (e.Timer) {
+    case 46: case 49: case 52: case 55: e.AnimCell += 1; break;
+    case 90: case 93: case 96: e.AnimCell -= 1; break;
+    case 99:
+      e.AnimCell -= 1;
+      e.Timer = restart;
+      e.ShotTimer = restart;
+      break;
+    default: break;
+  }
+}
+
 void HalveVelocity(EnemyRecord& e) {
   e.VelX100 /= 2;
   e.VelY100 /= 2;

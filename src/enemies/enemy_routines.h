@@ -51,6 +51,11 @@ void Fire(int slot, int angleSnap, int x, int y, int angle, int speed, int count
 // all along Angle (used by twin guns of several kinds).
 void TwinGunVolley(int slot, int speed, int bulletType);
 
+// A hatch gun's door over its 99-frame cycle: four cells open from frame 46,
+// three close from 90, and at 99 the last closes and both clocks start again
+// from `restart`.
+void StepHatchCells(EnemyRecord& e, int restart);
+
 // Both velocities halved or doubled (truncating), as the scripts' keyframes say.
 void HalveVelocity(EnemyRecord& e);
 void DoubleVelocity(EnemyRecord& e);

@@ -91,16 +91,7 @@ void RunHatchGun(int slot) {
   if (PartGone(slot, 0)) return;
   EnemyRecord& e = Enemies[slot];
   StartAtPhase(e);
-  switch (e.Timer) {
-    case 46: case 49: case 52: case 55: e.AnimCell += 1; break;
-    case 90: case 93: case 96: e.AnimCell -= 1; break;
-    case 99:
-      e.AnimCell -= 1;
-      e.Timer = 0;
-      e.ShotTimer = 0;
-      break;
-    default: break;
-  }
+  StepHatchCells(e, 0);
   if (e.ShotTimer == 60) {
     const bool vehicleGun = e.Family == 4;  // 4/6; the carriers' 2/6 otherwise
     if (e.Param2 == 0) {

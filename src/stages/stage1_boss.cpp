@@ -275,16 +275,7 @@ void RunBossHatchGun(int slot) {  // 8/101
     e.ShotTimer = e.Param2;
     TurnDrawAngle(slot);
   }
-  switch (e.Timer) {
-    case 46: case 49: case 52: case 55: e.AnimCell += 1; break;
-    case 90: case 93: case 96: e.AnimCell -= 1; break;
-    case 99:
-      e.AnimCell -= 1;
-      e.Timer = 0;
-      e.ShotTimer = 0;
-      break;
-    default: break;
-  }
+  StepHatchCells(e, 0);
   if (e.ShotTimer == 60) {
     static const int kDirection[6] = {125, 55, 130, 50, 135, 45};
     const int i = e.Work[0] >= 0 && e.Work[0] < 6 ? e.Work[0] : 0;

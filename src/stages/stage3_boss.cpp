@@ -477,16 +477,7 @@ void RunStageThreeGunPort(int slot) {
     e.Link[0] = 1;
     e.ShotTimer = e.Timer;
   }
-  switch (e.Timer) {
-    case 46: case 49: case 52: case 55: e.AnimCell += 1; break;
-    case 90: case 93: case 96: e.AnimCell -= 1; break;
-    case 99:
-      e.Timer = -55;
-      e.ShotTimer = -55;
-      e.AnimCell -= 1;
-      break;
-    default: break;
-  }
+  StepHatchCells(e, -55);
   if (e.ShotTimer == 60 && e.Work[0] == 0)
     FireEnemyBullets(slot, 0, e.X, e.Y, AIM_AT_SHIP, 550, 1, 0, 0, BULLET_ROUND, SILENT);
   FollowBodyFlash(slot);
