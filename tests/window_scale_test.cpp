@@ -4,7 +4,10 @@
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
+#include <string>
 #include <vector>
+
+#include <unistd.h>
 
 #include <gtest/gtest.h>
 
@@ -108,9 +111,11 @@ class WindowTest : public ::testing::Test {
     ChangeWindowMode(TRUE);
     SetGraphMode(graphW, graphH, 16, 60);
     ASSERT_EQ(DxLib_Init(), 0);
-    WritePatternBmp("window_scale_test.bmp", 640, 480);
-    const int picture = LoadGraph("window_scale_test.bmp");
-    std::remove("window_scale_test.bmp");
+    // One file per process: ctest runs these cases side by side in one folder.
+    const std::string path = "window_scale_test_" + std::to_string(getpid()) + ".bmp";
+    WritePatternBmp(path.c_str(), 640, 480);
+    const int picture = LoadGraph(path.c_str());
+    std::remove(path.c_str());
     ASSERT_GT(picture, 0);
     offscreen_ = MakeScreen(640, 480, FALSE);
     SetDrawScreen(offscreen_);
