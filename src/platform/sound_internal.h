@@ -8,6 +8,8 @@
 
 #include <vorbis/vorbisfile.h>
 
+#include "platform/mapped_file.h"
+
 constexpr int SoundMaxHandles = 64;
 constexpr int SoundMaxBuffers = 8;
 constexpr int SoundOutputRate = 44100;  // the mixer's rate; output is stereo int16
@@ -32,10 +34,12 @@ struct SoundVoice {
 struct SoundData {
   int Used;
   int Compressed;      // 1: Ogg bytes kept, decoded while playing
-  int16_t* Pcm;        // decoded sounds: stereo frames at SoundOutputRate
-  unsigned char* Ogg;  // compressed sounds: the file's bytes
+  const int16_t* Pcm;  // decoded sounds: frames of Channels samples at SoundOutputRate
+  int16_t* PcmBuffer;  // what Pcm points into when it is not the mapped file
+  MappedFile File;     // the sound's file, while Pcm or Ogg reads from it
+  const unsigned char* Ogg;  // compressed sounds: the file's bytes
   size_t OggSize;
-  int Channels;        // of the compressed stream
+  int Channels;        // 1 or 2, of Pcm or of the compressed stream
   int64_t Frames;      // length in frames
   int64_t LoopFrame;   // where a looping play returns to at the end
   int Volume;          // 0..255

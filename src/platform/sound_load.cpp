@@ -1,16 +1,16 @@
-// Loading sounds: effects are decoded to 16-bit stereo PCM at the mixer's
-// rate; music loaded as compressed keeps its Ogg Vorbis bytes and gives each
-// play buffer its own decoder.
+// Loading sounds. A sound's file is mapped, not read: music loaded as
+// compressed plays its Ogg Vorbis bytes from the mapping, each play buffer
+// with its own decoder, and an effect that is already 16-bit PCM at the
+// mixer's rate plays its samples from there as they lie. Anything else is
+// decoded to 16-bit stereo PCM at the mixer's rate.
 #include <SDL.h>
 
-#include <cerrno>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
 
-#include <sys/stat.h>
-
 #include "platform/data_path.h"
+#include "platform/mapped_file.h"
 #include "platform/platform.h"
 #include "platform/sound_internal.h"
 
@@ -64,7 +64,7 @@ static int OpenOgg(OggVorbis_File* vf, SoundMemCursor* cursor, const unsigned ch
 // PCM at the mixer's rate up to kMaxDecodedSeconds (about 53 MB); music kept
 // compressed may last kMaxStreamSeconds. The game's own sounds are far
 // below these (music about two minutes, effects a few seconds).
-constexpr Sint64 kMaxSoundFileBytes = 64 << 20;
+constexpr size_t kMaxSoundFileBytes = 64 << 20;
 constexpr int kMinSoundRate = 8000;
 constexpr int kMaxSoundRate = 192000;
 constexpr int kMaxSoundChannels = 8;
@@ -91,17 +91,32 @@ static void PutLe32(unsigned char* p, uint32_t v) {
   for (int i = 0; i < 4; ++i) p[i] = (unsigned char)(v >> (8 * i));
 }
 
-// Walks a WAV file's chunks before SDL decodes it: plain PCM or float
-// samples, a rate and channel count within the bounds, and a data chunk
-// that decodes to no more than kMaxDecodedSeconds. A data chunk that claims
-// more bytes than the file holds is cut to what is there (in the loaded
-// bytes), so the decoder never sizes anything by the claim. 0, or -1 after
-// a line naming the file.
-static int CheckWavHeader(const char* path, unsigned char* data, size_t size) {
+static int HostBigEndian() {
+  const int one = 1;
+  return *reinterpret_cast<const char*>(&one) == 0;
+}
+
+// What a WAV file's chunks say about its samples.
+struct WavFormat {
+  int Tag;  // 1 plain PCM, 3 float
+  int Channels;
+  int Bits;
+  int64_t Rate;
+  size_t DataAt;     // where the samples start in the file
+  size_t DataBytes;  // as many as the file holds, whatever its chunk claims
+};
+
+// Walks a WAV file's chunks: plain PCM or float samples, a rate and channel
+// count within the bounds, and a data chunk that decodes to no more than
+// kMaxDecodedSeconds. A data chunk that claims more bytes than the file
+// holds counts as what is there, so nothing is ever sized by the claim. 0,
+// or -1 after a line naming the file.
+static int CheckWavHeader(const char* path, const unsigned char* data, size_t size, WavFormat* f) {
   if (size < 12 || memcmp(data, "RIFF", 4) != 0 || memcmp(data + 8, "WAVE", 4) != 0)
     return RefuseSound(path, "not a WAV or Ogg Vorbis file");
   int haveFormat = 0, tag = 0, channels = 0, bits = 0;
   int64_t rate = 0, dataBytes = -1;
+  size_t dataAt = 0;
   size_t at = 12;
   while (at + 8 <= size && dataBytes < 0) {
     const unsigned char* chunk = data + at;
@@ -117,8 +132,7 @@ static int CheckWavHeader(const char* path, unsigned char* data, size_t size) {
       if (tag == 0xFFFE && have >= 26) tag = Le16(chunk + 32);  // extensible: the sub-format's code
     } else if (memcmp(chunk, "data", 4) == 0) {
       dataBytes = (int64_t)have;
-      PutLe32(data + at + 4, (uint32_t)have);
-      PutLe32(data + 4, (uint32_t)(body + have - 8));  // the RIFF chunk ends with it
+      dataAt = body;
     }
     at = body + (size_t)length + (length & 1);
     if (at < body) break;  // a length past any file
@@ -129,35 +143,15 @@ static int CheckWavHeader(const char* path, unsigned char* data, size_t size) {
   if (!RateAndChannelsFit(rate, channels)) return RefuseSound(path, "rate or channel count out of bounds");
   const int64_t frames = dataBytes / (channels * (bits / 8));
   if (OutputFrames(frames, (int)rate) > kMaxDecodedSeconds * SoundOutputRate) return RefuseSound(path, "too long");
+  *f = {tag, channels, bits, rate, dataAt, (size_t)dataBytes};
   return 0;
 }
 
-static unsigned char* ReadWholeFile(const char* path, size_t* size) {
-  // Only a regular file: a FIFO would wait and a device never end.
-  struct stat st;
-  if (stat(path, &st) != 0) {
-    RefuseSound(path, strerror(errno));
-    return nullptr;
-  }
-  if (!S_ISREG(st.st_mode)) {
-    RefuseSound(path, "not a regular file");
-    return nullptr;
-  }
-  SDL_RWops* rw = SDL_RWFromFile(path, "rb");
-  if (!rw) return nullptr;
-  Sint64 n = SDL_RWsize(rw);
-  if (n > kMaxSoundFileBytes) {
-    RefuseSound(path, "file too large");
-    n = 0;
-  }
-  unsigned char* data = n > 0 ? static_cast<unsigned char*>(malloc((size_t)n)) : nullptr;
-  if (data && SDL_RWread(rw, data, 1, (size_t)n) != (size_t)n) {
-    free(data);
-    data = nullptr;
-  }
-  SDL_RWclose(rw);
-  *size = data ? (size_t)n : 0;
-  return data;
+// Samples the mixer plays as they lie in the file: 16-bit at its rate, one
+// or two channels, on a little-endian host like the file itself.
+static int PlayableAsItIs(const WavFormat& f) {
+  return f.Tag == 1 && f.Bits == 16 && f.Rate == SoundOutputRate && (f.Channels == 1 || f.Channels == 2) &&
+         f.DataAt % 2 == 0 && !HostBigEndian();
 }
 
 // Converts any PCM the file gave into the mixer's stereo int16 at its rate.
@@ -175,14 +169,31 @@ static int ConvertToOutput(SDL_AudioFormat format, int channels, int rate, const
     return -1;
   }
   if (!needed) cvt.len_cvt = (int)len;
-  s->Pcm = reinterpret_cast<int16_t*>(cvt.buf);
+  s->PcmBuffer = reinterpret_cast<int16_t*>(cvt.buf);
+  s->Pcm = s->PcmBuffer;
+  s->Channels = 2;
   s->Frames = cvt.len_cvt / 4;
   return 0;
 }
 
-static int HostBigEndian() {
-  const int one = 1;
-  return *reinterpret_cast<const char*>(&one) == 0;
+// Any other WAV, through SDL's reader: from a copy of the file whose data
+// chunk (and the RIFF chunk it ends) is cut to what the file holds.
+static int ConvertWav(const MappedFile& file, const WavFormat& f, SoundData* s) {
+  unsigned char* bytes = static_cast<unsigned char*>(malloc(file.Size));
+  if (!bytes) return -1;
+  memcpy(bytes, file.Data, file.Size);
+  PutLe32(bytes + f.DataAt - 4, (uint32_t)f.DataBytes);
+  PutLe32(bytes + 4, (uint32_t)(f.DataAt + f.DataBytes - 8));
+  SDL_AudioSpec format;
+  Uint8* wav = nullptr;
+  Uint32 len = 0;
+  int ok = -1;
+  if (SDL_LoadWAV_RW(SDL_RWFromConstMem(bytes, (int)file.Size), 1, &format, &wav, &len)) {
+    ok = ConvertToOutput(format.format, format.channels, format.freq, wav, len, s);
+    SDL_FreeWAV(wav);
+  }
+  free(bytes);
+  return ok;
 }
 
 // The stream's rate, channels and length (taken from its last page, so a
@@ -230,16 +241,16 @@ static int DecodeOggToPcm(const char* path, const unsigned char* data, size_t si
   return result;
 }
 
-// Compressed: every buffer opens its own decoder on the kept bytes. Streams
+// Compressed: every buffer opens its own decoder on the mapped file. Streams
 // the mixer cannot play as they are (another rate, more than two channels)
-// are decoded and converted instead.
-static int KeepOggCompressed(const char* path, unsigned char* data, size_t size, SoundData* s) {
-  s->Ogg = data;
-  s->OggSize = size;
+// give 1, to be decoded and converted instead.
+static int KeepOggCompressed(const char* path, SoundData* s) {
+  s->Ogg = s->File.Data;
+  s->OggSize = s->File.Size;
   s->Compressed = 1;
   for (int b = 0; b < s->BufferNum; b++) {
     SoundVoice* v = &s->Voices[b];
-    if (OpenOgg(&v->File, &v->Cursor, data, size) < 0) return RefuseSound(path, "not a WAV or Ogg Vorbis file");
+    if (OpenOgg(&v->File, &v->Cursor, s->Ogg, s->OggSize) < 0) return RefuseSound(path, "not a WAV or Ogg Vorbis file");
     v->FileOpen = 1;
   }
   vorbis_info* info = ov_info(&s->Voices[0].File, -1);
@@ -254,8 +265,8 @@ static int KeepOggCompressed(const char* path, unsigned char* data, size_t size,
 void FreeSoundData(SoundData* s) {
   for (int b = 0; b < SoundMaxBuffers; b++)
     if (s->Voices[b].FileOpen) ov_clear(&s->Voices[b].File);
-  free(s->Pcm);
-  free(s->Ogg);
+  free(s->PcmBuffer);
+  UnmapDataFile(&s->File);
   memset(s, 0, sizeof(*s));
 }
 
@@ -278,35 +289,44 @@ int LoadSoundMem(const char* path, int bufferNum, int /*unionHandle*/) {
   SoundData* s = &SoundTable[index];
   ClearForLoad(s, bufferNum);
 
-  size_t size = 0;
-  unsigned char* data = ReadWholeFile(path, &size);
-  if (!data) return -1;
+  MappedFile file;
+  const char* why = nullptr;
+  if (MapDataFile(path, kMaxSoundFileBytes, &file, &why) != 0) {
+    if (why) RefuseSound(path, why);
+    return -1;
+  }
   int ok = -1;
-  if (size >= 4 && memcmp(data, "OggS", 4) == 0) {
+  if (file.Size >= 4 && memcmp(file.Data, "OggS", 4) == 0) {
     if (CreateSoundDataType == DX_SOUNDDATATYPE_MEMPRESS) {
-      ok = KeepOggCompressed(path, data, size, s);
-      data = nullptr;  // owned by the record now
-      if (ok == 1) {   // not playable as it is: decode it instead
-        unsigned char* bytes = s->Ogg;
-        s->Ogg = nullptr;
+      s->File = file;  // the record's now: its decoders read from it
+      file = MappedFile{};
+      ok = KeepOggCompressed(path, s);
+      if (ok == 1) {  // not playable as it is: decode it instead
+        file = s->File;
+        s->File = MappedFile{};
         FreeSoundData(s);
         ClearForLoad(s, bufferNum);
-        ok = DecodeOggToPcm(path, bytes, size, s);
-        free(bytes);
+        ok = DecodeOggToPcm(path, file.Data, file.Size, s);
       }
     } else {
-      ok = DecodeOggToPcm(path, data, size, s);
+      ok = DecodeOggToPcm(path, file.Data, file.Size, s);
     }
   } else {
-    SDL_AudioSpec format;
-    Uint8* wav = nullptr;
-    Uint32 len = 0;
-    if (CheckWavHeader(path, data, size) == 0 && SDL_LoadWAV_RW(SDL_RWFromConstMem(data, (int)size), 1, &format, &wav, &len)) {
-      ok = ConvertToOutput(format.format, format.channels, format.freq, wav, len, s);
-      SDL_FreeWAV(wav);
+    WavFormat f;
+    if (CheckWavHeader(path, file.Data, file.Size, &f) == 0) {
+      if (PlayableAsItIs(f)) {
+        s->Pcm = reinterpret_cast<const int16_t*>(file.Data + f.DataAt);
+        s->Channels = f.Channels;
+        s->Frames = (int64_t)(f.DataBytes / (2 * (size_t)f.Channels));
+        s->File = file;
+        file = MappedFile{};
+        ok = 0;
+      } else {
+        ok = ConvertWav(file, f, s);
+      }
     }
   }
-  free(data);
+  UnmapDataFile(&file);
   if (ok != 0) {
     FreeSoundData(s);
     return -1;

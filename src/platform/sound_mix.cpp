@@ -40,7 +40,7 @@ static void MixPcmVoice(SoundData* s, SoundVoice* v, int32_t* acc, int frames) {
     }
     int64_t left = s->Frames - v->Pos;
     int n = left < frames - done ? (int)left : frames - done;
-    AddFrames(acc + done * 2, s->Pcm + v->Pos * 2, n, 2, s->Volume);
+    AddFrames(acc + done * 2, s->Pcm + v->Pos * s->Channels, n, s->Channels, s->Volume);
     v->Pos += n;
     done += n;
     if (v->Pos >= s->Frames && !v->Loop) v->Playing = 0;

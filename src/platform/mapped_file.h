@@ -1,0 +1,19 @@
+// A data file mapped read-only into memory instead of read into a buffer.
+// Nothing is copied when it is opened: its pages come from the system's file
+// cache when first read, and count against the game's memory only then.
+#pragma once
+
+#include <cstddef>
+
+struct MappedFile {
+  const unsigned char* Data;  // nullptr when nothing is mapped
+  size_t Size;
+};
+
+// Maps a regular file of 1 to maxBytes bytes. 0, or -1 with *why naming the
+// reason when there is one worth a line (a missing file, not a regular file,
+// too large); an empty file or a failed open or mapping leaves *why nullptr.
+int MapDataFile(const char* path, size_t maxBytes, MappedFile* out, const char** why);
+
+// Unmaps it (nothing for an empty record) and clears the record.
+void UnmapDataFile(MappedFile* file);
