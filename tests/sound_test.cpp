@@ -1,6 +1,6 @@
 // Sound: exact loops through the game's own decoding path, one play per
-// requested effect per frame, the volume mapping, failed loads, and running
-// without an audio device.
+// requested effect per frame, the volume mapping, failed loads, running
+// without an audio device, and sounds played from their mapped files.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -8,6 +8,8 @@
 #include <cstdio>
 #include <cstdlib>
 #include <string>
+#include <fstream>
+#include <sys/stat.h>
 #include <unistd.h>
 #include <vector>
 
@@ -445,6 +447,197 @@ TEST_F(SoundTest, GameTracksLoopExactly) {
     EXPECT_EQ(CheckSoundMem(h), 1);
   }
   StopBgm();
+}
+
+// A WAV file's bytes: 16-bit samples (frames of `channels`), an odd-length
+// chunk before the data when `junk` (padded to even, as the format asks),
+// and a data chunk that claims `extraClaim` bytes more than it holds.
+std::string WavBytes(int channels, int rate, const std::vector<int16_t>& samples, bool junk, uint32_t extraClaim) {
+  auto le = [](std::string& s, uint32_t v, int bytes) {
+    for (int i = 0; i < bytes; i++) s.push_back((char)((v >> (8 * i)) & 0xff));
+  };
+  const uint32_t data = (uint32_t)samples.size() * 2;
+  std::string s = "RIFF";
+  le(s, 0, 4);  // set below
+  s += "WAVEfmt ";
+  le(s, 16, 4);
+  le(s, 1, 2);
+  le(s, (uint32_t)channels, 2);
+  le(s, (uint32_t)rate, 4);
+  le(s, (uint32_t)(rate * channels * 2), 4);
+  le(s, (uint32_t)channels * 2, 2);
+  le(s, 16, 2);
+  if (junk) {
+    s += "LIST";
+    le(s, 5, 4);
+    s += std::string("abcde\0", 6);
+  }
+  s += "data";
+  le(s, data + extraClaim, 4);
+  for (int16_t v : samples) le(s, (uint16_t)v, 2);
+  const uint32_t riff = (uint32_t)s.size() - 8;
+  for (int i = 0; i < 4; i++) s[(size_t)4 + i] = (char)((riff >> (8 * i)) & 0xff);
+  return s;
+}
+
+// Lines of this process's memory map that map a file under the fixture folder.
+int FixtureMappings() {
+  std::ifstream maps("/proc/self/maps");
+  std::string line;
+  int n = 0;
+  while (std::getline(maps, line)) n += line.find(FixtureDir) != std::string::npos;
+  return n;
+}
+
+// Effects already 16-bit at the mixer's rate play the file's own samples,
+// however their chunks are laid out (a mono one on both sides); others are
+// still converted. The samples stay below the output stage's knee, so the
+// mix passes them unchanged.
+TEST_F(SoundTest, EffectsPlayTheSamplesTheirFileHolds) {
+  std::vector<int16_t> mono, stereo;
+  for (int i = 0; i < 3001; i++) {
+    const int16_t v = (int16_t)((i * 7919) % 49153 - 24576);  // -24576..24576, both ends included
+    mono.push_back(v);
+    stereo.push_back(v);
+    stereo.push_back((int16_t)(-v / 3 + (i & 1)));
+  }
+  mono[0] = 24576, mono[1] = -24576, mono[2] = 1, mono[3] = -1;
+  struct Case {
+    const char* What;
+    int Channels, Rate;
+    bool Junk;
+    uint32_t ExtraClaim;
+    int64_t Frames;
+    bool Exact;
+  } cases[] = {
+      {"mono", 1, 44100, false, 0, 3001, true},
+      {"stereo after a padded odd-length chunk", 2, 44100, true, 0, 3001, true},
+      {"mono whose data chunk claims far more than it holds", 1, 44100, true, 0x7FFF0000u, 3001, true},
+      {"mono at half the rate, converted", 1, 22050, false, 0, 6002, false},
+  };
+  const std::string path = FixtureDir + "/effect.wav";
+  for (const Case& c : cases) {
+    const std::vector<int16_t>& samples = c.Channels == 1 ? mono : stereo;
+    WriteBytes(path.c_str(), WavBytes(c.Channels, c.Rate, samples, c.Junk, c.ExtraClaim));
+    for (int type : {DX_SOUNDDATATYPE_MEMNOPRESS, DX_SOUNDDATATYPE_MEMPRESS}) {
+      SCOPED_TRACE(testing::Message() << c.What << " type " << type);
+      ::testing::internal::CaptureStderr();
+      const int h = Load(path.c_str(), type);
+      EXPECT_EQ(::testing::internal::GetCapturedStderr(), "");
+      ASSERT_GT(h, 0);
+      SoundInfo info;
+      ASSERT_EQ(GetSoundInfo(h, &info), 0);
+      EXPECT_EQ(info.Compressed, 0);
+      EXPECT_EQ(info.Frames, c.Frames);
+      ASSERT_EQ(PlaySoundMem(h, DX_PLAYTYPE_BACK, TRUE), 0);
+      const std::vector<int16_t> out = Render(h, (int)c.Frames + 10, 1000);
+      EXPECT_EQ(CheckSoundMem(h), 0);
+      if (c.Exact) {
+        int mismatches = 0;
+        for (int i = 0; i < (int)c.Frames; i++)
+          for (int ch = 0; ch < 2; ch++)
+            mismatches += out[(size_t)i * 2 + ch] != samples[(size_t)i * c.Channels + (c.Channels == 1 ? 0 : ch)];
+        EXPECT_EQ(mismatches, 0);
+      } else {
+        EXPECT_TRUE(std::any_of(out.begin(), out.end(), [](int16_t v) { return v != 0; }));
+      }
+      for (size_t i = (size_t)c.Frames * 2; i < out.size(); i++) ASSERT_EQ(out[i], 0) << i;
+    }
+  }
+  remove(path.c_str());
+}
+
+// A sound keeps playing what it loaded after its file is deleted (a game
+// folder updated while the game runs), and every mapping goes with the
+// sound: after failed loads, after a stream decoded instead of kept, and
+// when the sound system shuts down with sounds playing.
+TEST_F(SoundTest, SoundsOutliveTheirFilesAndReleaseTheirMappings) {
+  const std::string ogg = FixtureDir + "/music.ogg", wav = FixtureDir + "/effect.wav";
+  const std::string slowOgg = FixtureDir + "/slow.ogg";
+  std::vector<int16_t> pcm;
+  FixtureSignal(&pcm);
+  WriteOgg(ogg.c_str(), pcm);
+  WriteWav(wav.c_str(), pcm);
+  WriteBytes(slowOgg.c_str(), EncodeOggVorbis(1, 8000, 0.4f, 8000, 3, [](int, int i) { return 0.3 * std::sin(i * 0.05); }));
+  ASSERT_EQ(FixtureMappings(), 0);
+
+  struct Played {
+    const std::string* Path;
+    int Type;
+    int Handle;
+    std::vector<int16_t> Before;
+  } played[] = {{&ogg, DX_SOUNDDATATYPE_MEMPRESS, 0, {}}, {&wav, DX_SOUNDDATATYPE_MEMNOPRESS, 0, {}}};
+  for (Played& p : played) {
+    p.Handle = Load(p.Path->c_str(), p.Type);
+    ASSERT_GT(p.Handle, 0);
+    PlaySoundMem(p.Handle, DX_PLAYTYPE_BACK, TRUE);
+    p.Before = Render(p.Handle, 20000, 4096);
+    StopSoundMem(p.Handle);
+  }
+  EXPECT_GE(FixtureMappings(), 2);
+  for (Played& p : played) {
+    SCOPED_TRACE(*p.Path);
+    ASSERT_EQ(remove(p.Path->c_str()), 0);
+    PlaySoundMem(p.Handle, DX_PLAYTYPE_BACK, TRUE);
+    EXPECT_EQ(Render(p.Handle, 20000, 777), p.Before);
+  }
+
+  const int mapped = FixtureMappings();
+  ::testing::internal::CaptureStderr();
+  EXPECT_EQ(Load(kBrokenOgg, DX_SOUNDDATATYPE_MEMPRESS), -1);
+  EXPECT_EQ(Load(kBrokenWav, DX_SOUNDDATATYPE_MEMNOPRESS), -1);
+  ::testing::internal::GetCapturedStderr();
+  const int slow = Load(slowOgg.c_str(), DX_SOUNDDATATYPE_MEMPRESS);
+  ASSERT_GT(slow, 0);
+  SoundInfo info;
+  GetSoundInfo(slow, &info);
+  EXPECT_EQ(info.Compressed, 0);  // not at the mixer's rate: decoded
+  EXPECT_EQ(info.Frames, 8000 * 44100 / 8000);
+  EXPECT_EQ(FixtureMappings(), mapped);
+
+  for (Played& p : played) PlaySoundMem(p.Handle, DX_PLAYTYPE_LOOP, TRUE);
+  PlatformSoundQuit();
+  EXPECT_EQ(FixtureMappings(), 0);
+  remove(slowOgg.c_str());
+}
+
+// Files that cannot be a sound are refused before anything is read, each
+// with one line naming it (an empty file, as ever, without one), for both
+// ways of keeping a sound.
+TEST_F(SoundTest, UnreadableFilesAreRefused) {
+  const std::string dir = FixtureDir + "/folder.wav", fifo = FixtureDir + "/fifo.wav";
+  const std::string empty = FixtureDir + "/empty.ogg", huge = FixtureDir + "/huge.ogg";
+  const std::string missing = FixtureDir + "/missing.wav";
+  ASSERT_EQ(mkdir(dir.c_str(), 0755), 0);
+  ASSERT_EQ(mkfifo(fifo.c_str(), 0644), 0);
+  WriteBytes(empty.c_str(), "");
+  WriteBytes(huge.c_str(), "OggS");
+  ASSERT_EQ(truncate(huge.c_str(), (64 << 20) + 1), 0);  // sparse: nothing written
+  const struct {
+    const std::string* Path;
+    const char* Why;  // nullptr: no line
+  } cases[] = {{&dir, "not a regular file"},
+               {&fifo, "not a regular file"},
+               {&huge, "file too large"},
+               {&missing, "No such file"},
+               {&empty, nullptr}};
+  for (const auto& c : cases)
+    for (int type : {DX_SOUNDDATATYPE_MEMNOPRESS, DX_SOUNDDATATYPE_MEMPRESS}) {
+      SCOPED_TRACE(testing::Message() << *c.Path << " type " << type);
+      ::testing::internal::CaptureStderr();
+      EXPECT_EQ(Load(c.Path->c_str(), type), -1);
+      const std::string said = ::testing::internal::GetCapturedStderr();
+      if (!c.Why) {
+        EXPECT_EQ(said, "");
+        continue;
+      }
+      EXPECT_NE(said.find(*c.Path), std::string::npos) << said;
+      EXPECT_NE(said.find(c.Why), std::string::npos) << said;
+      EXPECT_EQ(std::count(said.begin(), said.end(), '\n'), 1) << said;
+    }
+  EXPECT_EQ(FixtureMappings(), 0);
+  rmdir(dir.c_str());
+  for (const std::string* p : {&fifo, &empty, &huge}) remove(p->c_str());
 }
 
 }  // namespace
