@@ -101,6 +101,7 @@ struct WavFormat {
   int Tag;  // 1 plain PCM, 3 float
   int Channels;
   int Bits;
+  int BlockAlign;
   int64_t Rate;
   size_t DataAt;     // where the samples start in the file
   size_t DataBytes;  // as many as the file holds, whatever its chunk claims
@@ -114,7 +115,7 @@ struct WavFormat {
 static int CheckWavHeader(const char* path, const unsigned char* data, size_t size, WavFormat* f) {
   if (size < 12 || memcmp(data, "RIFF", 4) != 0 || memcmp(data + 8, "WAVE", 4) != 0)
     return RefuseSound(path, "not a WAV or Ogg Vorbis file");
-  int haveFormat = 0, tag = 0, channels = 0, bits = 0;
+  int haveFormat = 0, tag = 0, channels = 0, bits = 0, blockAlign = 0;
   int64_t rate = 0, dataBytes = -1;
   size_t dataAt = 0;
   size_t at = 12;
@@ -128,6 +129,7 @@ static int CheckWavHeader(const char* path, const unsigned char* data, size_t si
       tag = Le16(chunk + 8);
       channels = Le16(chunk + 10);
       rate = Le32(chunk + 12);
+      blockAlign = Le16(chunk + 20);
       bits = Le16(chunk + 22);
       if (tag == 0xFFFE && have >= 26) tag = Le16(chunk + 32);  // extensible: the sub-format's code
     } else if (memcmp(chunk, "data", 4) == 0) {
@@ -143,15 +145,18 @@ static int CheckWavHeader(const char* path, const unsigned char* data, size_t si
   if (!RateAndChannelsFit(rate, channels)) return RefuseSound(path, "rate or channel count out of bounds");
   const int64_t frames = dataBytes / (channels * (bits / 8));
   if (OutputFrames(frames, (int)rate) > kMaxDecodedSeconds * SoundOutputRate) return RefuseSound(path, "too long");
-  *f = {tag, channels, bits, rate, dataAt, (size_t)dataBytes};
+  *f = {tag, channels, bits, blockAlign, rate, dataAt, (size_t)dataBytes};
   return 0;
 }
 
 // Samples the mixer plays as they lie in the file: 16-bit at its rate, one
-// or two channels, on a little-endian host like the file itself.
+// or two channels, frames packed as they should be and at least one of them,
+// on a little-endian host like the file itself. Anything odder goes through
+// SDL's reader, which decides as it always has.
 static int PlayableAsItIs(const WavFormat& f) {
   return f.Tag == 1 && f.Bits == 16 && f.Rate == SoundOutputRate && (f.Channels == 1 || f.Channels == 2) &&
-         f.DataAt % 2 == 0 && !HostBigEndian();
+         f.BlockAlign == 2 * f.Channels && f.DataBytes >= (size_t)f.BlockAlign && f.DataAt % 2 == 0 &&
+         !HostBigEndian();
 }
 
 // Converts any PCM the file gave into the mixer's stereo int16 at its rate.
