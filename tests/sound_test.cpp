@@ -214,6 +214,50 @@ TEST_F(SoundTest, BuffersLimitSimultaneousPlays) {
   for (size_t i = 0; i < one.size(); i++) ASSERT_EQ(many[i], 3 * one[i]) << i;
 }
 
+// Music kept compressed opens one decoder at load; plays that follow one
+// another reuse it, and only plays that overlap open more, up to the
+// buffers. Whichever decoder plays, the sound is the same: overlapping plays
+// add up exactly, and a play on a decoder that has played before matches
+// the first.
+TEST_F(SoundTest, CompressedSoundsOpenMoreDecodersOnlyForOverlappingPlays) {
+  const int h = Load(kOgg, DX_SOUNDDATATYPE_MEMPRESS, 3);
+  ASSERT_GT(h, 0);
+  const SoundData* s = SoundFromHandle(h);
+  auto openDecoders = [&] {
+    int n = 0;
+    for (const SoundVoice& v : s->Voices) n += v.FileOpen;
+    return n;
+  };
+  EXPECT_EQ(openDecoders(), 1);
+  PlaySoundMem(h, DX_PLAYTYPE_BACK, TRUE);
+  const std::vector<int16_t> one = Render(h, 3000, 3000);
+  for (int i = 0; i < 5; i++) {  // one after another, as tracks are played
+    StopSoundMem(h);
+    ASSERT_EQ(PlaySoundMem(h, i % 2 ? DX_PLAYTYPE_LOOP : DX_PLAYTYPE_BACK, TRUE), 0);
+    ASSERT_EQ(Render(h, 3000, 1000), one) << i;
+  }
+  EXPECT_EQ(openDecoders(), 1);
+
+  StopSoundMem(h);
+  PlaySoundMem(h, DX_PLAYTYPE_BACK, TRUE);
+  PlaySoundMem(h, DX_PLAYTYPE_BACK, TRUE);
+  EXPECT_EQ(openDecoders(), 2);
+  for (int i = 0; i < 3; i++) PlaySoundMem(h, DX_PLAYTYPE_BACK, TRUE);  // the last two take over the oldest
+  EXPECT_EQ(openDecoders(), 3);
+  const std::vector<int16_t> three = Render(h, 3000, 3000);
+  for (size_t i = 0; i < one.size(); i++) ASSERT_EQ(three[i], 3 * one[i]) << i;
+
+  // Resuming carries on the buffer started last, where it stopped.
+  StopSoundMem(h);
+  ASSERT_EQ(PlaySoundMem(h, DX_PLAYTYPE_BACK, TRUE), 0);
+  const std::vector<int16_t> head = Render(h, 1000, 1000);
+  StopSoundMem(h);
+  ASSERT_EQ(PlaySoundMem(h, DX_PLAYTYPE_BACK, FALSE), 0);
+  const std::vector<int16_t> rest = Render(h, 2000, 2000);
+  EXPECT_TRUE(std::equal(head.begin(), head.end(), one.begin()));
+  EXPECT_TRUE(std::equal(rest.begin(), rest.end(), one.begin() + 2000));
+}
+
 // Loud sounds together: below the knee the sum passes untouched, above it
 // the output bends towards full scale, keeping sign and order, and never
 // wraps or flattens into a plateau of clipped samples.

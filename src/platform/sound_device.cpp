@@ -105,7 +105,23 @@ void HoldSoundOutput(int hold) {
 }
 
 // A new play takes a free buffer, or when all sound already, the one whose
-// turn it is (the longest-playing in rotation).
+// turn it is (the longest-playing in rotation). A compressed sound takes a
+// free buffer whose decoder is open before one whose decoder is not: each
+// decoder costs memory and time to open, and one that has played before
+// plays from the top the same as a new one. So a sound that never overlaps
+// itself (every track of music) only ever needs the decoder its load opened.
+static int PickBuffer(const SoundData* s) {
+  int closed = -1;
+  for (int i = 0; i < s->BufferNum; i++) {
+    const int c = (s->NextBuffer + i) % s->BufferNum;
+    const SoundVoice& v = s->Voices[c];
+    if (v.Playing) continue;
+    if (!s->Compressed || v.FileOpen) return c;
+    if (closed < 0) closed = c;
+  }
+  return closed >= 0 ? closed : s->NextBuffer;
+}
+
 int PlaySoundMem(int handle, int playType, int topPositionFlag) {
   SoundData* s = SoundFromHandle(handle);
   if (!s || (playType != DX_PLAYTYPE_BACK && playType != DX_PLAYTYPE_LOOP)) return -1;
@@ -115,21 +131,15 @@ int PlaySoundMem(int handle, int playType, int topPositionFlag) {
   SoundLock();
   int b;
   if (topPositionFlag) {
-    b = s->NextBuffer;
-    for (int i = 0; i < s->BufferNum; i++) {
-      int c = (s->NextBuffer + i) % s->BufferNum;
-      if (!s->Voices[c].Playing) {
-        b = c;
-        break;
-      }
-    }
+    b = PickBuffer(s);
     s->NextBuffer = (b + 1) % s->BufferNum;
   } else {
     b = (s->NextBuffer + s->BufferNum - 1) % s->BufferNum;  // resume the last one started
   }
   SoundVoice* v = &s->Voices[b];
   v->Playing = 0;
-  if ((topPositionFlag || v->Pos >= s->Frames) && SeekSoundVoice(s, v, 0) < 0) {
+  if ((s->Compressed && OpenSoundVoice(s, v) < 0) ||
+      ((topPositionFlag || v->Pos >= s->Frames) && SeekSoundVoice(s, v, 0) < 0)) {
     result = -1;
   } else {
     v->Loop = playType == DX_PLAYTYPE_LOOP;

@@ -26,8 +26,8 @@ struct SoundVoice {
   int Playing;
   int Loop;
   int64_t Pos;         // frames played from the start of the sound
-  OggVorbis_File File; // compressed sounds: this buffer's own decoder
-  int FileOpen;
+  OggVorbis_File File; // compressed sounds: this buffer's own decoder,
+  int FileOpen;        // opened when the buffer is first needed
   SoundMemCursor Cursor;
 };
 
@@ -63,6 +63,10 @@ void SoundUnlock();
 // Adds up to `frames` frames of every playing buffer of one sound into acc
 // (stereo int32), advancing the buffers. Same code for the device and tests.
 void MixSound(SoundData* s, int32_t* acc, int frames);
+
+// Opens a compressed sound's decoder for one of its buffers, if not yet open;
+// 0 or -1.
+int OpenSoundVoice(SoundData* s, SoundVoice* v);
 
 // Rewinds (or positions) one buffer of a sound; 0 or -1.
 int SeekSoundVoice(SoundData* s, SoundVoice* v, int64_t frame);

@@ -246,18 +246,22 @@ static int DecodeOggToPcm(const char* path, const unsigned char* data, size_t si
   return result;
 }
 
-// Compressed: every buffer opens its own decoder on the mapped file. Streams
-// the mixer cannot play as they are (another rate, more than two channels)
-// give 1, to be decoded and converted instead.
+int OpenSoundVoice(SoundData* s, SoundVoice* v) {
+  if (v->FileOpen) return 0;
+  if (OpenOgg(&v->File, &v->Cursor, s->Ogg, s->OggSize) < 0) return -1;
+  v->FileOpen = 1;
+  return 0;
+}
+
+// Compressed: the first buffer opens its decoder on the mapped file; the
+// others open theirs when plays of the sound first overlap (see
+// PlaySoundMem). Streams the mixer cannot play as they are (another rate,
+// more than two channels) give 1, to be decoded and converted instead.
 static int KeepOggCompressed(const char* path, SoundData* s) {
   s->Ogg = s->File.Data;
   s->OggSize = s->File.Size;
   s->Compressed = 1;
-  for (int b = 0; b < s->BufferNum; b++) {
-    SoundVoice* v = &s->Voices[b];
-    if (OpenOgg(&v->File, &v->Cursor, s->Ogg, s->OggSize) < 0) return RefuseSound(path, "not a WAV or Ogg Vorbis file");
-    v->FileOpen = 1;
-  }
+  if (OpenSoundVoice(s, &s->Voices[0]) < 0) return RefuseSound(path, "not a WAV or Ogg Vorbis file");
   vorbis_info* info = ov_info(&s->Voices[0].File, -1);
   ogg_int64_t total = ov_pcm_total(&s->Voices[0].File, -1);
   if (CheckOggStream(path, info, total, 0) != 0) return -1;
