@@ -337,6 +337,80 @@ TEST_F(PlatformTest, PicturesDecodedAheadDrawTheSameAsDecodedAtTheDraw) {
   }
 }
 
+TEST_F(PlatformTest, ABigSheetInTilesDrawsEveryCellAsOneTextureWould) {
+  // Sheets over a megabyte at 4 bytes a pixel keep their cells in several
+  // textures: whole rows of cells (the opaque sheet), or single cells when
+  // one row is over it (the holed one, whose last row is half in use). Every
+  // pixel is told apart by its place, so a cell read from the wrong tile or
+  // the wrong place in it shows.
+  struct Case {
+    const char* name;
+    int cols, rows, used, w, h;
+    bool holed;
+  };
+  const Case cases[] = {{"rows of cells", 4, 4, 16, 256, 256, false}, {"single cells", 3, 2, 5, 600, 500, true}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    const int sw = c.cols * c.w, sh = c.rows * c.h;
+    std::vector<uint32_t> argb(static_cast<size_t>(sw) * sh);
+    for (int y = 0; y < sh; ++y)
+      for (int x = 0; x < sw; ++x)
+        argb[static_cast<size_t>(y) * sw + x] = c.holed && x % 7 == y % 5 ? 0x00000000u
+            : 0xFF000000u | (x * 7 & 0xFF) << 16 | (y * 5 & 0xFF) << 8 | ((x / c.w + y / c.h * c.cols) * 40 & 0xFF);
+    WriteBmp("platform_test_big_sheet.bmp", sw, sh, argb);
+    std::vector<int> cells(c.used);
+    ASSERT_EQ(LoadDivGraph("platform_test_big_sheet.bmp", c.used, c.cols, c.rows, c.w, c.h, cells.data()), 0);
+    const int whole = LoadGraph("platform_test_big_sheet.bmp");  // one texture: what each cell must show
+    ASSERT_GT(whole, 0);
+    std::remove("platform_test_big_sheet.bmp");
+    const int screen = MakeScreen(c.w, c.h, FALSE);
+    SetDrawScreen(screen);
+    const int usedRows = (c.used + c.cols - 1) / c.cols;
+    const long long sheetBytes = static_cast<long long>(sw) * usedRows * c.h * (c.holed ? 4 : 2);
+    std::vector<std::vector<uint32_t>> want(c.used);
+    for (int i = 0; i < c.used; ++i) {
+      ClearDrawScreen(nullptr);
+      ASSERT_EQ(DrawGraph(-(i % c.cols * c.w), -(i / c.cols * c.h), whole, TRUE), 0);
+      want[i] = Pixels(screen, c.w, c.h);
+      const uint32_t corner = argb[static_cast<size_t>(i / c.cols * c.h) * sw + i % c.cols * c.w];
+      ASSERT_PRED2(SameAtSixteenBits, want[i][0], corner >> 24 ? corner : kBlack);  // the reference itself
+    }
+    ReleaseGraphPixels(whole);
+
+    auto expectCell = [&](int i) {
+      ClearDrawScreen(nullptr);
+      ASSERT_EQ(DrawGraph(0, 0, cells[i], TRUE), 0);
+      EXPECT_TRUE(Pixels(screen, c.w, c.h) == want[i]) << "cell " << i;
+    };
+    expectCell(0);
+    const int decodes = GetPictureDecodeCount();
+    for (int i = 1; i < c.used; ++i) expectCell(i);
+    EXPECT_EQ(GetPictureDecodeCount(), decodes);  // the whole sheet came at the first draw
+    EXPECT_EQ(GetPictureMemoryBytes(), sheetBytes);
+
+    // Decoded ahead and drawn when only a part of it is copied: the draw of
+    // the last cell finishes it; the sheet is dropped whole when idle.
+    ASSERT_EQ(ReleaseGraphPixels(cells[c.used - 1]), 0);
+    EXPECT_EQ(GetPictureMemoryBytes(), 0);
+    ASSERT_EQ(PrefetchGraph(cells[1]), 0);
+    std::this_thread::sleep_for(std::chrono::milliseconds(100));
+    ScreenFlip();
+    EXPECT_LT(GetPictureMemoryBytes(), sheetBytes);
+    expectCell(c.used - 1);
+    EXPECT_EQ(GetPictureMemoryBytes(), sheetBytes);
+    FlipUntilDecoded(sheetBytes);
+    for (int i = 0; i < c.used; ++i) expectCell(i);
+    EXPECT_EQ(GetPictureDecodeCount(), decodes);
+    for (int i = 0; i < 240; ++i) ScreenFlip();
+    EXPECT_EQ(GetPictureMemoryBytes(), 0);
+    expectCell(0);
+    EXPECT_EQ(GetPictureMemoryBytes(), sheetBytes);
+    DxLib_End();
+    SetHeadlessMode(1);
+    ASSERT_EQ(DxLib_Init(), 0);
+  }
+}
+
 TEST_F(PlatformTest, APictureDecodedAheadIsHeldUntilDrawnAndDroppedWhenReleased) {
   const int picture = LoadPicture("platform_test_held.bmp", 2, 2, {kRed, kGreen, kBlue, kWhite});
   const int pending = LoadPicture("platform_test_pending.bmp", 2, 2, {kRed, kGreen, kBlue, kWhite});

@@ -66,6 +66,46 @@ void ClearTarget(int textureIndex) {
   SDL_RenderClear(Platform.Renderer);  // ignores the clip rectangle
 }
 
+// A sheet over kTileBytes (at 4 bytes a pixel) is kept in tiles: runs of
+// cells along a row when a row of cells is over it, else whole rows of
+// cells. Making a texture clears its memory, and a 1920 x 3584 sheet in one
+// texture cost a frame 30 ms to make; a tile costs about a millisecond.
+constexpr long long kTileBytes = 1 << 20;
+
+void TileSheet(int index, int cols, int rows, int w, int h) {
+  const long long cell = 4LL * w * h;
+  if (cell * cols * rows <= kTileBytes) return;
+  int across = cols, down = 1;  // cells of a tile
+  if (cell * cols > kTileBytes)
+    across = cell >= kTileBytes ? 1 : static_cast<int>(kTileBytes / cell);
+  else
+    down = static_cast<int>(kTileBytes / (cell * cols));
+  const int tilesAcross = (cols + across - 1) / across, tilesDown = (rows + down - 1) / down;
+  if (TextureCount + tilesAcross * tilesDown > kMaxTextures) return;  // kept in one texture
+  Textures[index].TileFirst = TextureCount;
+  Textures[index].TileCount = tilesAcross * tilesDown;
+  for (int ty = 0; ty < tilesDown; ++ty)
+    for (int tx = 0; tx < tilesAcross; ++tx) {
+      const int cellsAcross = cols - tx * across < across ? cols - tx * across : across;
+      const int cellsDown = rows - ty * down < down ? rows - ty * down : down;
+      TextureSlot& tile = Textures[AddTexture(nullptr, cellsAcross * w, cellsDown * h, 0, 1)];
+      tile.Sheet = index;
+      tile.TileX = tx * across * w;
+      tile.TileY = ty * down * h;
+    }
+}
+
+// The handle of the cell at (x, y) of a sheet: a rectangle of the tile that
+// holds it.
+int AddCell(int sheet, int x, int y, int w, int h) {
+  for (int i = FirstTile(sheet), last = i + TileCountOf(sheet); i < last; ++i) {
+    const TextureSlot& tile = Textures[i];
+    if (x >= tile.TileX && y >= tile.TileY && x + w <= tile.TileX + tile.Width && y + h <= tile.TileY + tile.Height)
+      return AddGraph(i, x - tile.TileX, y - tile.TileY, w, h);
+  }
+  return AddGraph(sheet, x, y, w, h);  // not reached: the tiles cover the grid
+}
+
 // A picture file as a texture slot (its pixels come when it is first
 // drawn); its index, or -1.
 int LoadTexture(const char* path, int* w, int* h) {
@@ -154,9 +194,11 @@ int LoadDivGraph(const char* path, int allNum, int xNum, int yNum, int w, int h,
     const int texture = LoadTexture(file, &sheetW, &sheetH);
     if (texture >= 0 && sheetW >= xNum * w && sheetH >= yNum * h) {
       // Only the rows of cells in use are ever decoded.
+      const int rows = (allNum + xNum - 1) / xNum;
       Textures[texture].Width = xNum * w;
-      Textures[texture].Height = (allNum + xNum - 1) / xNum * h;
-      for (int i = 0; i < allNum; ++i) handles[i] = AddGraph(texture, (i % xNum) * w, (i / xNum) * h, w, h);
+      Textures[texture].Height = rows * h;
+      TileSheet(texture, xNum, rows, w, h);
+      for (int i = 0; i < allNum; ++i) handles[i] = AddCell(texture, (i % xNum) * w, (i / xNum) * h, w, h);
       ok = 1;
     } else if (texture >= 0) {
       DropLastTexture();  // the sheet is smaller than its grid
@@ -236,7 +278,9 @@ int ScreenFlip() {
   SDL_SetTextureBlendMode(back.Texture, SDL_BLENDMODE_NONE);
   SDL_SetTextureColorMod(back.Texture, 255, 255, 255);
   if (dst.w > 0 && dst.h > 0) SDL_RenderCopy(r, back.Texture, nullptr, &dst);
+  HoldPresent();  // to the frame's due time (present_pacing.cpp)
   SDL_RenderPresent(r);
+  NotePresented();
   ApplyDrawTarget();
   PumpPrefetch();
   if (++FlipCount % 30 == 0) ReleaseIdleTextures();

@@ -170,46 +170,79 @@ Uint32 OpaqueFormat() {
 
 namespace {
 
-// Decodes the used part of the picture into a new texture. opaque: 1 keeps
-// it opaque, 0 with its alpha, -1 not known yet: opaque when the file has no
-// alpha, else with its alpha while *found tells whether every pixel of the
-// used part had alpha 255 after all.
-SDL_Texture* Decode(const TextureSlot& t, int opaque, int* found) {
+// Decodes the used part of a sheet into new textures, one per tile (one
+// for a picture in one texture), stored in the tiles' slots; 0 or -1 (no
+// texture kept). opaque: 1 keeps it opaque, 0 with its alpha, -1 not known
+// yet: opaque when the file has no alpha, else with its alpha while *found
+// tells whether every pixel of the used part had alpha 255 after all.
+int DecodeSheet(int sheet, int opaque, int* found) {
+  const TextureSlot& t = Textures[sheet];
+  const int first = FirstTile(sheet), last = first + TileCountOf(sheet);
   RowReader r;
-  SDL_Texture* texture = nullptr;
   ++DecodeCount;
   int ok = OpenRows(r, t.File, t.FileSize) == 0 && r.Width <= kMaxSide && r.Width >= t.Width &&
            r.Height >= t.Height;
   if (opaque < 0 && ok && !r.HasAlpha) opaque = 1;
   const Uint32 format = opaque == 1 ? OpaqueFormat() : static_cast<Uint32>(SDL_PIXELFORMAT_ARGB8888);
+  const bool to565 = format == SDL_PIXELFORMAT_RGB565;
   const bool scan = opaque < 0;
-  if (ok) texture = SDL_CreateTexture(Platform.Renderer, format, SDL_TEXTUREACCESS_STATIC, t.Width, t.Height);
-  ok = ok && texture;
+  for (int i = first; ok && i < last; ++i) {
+    TextureSlot& tile = Textures[i];
+    tile.Texture = SDL_CreateTexture(Platform.Renderer, format, SDL_TEXTUREACCESS_STATIC, tile.Width, tile.Height);
+    ok = tile.Texture != nullptr;
+  }
   int allOpaque = 1;
   for (int y = 0; ok && y < t.Height; y += kBandRows) {
     const int n = t.Height - y < kBandRows ? t.Height - y : kBandRows;
     ok = ReadRows(r, BandArgb, n) == 0;
     if (!ok) break;
-    const SDL_Rect band = {0, y, t.Width, n};
-    if (format == SDL_PIXELFORMAT_RGB565) {
+    if (to565) {
       for (int i = 0; i < n; ++i) To565Row(BandArgb + i * r.Width, Band565 + i * t.Width, t.Width);
-      ok = SDL_UpdateTexture(texture, &band, Band565, t.Width * 2) == 0;
-    } else {
-      if (scan)
-        for (int i = 0; i < n && allOpaque; ++i) allOpaque = RowOpaque(BandArgb + i * r.Width, t.Width);
-      ok = SDL_UpdateTexture(texture, &band, BandArgb, r.Width * 4) == 0;
+    } else if (scan) {
+      for (int i = 0; i < n && allOpaque; ++i) allOpaque = RowOpaque(BandArgb + i * r.Width, t.Width);
+    }
+    const unsigned char* band = to565 ? reinterpret_cast<const unsigned char*>(Band565)
+                                      : reinterpret_cast<const unsigned char*>(BandArgb);
+    const int pitch = to565 ? t.Width * 2 : r.Width * 4, bytes = to565 ? 2 : 4;
+    for (int i = first; ok && i < last; ++i) {  // the rows of the band each tile holds
+      const TextureSlot& tile = Textures[i];
+      const int top = y > tile.TileY ? y : tile.TileY;
+      const int bottom = y + n < tile.TileY + tile.Height ? y + n : tile.TileY + tile.Height;
+      if (top >= bottom) continue;
+      const SDL_Rect rows = {0, top - tile.TileY, tile.Width, bottom - top};
+      ok = SDL_UpdateTexture(tile.Texture, &rows, band + (top - y) * pitch + tile.TileX * bytes, pitch) == 0;
     }
   }
   CloseRows(r);
-  if (!ok && texture) {
-    SDL_DestroyTexture(texture);
-    texture = nullptr;
-  }
+  if (!ok) DropSheetTextures(sheet);
   if (found) *found = opaque == 1 || (scan && allOpaque);
-  return texture;
+  return ok ? 0 : -1;
 }
 
 }  // namespace
+
+int SheetOf(int index) { return Textures[index].Sheet ? Textures[index].Sheet : index; }
+int FirstTile(int sheet) { return Textures[sheet].TileCount ? Textures[sheet].TileFirst : sheet; }
+int TileCountOf(int sheet) { return Textures[sheet].TileCount ? Textures[sheet].TileCount : 1; }
+
+bool SheetDecoded(int sheet) {
+  for (int i = FirstTile(sheet), last = i + TileCountOf(sheet); i < last; ++i)
+    if (!Textures[i].Texture) return false;
+  return true;
+}
+
+void DropSheetTextures(int sheet) {
+  for (int i = FirstTile(sheet), last = i + TileCountOf(sheet); i < last; ++i)
+    if (Textures[i].Texture) {
+      SDL_DestroyTexture(Textures[i].Texture);
+      Textures[i].Texture = nullptr;
+    }
+}
+
+void SetSheetAlpha(int sheet, int useAlpha) {
+  Textures[sheet].UseAlpha = useAlpha;
+  for (int i = FirstTile(sheet), last = i + TileCountOf(sheet); i < last; ++i) Textures[i].UseAlpha = useAlpha;
+}
 
 int DecodePicturePixels(const unsigned char* file, size_t size, int w, int h, int opaque, Uint32 opaqueFormat,
                         Uint32* row, unsigned char* out, Uint32* format, int* found) {
@@ -286,23 +319,30 @@ int ReadPictureFile(const char* path, unsigned char** bytes, size_t* size, int* 
 
 int EnsureTexture(int index) {
   TextureSlot& t = Textures[index];
+  const int sheet = SheetOf(index);
+  TextureSlot& s = Textures[sheet];
+  if (sheet != index) {  // drawing a tile draws its sheet
+    s.LastDrawn = FlipCount;
+    s.Held = 0;
+  }
   if (t.Texture) return 0;
-  if (!t.File || t.Broken) return -1;
-  if (FinishPrefetch(index)) return 0;
+  if (!s.File || s.Broken) return -1;
+  if (FinishPrefetch(sheet) && t.Texture) return 0;
+  DropSheetTextures(sheet);  // what a prefetch left half done
   // The first decode of a picture with alpha finds out whether its used
   // part is opaque after all; if so it is decoded again at 16 bits, once.
   int opaque = 0;
-  t.Texture = Decode(t, t.Checked ? !t.UseAlpha : -1, &opaque);
-  if (t.Texture && !t.Checked) {
-    const bool again = opaque && SDL_ISPIXELFORMAT_ALPHA(TextureFormat(t.Texture));
-    t.Checked = 1;
-    t.UseAlpha = opaque ? 0 : 1;
+  int ok = DecodeSheet(sheet, s.Checked ? !s.UseAlpha : -1, &opaque) == 0;
+  if (ok && !s.Checked) {
+    const bool again = opaque && SDL_ISPIXELFORMAT_ALPHA(TextureFormat(Textures[FirstTile(sheet)].Texture));
+    s.Checked = 1;
+    SetSheetAlpha(sheet, opaque ? 0 : 1);
     if (again) {
-      SDL_DestroyTexture(t.Texture);
-      t.Texture = Decode(t, 1, nullptr);
+      DropSheetTextures(sheet);
+      ok = DecodeSheet(sheet, 1, nullptr) == 0;
     }
   }
-  if (!t.Texture) t.Broken = 1;
+  if (!ok) s.Broken = 1;
   return t.Texture ? 0 : -1;
 }
 
@@ -310,10 +350,7 @@ void ReleaseIdleTextures() {
   for (int i = 1; i < kMaxTextures; ++i) {
     TextureSlot& t = Textures[i];
     if (t.Held && FlipCount - t.HeldSince > kHeldFlips) t.Held = 0;
-    if (t.Texture && t.File && !t.Held && !t.Keep && FlipCount - t.LastDrawn > kIdleFlips) {
-      SDL_DestroyTexture(t.Texture);
-      t.Texture = nullptr;
-    }
+    if (t.File && !t.Held && !t.Keep && FlipCount - t.LastDrawn > kIdleFlips) DropSheetTextures(i);
   }
 }
 
@@ -329,7 +366,7 @@ long long GetPictureMemoryBytes() {
   long long total = 0;
   for (int i = 1; i < kMaxTextures; ++i) {
     const TextureSlot& t = Textures[i];
-    if (t.Texture && t.File)
+    if (t.Texture && (t.File || t.Sheet))
       total += static_cast<long long>(t.Width) * t.Height * SDL_BYTESPERPIXEL(TextureFormat(t.Texture));
   }
   return total;

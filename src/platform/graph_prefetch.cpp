@@ -43,7 +43,9 @@ struct PrefetchJob {
   unsigned char* Pixels;  // malloc'd by the worker
   Uint32 Format;
   int Found, Ok;
-  // The game's thread: the texture being filled and the rows copied.
+  // The game's thread: the tile being filled (its number in the sheet),
+  // its texture until it is full, and the rows copied into it.
+  int Tile;
   SDL_Texture* Texture;
   int RowsCopied;
 };
@@ -104,47 +106,62 @@ void ClearJob(PrefetchJob& j) {
   j = PrefetchJob{};
 }
 
-// Copies up to budget bytes of a decoded job's rows into its texture (made
-// at the first slice); when all are in, the slot gets the texture. Returns
-// the bytes copied. Lock not needed: a decoded job is the game thread's.
+// Copies up to budget bytes of a decoded job's rows into the texture of its
+// current tile (made at the tile's first slice); a full tile goes to its
+// slot at once and can be drawn, the next flip goes on with the next tile.
+// Returns the bytes copied, and the tile's bytes once more when its
+// texture was made here (SDL clears a new texture's memory, which costs
+// about what copying it does). Lock not needed: a decoded job is the game
+// thread's.
 size_t CopySlice(PrefetchJob& j, size_t budget) {
-  TextureSlot& t = Textures[j.Index];
+  const int sheet = j.Index;
+  TextureSlot& s = Textures[sheet];
   if (!j.Ok) {
     ClearJob(j);  // the first draw decodes it again and finds the fault
     return 0;
   }
+  TextureSlot& tile = Textures[FirstTile(sheet) + j.Tile];
+  const int bytes = SDL_BYTESPERPIXEL(j.Format);
+  const int pitch = j.Width * bytes, tileRow = tile.Width * bytes;
+  size_t made = 0;
   if (!j.Texture) {
-    j.Texture = SDL_CreateTexture(Platform.Renderer, j.Format, SDL_TEXTUREACCESS_STATIC, j.Width, j.Height);
+    j.Texture = SDL_CreateTexture(Platform.Renderer, j.Format, SDL_TEXTUREACCESS_STATIC, tile.Width, tile.Height);
     if (!j.Texture) {
       ClearJob(j);
       return 0;
     }
+    made = static_cast<size_t>(tileRow) * tile.Height;
+    budget = made >= budget ? 0 : budget - made;
   }
-  const int pitch = j.Width * SDL_BYTESPERPIXEL(j.Format);
-  int rows = static_cast<int>(budget / static_cast<size_t>(pitch));
+  int rows = static_cast<int>(budget / static_cast<size_t>(tileRow));
   if (rows < 1) rows = 1;
-  if (rows > j.Height - j.RowsCopied) rows = j.Height - j.RowsCopied;
-  const SDL_Rect area = {0, j.RowsCopied, j.Width, rows};
-  if (SDL_UpdateTexture(j.Texture, &area, j.Pixels + static_cast<size_t>(j.RowsCopied) * pitch, pitch) != 0) {
+  if (rows > tile.Height - j.RowsCopied) rows = tile.Height - j.RowsCopied;
+  const SDL_Rect area = {0, j.RowsCopied, tile.Width, rows};
+  const unsigned char* from = j.Pixels + static_cast<size_t>(tile.TileY + j.RowsCopied) * pitch + tile.TileX * bytes;
+  if (SDL_UpdateTexture(j.Texture, &area, from, pitch) != 0) {
     ClearJob(j);
     return 0;
   }
   j.RowsCopied += rows;
-  if (j.RowsCopied == j.Height) {
-    if (!t.Texture) {
-      t.Texture = j.Texture;
-      j.Texture = nullptr;
-      if (!t.Checked) {
-        t.Checked = 1;
-        t.UseAlpha = j.Found ? 0 : 1;
+  if (j.RowsCopied == tile.Height) {
+    if (j.Tile == 0) {  // the sheet is in use from its first tile on
+      if (!s.Checked) {
+        s.Checked = 1;
+        SetSheetAlpha(sheet, j.Found ? 0 : 1);
       }
-      t.Held = 1;
-      t.HeldSince = FlipCount;
-      t.LastDrawn = FlipCount;
+      s.Held = 1;
+      s.HeldSince = FlipCount;
+      s.LastDrawn = FlipCount;
     }
-    ClearJob(j);
+    if (!tile.Texture)
+      tile.Texture = j.Texture;
+    else
+      SDL_DestroyTexture(j.Texture);
+    j.Texture = nullptr;
+    j.RowsCopied = 0;
+    if (++j.Tile == TileCountOf(sheet)) ClearJob(j);
   }
-  return static_cast<size_t>(rows) * pitch;
+  return made + static_cast<size_t>(rows) * tileRow;
 }
 
 }  // namespace
@@ -152,10 +169,10 @@ size_t CopySlice(PrefetchJob& j, size_t budget) {
 int PrefetchGraph(int handle) {
   const GraphSlot* g = FindGraph(handle);
   if (!g || !IsRenderingEnabled()) return -1;
-  const int index = g->TextureIndex;
+  const int index = SheetOf(g->TextureIndex);
   TextureSlot& t = Textures[index];
   if (t.IsScreen || !t.File || t.Broken) return -1;
-  if (t.Texture) {  // already decoded: kept until drawn
+  if (SheetDecoded(index)) {  // already decoded: kept until drawn
     t.Held = 1;
     t.HeldSince = FlipCount;
     return 0;
@@ -191,19 +208,21 @@ int PrefetchGraph(int handle) {
 int ReleaseGraphPixels(int handle) {
   const GraphSlot* g = FindGraph(handle);
   if (!g) return -1;
-  TextureSlot& t = Textures[g->TextureIndex];
+  const int index = SheetOf(g->TextureIndex);
+  TextureSlot& t = Textures[index];
   if (t.IsScreen || !t.File) return -1;
-  CancelPrefetch(g->TextureIndex);
-  if (t.Texture) SDL_DestroyTexture(t.Texture);
-  t.Texture = nullptr;
+  CancelPrefetch(index);
+  DropSheetTextures(index);
   t.Held = 0;
   return 0;
 }
 
 int KeepGraphDecoded(int handle) {
   const GraphSlot* g = FindGraph(handle);
-  if (!g || Textures[g->TextureIndex].IsScreen || !Textures[g->TextureIndex].File) return -1;
-  Textures[g->TextureIndex].Keep = 1;
+  if (!g) return -1;
+  TextureSlot& t = Textures[SheetOf(g->TextureIndex)];
+  if (t.IsScreen || !t.File) return -1;
+  t.Keep = 1;
   return 0;
 }
 
@@ -231,7 +250,7 @@ int FinishPrefetch(int index) {
     Done.wait(hold, [&] { return job->State == JOB_DECODED; });
   }
   while (job->State == JOB_DECODED && job->Index == index) CopySlice(*job, static_cast<size_t>(-1));
-  return Textures[index].Texture ? 1 : 0;
+  return SheetDecoded(index) ? 1 : 0;
 }
 
 void PumpPrefetch() {

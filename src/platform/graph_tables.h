@@ -8,7 +8,7 @@
 
 // Textures: index 0 is the back buffer (DX_SCREEN_BACK); the others are
 // picture files and screens made by MakeScreen.
-constexpr int kMaxTextures = 512;
+constexpr int kMaxTextures = 1024;
 // Picture handles 1..kMaxGraphs-1. A handle is a rectangle of one texture;
 // the cells of a sheet share their sheet's texture.
 constexpr int kMaxGraphs = 4096;
@@ -29,6 +29,15 @@ struct TextureSlot {
   int Held;              // decoded ahead: not dropped before its first draw...
   unsigned HeldSince;    // ... unless that has not come for a long while
   int Keep;              // never dropped for being idle (KeepGraphDecoded)
+  // A big sheet keeps its pixels in tiles of whole cells, each a texture of
+  // its own, so that no one texture is big enough to stall a frame when it
+  // is made. The sheet's slot keeps the file and the state above (its own
+  // Texture stays null); each tile's slot keeps a texture, its place in the
+  // file and its size, and names its sheet. A sheet's tiles are decoded and
+  // dropped together.
+  int TileFirst, TileCount;  // a tiled sheet: its tiles' slots
+  int Sheet;                 // a tile: its sheet's slot (0: not a tile)
+  int TileX, TileY;          // a tile: its top left in the file
 };
 
 struct GraphSlot {
@@ -61,8 +70,20 @@ void ApplyDrawTarget();
 // finds its size without decoding it (a PNG's header; other formats are
 // decoded once); 0 or -1, *bytes is malloc'd.
 int ReadPictureFile(const char* path, unsigned char** bytes, size_t* size, int* w, int* h);
-// Makes sure the texture of slot index has its pixels; 0 or -1.
+// Makes sure the texture of slot index has its pixels; 0 or -1. A tile's
+// draw counts as its sheet's.
 int EnsureTexture(int index);
+// The slot that holds a picture's file and state: a tile's sheet, else the
+// slot itself. FirstTile / TileCountOf: the slots its pixels go to (the
+// slot itself for a picture in one texture). SheetDecoded: every one of
+// them has its texture. DropSheetTextures frees them all.
+int SheetOf(int index);
+int FirstTile(int sheet);
+int TileCountOf(int sheet);
+bool SheetDecoded(int sheet);
+void DropSheetTextures(int sheet);
+// Gives a decoded sheet's tiles whether it is opaque (drawn without blending).
+void SetSheetAlpha(int sheet, int useAlpha);
 // Drops the pixels of pictures not drawn for a while (called by ScreenFlip).
 void ReleaseIdleTextures();
 // Frees a picture's pixels and file bytes.
