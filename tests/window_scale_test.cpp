@@ -266,3 +266,50 @@ TEST_F(WindowTest, SmallestSizeHeadlessAndFullScreen) {
   EXPECT_EQ(ToggleFullScreen(), -1);
   EXPECT_EQ(IsFullScreen(), 0);
 }
+
+// A frame is presented no earlier than 4 ms after it started (the pump that
+// follows the wait for its slot), so pictures leave evenly spaced; a frame
+// whose work ran past that is presented at once and reported late. A flip
+// with no frame started, the fake clock and a headless run never hold.
+TEST_F(WindowTest, TheFlipHoldsAFramesPresentToItsStartPlusTheBudget) {
+  Start(640, 480);
+  PresentTiming t;
+  ASSERT_EQ(ProcessMessage(), 0);
+  const long long start = GetNowMicros();
+  ASSERT_EQ(ScreenFlip(), 0);
+  GetPresentTiming(&t);
+  ASSERT_GE(t.Due, 0);
+  EXPECT_LE(t.Due - start, 4000);
+  EXPECT_GT(t.Due - start, 2000);
+  EXPECT_GE(t.Presented, t.Due);
+  EXPECT_GE(t.Held, 0);
+
+  ASSERT_EQ(ScreenFlip(), 0);  // no frame started since
+  GetPresentTiming(&t);
+  EXPECT_EQ(t.Due, -1);
+  EXPECT_EQ(t.Held, 0);
+
+  ASSERT_EQ(ProcessMessage(), 0);
+  Sleep(6);  // the frame's work overruns the budget
+  ASSERT_EQ(ScreenFlip(), 0);
+  GetPresentTiming(&t);
+  ASSERT_GE(t.Due, 0);
+  EXPECT_EQ(t.Held, 0);
+  EXPECT_GE(t.Presented - t.Due, 1000);
+
+  SetFakeClock(1, 0);
+  ASSERT_EQ(ProcessMessage(), 0);
+  ASSERT_EQ(ScreenFlip(), 0);
+  GetPresentTiming(&t);
+  EXPECT_EQ(t.Due, -1);
+  SetFakeClock(0, 0);
+  DxLib_End();
+
+  SetHeadlessMode(1);
+  ASSERT_EQ(DxLib_Init(), 0);
+  ASSERT_EQ(ProcessMessage(), 0);
+  ASSERT_EQ(ScreenFlip(), 0);
+  GetPresentTiming(&t);
+  EXPECT_EQ(t.Due, -1);
+  EXPECT_EQ(t.Held, 0);
+}

@@ -45,15 +45,11 @@ long long GetNowMicros() {
   return MicrosSinceStart();
 }
 
-int Sleep(int ms) {
-  if (ms <= 0) return 0;
-  SleepTotalMs += ms;
-  if (FakeClockOn) {
-    FakeNowMs += ms;
-    return 0;
-  }
-  // Until the millisecond count reads now + ms.
-  const long long due = (MicrosSinceStart() / 1000 + ms) * 1000;
+long long RealMicros() { return MicrosSinceStart(); }
+
+int IsFakeClockOn() { return FakeClockOn; }
+
+void SleepUntilMicros(long long due) {
   timespec at = Start;
   at.tv_sec += static_cast<time_t>(due / 1000000);
   at.tv_nsec += static_cast<long>(due % 1000000) * 1000;
@@ -63,6 +59,17 @@ int Sleep(int ms) {
   }
   while (clock_nanosleep(CLOCK_MONOTONIC, TIMER_ABSTIME, &at, nullptr) == EINTR) {
   }
+}
+
+int Sleep(int ms) {
+  if (ms <= 0) return 0;
+  SleepTotalMs += ms;
+  if (FakeClockOn) {
+    FakeNowMs += ms;
+    return 0;
+  }
+  // Until the millisecond count reads now + ms.
+  SleepUntilMicros((MicrosSinceStart() / 1000 + ms) * 1000);
   return 0;
 }
 

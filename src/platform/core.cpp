@@ -118,6 +118,7 @@ int DxLib_Init() {
   Platform.QuitRequested = 0;
   Platform.CloseRequested = 0;
   ClockStartup();
+  ResetPresentPacing();  // the clock restarted: no frame has started on it
   Platform.Initialised = 1;
   InputStartup();
   PlatformSoundInit();
@@ -235,5 +236,6 @@ int ProcessMessage() {
       InputHandleEvent(event);
     }
   }
+  MarkFrameStart();  // the main loop pumps right after the wait for the next slot
   return Platform.QuitRequested ? -1 : 0;
 }

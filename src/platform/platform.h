@@ -196,6 +196,18 @@ void SetFakeClock(int enabled, int startMs);
 void AdvanceFakeClock(int ms);
 int GetSleepTotalMs();  // sum of Sleep arguments since SetFakeClock
 
+// The last flip's present, in microseconds of the real clock (GetNowMicros
+// when the fake clock is off): when the frame was due on the screen (its
+// start plus the frame budget; -1 when the flip did not hold it: headless,
+// the fake clock, or no frame started), when the present was done, and how
+// long the flip held the present back to its due time.
+struct PresentTiming {
+  long long Due;
+  long long Presented;
+  long long Held;
+};
+void GetPresentTiming(PresentTiming* out);
+
 // ---------------------------------------------------------------- random
 
 // MT19937 seeded with the seed; GetRand(max) maps one 32-bit output r to

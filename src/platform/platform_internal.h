@@ -38,8 +38,21 @@ extern PlatformState Platform;
 int GraphStartup();  // creates the back buffer; 0 or -1
 void GraphShutdown();
 
-// The clock (clock.cpp) counts from here.
+// The clock (clock.cpp) counts from here. RealMicros: microseconds since
+// then on the real clock, whatever the fake clock says; SleepUntilMicros
+// waits until RealMicros reads at least `due`.
 void ClockStartup();
+long long RealMicros();
+void SleepUntilMicros(long long due);
+int IsFakeClockOn();
+
+// Holding each present to a fixed time after its frame started
+// (present_pacing.cpp): the message pump marks the start, the flip holds
+// and notes the present.
+void MarkFrameStart();
+void ResetPresentPacing();
+void HoldPresent();
+void NotePresented();
 
 // Input (input.cpp).
 void InputStartup();

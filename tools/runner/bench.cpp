@@ -210,9 +210,13 @@ void BeginFrameProbe(FrameProbe& p) {
 }
 
 void EndFrameProbe(FrameProbe& p, FrameTimes& t, int frame, bool inPlay) {
-  const long long end = RealMicros(), presented = GetNowMicros();
+  const long long end = RealMicros();
+  PresentTiming present;
+  GetPresentTiming(&present);
+  // The flip's hold to the frame's due time is waiting, not work.
+  const long long presented = present.Due >= 0 ? present.Presented : GetNowMicros();
   const double cpuNow = ThreadCpuSeconds();
-  const double seconds = (end - p.Start) / 1e6;
+  const double seconds = (end - p.Start - present.Held) / 1e6;
   const int decoded = GetPictureDecodeCount() - p.Decodes;
   const long long due = p.Due;
   p.Due = -1;
@@ -231,14 +235,15 @@ void EndFrameProbe(FrameProbe& p, FrameTimes& t, int frame, bool inPlay) {
     t.SlowestFrame = frame;
     t.SlowestCause = decoded ? std::to_string(decoded) + " picture(s) decoded on first draw" : "";
   }
-  t.WorkMicros.push_back(static_cast<int>(end - p.Start));
+  t.WorkMicros.push_back(static_cast<int>(end - p.Start - present.Held));
   t.CpuMicros.push_back(static_cast<int>((cpuNow - p.Cpu) * 1e6));
   if (cpuNow - p.Cpu > t.SlowestCpu) {
     t.SlowestCpu = cpuNow - p.Cpu;
     t.SlowestCpuFrame = frame;
     t.SlowestCpuCause = decoded ? std::to_string(decoded) + " picture(s) decoded on first draw" : "";
   }
-  if (due >= 0) t.LateMicros.push_back(static_cast<int>(std::max(0LL, presented - due)));
+  if (due >= 0) t.AfterSlotMicros.push_back(static_cast<int>(std::max(0LL, presented - due)));
+  if (present.Due >= 0) t.LateMicros.push_back(static_cast<int>(std::max(0LL, present.Presented - present.Due)));
 }
 
 void WaitNextFrameProbed(FrameProbe& p) {
@@ -259,6 +264,7 @@ void PrintFrameTimes(const FrameTimes& t) {
   PrintInts("work", t.WorkMicros);
   PrintInts("workcpu", t.CpuMicros);
   PrintInts("late", t.LateMicros);
+  PrintInts("afterslot", t.AfterSlotMicros);
 }
 
 bool StartWindowGame(const std::string& dir) {
@@ -339,12 +345,15 @@ int RunBenchTable(const char* runner, const std::string& dir, int paceSeconds) {
   if (peer)
     std::printf("| chromium-bsu peak resident memory, %d s, 640x480 / 1280x960 | %.1f MiB / %.1f MiB |\n", cpuSeconds,
                 peer1.PeakKb / 1024.0, peer2.PeakKb / 1024.0);
-  const std::vector<int> work = pace.Ints("work"), late = pace.Ints("late");
+  const std::vector<int> work = pace.Ints("work"), late = pace.Ints("late"), afterSlot = pace.Ints("afterslot");
   std::printf("| paced game in a real window, 640x480 software, play frames | %zu (%.0f s) |\n", work.size(),
               pace.Num("playwall"));
-  std::printf("| frame work (logic, drawing, present) | %s; %d over 4 ms |\n", Distribution(work).c_str(),
-              CountOver(work, 4000));
-  std::printf("| present after its slot | %s; %d over 2 ms |\n", Distribution(late).c_str(), CountOver(late, 2000));
+  std::printf("| frame work (logic, drawing, present; not the hold before the present) | %s; %d over 4 ms |\n",
+              Distribution(work).c_str(), CountOver(work, 4000));
+  std::printf("| present after its due time (frame start + 4 ms) | %s; %d over 2 ms |\n", Distribution(late).c_str(),
+              CountOver(late, 2000));
+  std::printf("| present after its slot (frame start) | %s; %d over 6 ms |\n", Distribution(afterSlot).c_str(),
+              CountOver(afterSlot, 6000));
   const std::vector<int> workCpu = pace.Ints("workcpu");
   std::printf("| frame work, main-thread CPU (load-independent) | %s; %d over 4 ms |\n", Distribution(workCpu).c_str(),
               CountOver(workCpu, 4000));

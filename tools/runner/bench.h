@@ -18,9 +18,11 @@ struct FrameTimes {
   std::string SlowestWhere;
   std::string SlowestCause;  // what the platform did in it besides drawing
   // Paced runs (the real clock): per play frame, the work (RunFrame, whose
-  // flip presents it) in microseconds and how late its present came after
-  // the slot the pacing gave it.
-  std::vector<int> WorkMicros, LateMicros;
+  // flip presents it, less the flip's hold before the present) in
+  // microseconds, how late its present came after its due time (the frame's
+  // start plus the frame budget), and how long after the slot the pacing
+  // gave it.
+  std::vector<int> WorkMicros, LateMicros, AfterSlotMicros;
   // Per play frame, the main thread's CPU time in it (microseconds): unlike
   // the wall time, it does not grow when other programs take the cores.
   std::vector<int> CpuMicros;
