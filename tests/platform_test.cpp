@@ -411,6 +411,60 @@ TEST_F(PlatformTest, ABigSheetInTilesDrawsEveryCellAsOneTextureWould) {
   }
 }
 
+TEST_F(PlatformTest, AFrameWithAClearWindowDrawsAsBlendingItWholeWould) {
+  // A solid frame around a clear window (the play field's border is one) is
+  // drawn as its solid bands without the hole. Its reference is the same
+  // frame with one pixel of the window not quite clear, which is blended
+  // whole: every other pixel must come out the same, at whole and odd
+  // places, under a brightness, clipped, and scaled or turned (drawn whole).
+  constexpr int kW = 300, kH = 200, kScreenW = 340, kScreenH = 240;
+  std::vector<uint32_t> frame(kW * kH), ground(kScreenW * kScreenH);
+  for (int y = 0; y < kH; ++y)
+    for (int x = 0; x < kW; ++x)
+      frame[y * kW + x] = x >= 70 && x < 230 && y >= 40 && y < 160
+                              ? 0x00000000u
+                              : 0xFF000000u | (x * 3 & 0xFF) << 16 | (y * 7 & 0xFF) << 8 | ((x + y) & 0xFF);
+  for (int i = 0; i < kScreenW * kScreenH; ++i) ground[i] = 0xFF000000u | (i * 13 & 0xFFFFFF);
+  std::vector<uint32_t> nearly = frame;
+  nearly[100 * kW + 150] = 0x01FFFFFFu;
+  const int window = LoadPicture("platform_test_frame.bmp", kW, kH, frame);
+  const int reference = LoadPicture("platform_test_nearly.bmp", kW, kH, nearly);
+  const int back = LoadPicture("platform_test_ground.bmp", kScreenW, kScreenH, ground);
+  ASSERT_GT(window, 0);
+  ASSERT_GT(reference, 0);
+  ASSERT_GT(back, 0);
+  const int screen = MakeScreen(kScreenW, kScreenH, FALSE);
+  SetDrawScreen(screen);
+  struct Case {
+    const char* name;
+    int x, y, bright, clip, turn;
+  };
+  const Case cases[] = {{"in place", 0, 0, 255, 0, 0},  {"moved", 23, 17, 255, 0, 0}, {"off the edge", -40, 60, 255, 0, 0},
+                        {"dimmed", 5, 9, 128, 0, 0},     {"clipped", 11, 3, 255, 1, 0}, {"turned", 170, 120, 255, 0, 1}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    std::vector<uint32_t> got[2];
+    for (int pass = 0; pass < 2; ++pass) {
+      SetDrawArea(0, 0, kScreenW, kScreenH);
+      SetDrawBright(255, 255, 255);
+      ASSERT_EQ(DrawGraph(0, 0, back, FALSE), 0);
+      if (c.clip) SetDrawArea(30, 25, 250, 190);
+      SetDrawBright(c.bright, c.bright, c.bright);
+      const int picture = pass == 0 ? window : reference;
+      if (c.turn)
+        ASSERT_EQ(DrawRotaGraph(c.x, c.y, 1.0, 0.3, picture, TRUE, FALSE), 0);
+      else
+        ASSERT_EQ(DrawGraph(c.x, c.y, picture, TRUE), 0);
+      got[pass] = Pixels(screen, kScreenW, kScreenH);
+    }
+    int differ = 0;
+    for (size_t i = 0; i < got[0].size(); ++i) differ += got[0][i] != got[1][i];
+    EXPECT_LE(differ, c.turn ? 4 : 1);  // the one pixel that is not quite clear (turned: spread over a few)
+  }
+  SetDrawArea(0, 0, kScreenW, kScreenH);
+  SetDrawBright(255, 255, 255);
+}
+
 TEST_F(PlatformTest, APictureDecodedAheadIsHeldUntilDrawnAndDroppedWhenReleased) {
   const int picture = LoadPicture("platform_test_held.bmp", 2, 2, {kRed, kGreen, kBlue, kWhite});
   const int pending = LoadPicture("platform_test_pending.bmp", 2, 2, {kRed, kGreen, kBlue, kWhite});

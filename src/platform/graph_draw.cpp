@@ -28,7 +28,9 @@ int DrawPart(const GraphSlot* g, const SDL_FRect& dst, double angleDegrees, SDL_
                           DrawState.Filter == DX_DRAWMODE_BILINEAR ? SDL_ScaleModeLinear : SDL_ScaleModeNearest);
   const SDL_Rect src = {g->X, g->Y, g->Width, g->Height};
   int result;
-  if (angleDegrees == 0.0 && flip == SDL_FLIP_NONE)
+  if (angleDegrees == 0.0 && flip == SDL_FLIP_NONE && blend && DrawAroundHole(t, src, dst))
+    result = 0;  // a window cut in the picture: its solid bands copied, the hole skipped
+  else if (angleDegrees == 0.0 && flip == SDL_FLIP_NONE)
     result = SDL_RenderCopyF(Platform.Renderer, t.Texture, &src, &dst);
   else
     result = SDL_RenderCopyExF(Platform.Renderer, t.Texture, &src, &dst, angleDegrees, nullptr, flip);

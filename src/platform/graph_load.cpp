@@ -192,6 +192,8 @@ int DecodeSheet(int sheet, int opaque, int* found) {
     ok = tile.Texture != nullptr;
   }
   int allOpaque = 1;
+  HoleScan holes;
+  const bool findHole = !to565 && !t.TileCount;
   for (int y = 0; ok && y < t.Height; y += kBandRows) {
     const int n = t.Height - y < kBandRows ? t.Height - y : kBandRows;
     ok = ReadRows(r, BandArgb, n) == 0;
@@ -201,6 +203,7 @@ int DecodeSheet(int sheet, int opaque, int* found) {
     } else if (scan) {
       for (int i = 0; i < n && allOpaque; ++i) allOpaque = RowOpaque(BandArgb + i * r.Width, t.Width);
     }
+    if (findHole) ScanHoleRows(holes, BandArgb, r.Width, y, n, t.Width);
     const unsigned char* band = to565 ? reinterpret_cast<const unsigned char*>(Band565)
                                       : reinterpret_cast<const unsigned char*>(BandArgb);
     const int pitch = to565 ? t.Width * 2 : r.Width * 4, bytes = to565 ? 2 : 4;
@@ -215,6 +218,7 @@ int DecodeSheet(int sheet, int opaque, int* found) {
   }
   CloseRows(r);
   if (!ok) DropSheetTextures(sheet);
+  Textures[sheet].Hole = ok && findHole ? HoleOf(holes) : SDL_Rect{0, 0, 0, 0};
   if (found) *found = opaque == 1 || (scan && allOpaque);
   return ok ? 0 : -1;
 }

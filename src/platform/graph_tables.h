@@ -38,6 +38,7 @@ struct TextureSlot {
   int TileFirst, TileCount;  // a tiled sheet: its tiles' slots
   int Sheet;                 // a tile: its sheet's slot (0: not a tile)
   int TileX, TileY;          // a tile: its top left in the file
+  SDL_Rect Hole;             // a picture's clear window (graph_hole.cpp); w 0: none
 };
 
 struct GraphSlot {
@@ -84,6 +85,21 @@ bool SheetDecoded(int sheet);
 void DropSheetTextures(int sheet);
 // Gives a decoded sheet's tiles whether it is opaque (drawn without blending).
 void SetSheetAlpha(int sheet, int useAlpha);
+
+// Pictures with a clear window in them (graph_hole.cpp). A decode scans its
+// rows of 0xAARRGGBB pixels (rows of pitchPixels, from row y, w wide) and
+// keeps HoleOf the scan. DrawAroundHole draws such a picture one to one
+// without blending its solid bands and skipping the hole, when the draw
+// allows (the whole picture, unscaled, unturned, at whole pixels; blend and
+// colour already set on the texture); false: the caller draws it.
+struct HoleScan {
+  int Soft = 0;  // a pixel neither clear nor solid
+  long long Clear = 0;
+  int X0 = 1 << 30, Y0 = 1 << 30, X1 = -1, Y1 = -1;
+};
+void ScanHoleRows(HoleScan& s, const Uint32* rows, int pitchPixels, int y, int n, int w);
+SDL_Rect HoleOf(const HoleScan& s);
+bool DrawAroundHole(const TextureSlot& t, const SDL_Rect& src, const SDL_FRect& dst);
 // Drops the pixels of pictures not drawn for a while (called by ScreenFlip).
 void ReleaseIdleTextures();
 // Frees a picture's pixels and file bytes.
