@@ -218,7 +218,7 @@ TEST_F(SoundTest, BuffersLimitSimultaneousPlays) {
 // another reuse it, and only plays that overlap open more, up to the
 // buffers. Whichever decoder plays, the sound is the same: overlapping plays
 // add up exactly, and a play on a decoder that has played before matches
-// the first.
+// the first, which starts without a seek.
 TEST_F(SoundTest, CompressedSoundsOpenMoreDecodersOnlyForOverlappingPlays) {
   const int h = Load(kOgg, DX_SOUNDDATATYPE_MEMPRESS, 3);
   ASSERT_GT(h, 0);
@@ -256,6 +256,14 @@ TEST_F(SoundTest, CompressedSoundsOpenMoreDecodersOnlyForOverlappingPlays) {
   const std::vector<int16_t> rest = Render(h, 2000, 2000);
   EXPECT_TRUE(std::equal(head.begin(), head.end(), one.begin()));
   EXPECT_TRUE(std::equal(rest.begin(), rest.end(), one.begin() + 2000));
+
+  // A decoder that has read nothing starts at the top without being sought
+  // there: resumed or started, a new sound's first play is the same.
+  for (int top : {FALSE, TRUE}) {
+    const int fresh = Load(kOgg, DX_SOUNDDATATYPE_MEMPRESS, 3);
+    ASSERT_EQ(PlaySoundMem(fresh, DX_PLAYTYPE_BACK, top), 0);
+    EXPECT_EQ(Render(fresh, 3000, 3000), one) << top;
+  }
 }
 
 // Loud sounds together: below the knee the sum passes untouched, above it

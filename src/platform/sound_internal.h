@@ -28,6 +28,7 @@ struct SoundVoice {
   int64_t Pos;         // frames played from the start of the sound
   OggVorbis_File File; // compressed sounds: this buffer's own decoder,
   int FileOpen;        // opened when the buffer is first needed
+  int FileUnread;      // nothing decoded or sought yet: it stands at frame 0
   SoundMemCursor Cursor;
 };
 

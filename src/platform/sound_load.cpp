@@ -250,6 +250,7 @@ int OpenSoundVoice(SoundData* s, SoundVoice* v) {
   if (v->FileOpen) return 0;
   if (OpenOgg(&v->File, &v->Cursor, s->Ogg, s->OggSize) < 0) return -1;
   v->FileOpen = 1;
+  v->FileUnread = 1;
   return 0;
 }
 

@@ -22,8 +22,15 @@ static void AddFrames(int32_t* acc, const int16_t* src, int frames, int channels
   }
 }
 
+// A decoder that has read nothing yet already stands at the start: seeking
+// it there would only set up its decoding early, on the caller's thread
+// (the game's, when a track starts), instead of at its first read in the
+// mixer.
 int SeekSoundVoice(SoundData* s, SoundVoice* v, int64_t frame) {
-  if (s->Compressed && ov_pcm_seek(&v->File, frame) != 0) return -1;
+  if (s->Compressed && !(frame == 0 && v->FileUnread)) {
+    if (ov_pcm_seek(&v->File, frame) != 0) return -1;
+    v->FileUnread = 0;
+  }
   v->Pos = frame;
   return 0;
 }
@@ -57,6 +64,7 @@ static void MixOggVoice(SoundData* s, SoundVoice* v, int32_t* acc, int frames) {
   while (done < frames && v->Playing) {
     int want = frames - done < DecodeChunkFrames ? frames - done : DecodeChunkFrames;
     int bitstream = 0;
+    v->FileUnread = 0;
     long got = ov_read(&v->File, reinterpret_cast<char*>(DecodeChunk), want * frameBytes, HostBigEndian(), 2, 1,
                        &bitstream);
     if (got == OV_HOLE && ++holes < 8) continue;
