@@ -99,9 +99,9 @@ void WritePatternBmp(const char* path, int w, int h) {
 }
 
 // A real window (dummy video driver) in a graph mode of graphW x graphH,
-// with the frame drawn as the game draws it: the pattern into a 640 x 480
-// off-screen image, stretched onto the back buffer. The off-screen image's
-// pixels are the reference.
+// with each frame drawn as the game draws it: the pattern in a 640 x 480
+// off-screen image, stretched onto the back buffer before the flip. The
+// off-screen image's pixels are the reference.
 class WindowTest : public ::testing::Test {
  protected:
   void Start(int graphW, int graphH) {
@@ -122,17 +122,19 @@ class WindowTest : public ::testing::Test {
     DrawGraph(0, 0, picture, FALSE);
     reference_.assign(640 * 480, 0);
     ASSERT_EQ(ReadScreenPixels(offscreen_, reference_.data(), 640, 480), 0);
-    SetDrawScreen(DX_SCREEN_BACK);
-    DrawExtendGraph(0, 0, graphW, graphH, offscreen_, FALSE);
-    SetDrawScreen(offscreen_);
+    graphW_ = graphW;
+    graphH_ = graphH;
   }
   void TearDown() override {
     DxLib_End();
     SetHeadlessMode(1);
   }
-  // Flips and reads the whole window back.
+  // Draws the frame, flips and reads the whole window back.
   std::vector<uint32_t> Flip(int* w, int* h) {
     std::vector<uint32_t> out;
+    SetDrawScreen(DX_SCREEN_BACK);
+    DrawExtendGraph(0, 0, graphW_, graphH_, offscreen_, FALSE);
+    SetDrawScreen(offscreen_);
     EXPECT_EQ(ScreenFlip(), 0);
     EXPECT_EQ(ProcessMessage(), 0);
     if (GetWindowOutputSize(w, h) != 0) return out;
@@ -157,7 +159,7 @@ class WindowTest : public ::testing::Test {
       }
     return "";
   }
-  int offscreen_ = -1;
+  int offscreen_ = -1, graphW_ = 640, graphH_ = 480;
   std::vector<uint32_t> reference_;
 };
 
@@ -312,4 +314,24 @@ TEST_F(WindowTest, TheFlipHoldsAFramesPresentToItsStartPlusTheBudget) {
   GetPresentTiming(&t);
   EXPECT_EQ(t.Due, -1);
   EXPECT_EQ(t.Held, 0);
+}
+
+// The back buffer is the window itself while the window is its size, and a
+// texture scaled into it otherwise: sized up and back down again, every
+// frame shows the whole picture.
+TEST_F(WindowTest, SizedUpAndBackTheFrameStaysWhole) {
+  Start(640, 480);
+  const struct {
+    int WinW, WinH, Scale, X, Y;
+  } steps[] = {{640, 480, 1, 0, 0}, {1280, 960, 2, 0, 0}, {640, 480, 1, 0, 0}, {700, 500, 1, 30, 10}, {640, 480, 1, 0, 0}};
+  for (const auto& step : steps) {
+    SCOPED_TRACE(testing::Message() << step.WinW << "x" << step.WinH);
+    ASSERT_EQ(ResizeWindow(step.WinW, step.WinH), 0);
+    for (int frame = 0; frame < 2; ++frame) {
+      int w = 0, h = 0;
+      const std::vector<uint32_t> win = Flip(&w, &h);
+      ASSERT_EQ(w * 10000 + h, step.WinW * 10000 + step.WinH);
+      EXPECT_EQ(CheckWholeBlocks(win, w, h, step.X, step.Y, step.Scale), "") << "frame " << frame;
+    }
+  }
 }

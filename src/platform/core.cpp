@@ -222,7 +222,9 @@ int GetWindowUserCloseFlag(int stateResetFlag) {
 int ProcessMessage() {
   if (!Platform.Initialised) return -1;
   SDL_Event event;
+  bool resized = false;
   while (SDL_PollEvent(&event)) {
+    if (event.type == SDL_WINDOWEVENT && event.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) resized = true;
     if (event.type == SDL_QUIT) {
       Platform.QuitRequested = 1;
     } else if (event.type == SDL_WINDOWEVENT && event.window.event == SDL_WINDOWEVENT_CLOSE) {
@@ -236,6 +238,7 @@ int ProcessMessage() {
       InputHandleEvent(event);
     }
   }
+  if (resized) SyncBackBuffer();
   MarkFrameStart();  // the main loop pumps right after the wait for the next slot
   return Platform.QuitRequested ? -1 : 0;
 }

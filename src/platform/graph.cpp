@@ -145,18 +145,44 @@ void ApplyDrawTarget() {
     SDL_RenderSetClipRect(Platform.Renderer, nullptr);  // draws check for an empty area themselves
 }
 
+// The back buffer is the window itself while the window shows it one to
+// one (and the headless picture always is): drawn there directly, the flip
+// only presents it. A window of another size (resized, full screen) gets a
+// back buffer texture of the graph mode's size, which the flip scales into
+// it. The switch comes with the window's size events; the game draws its
+// whole back buffer every frame, so nothing drawn is lost by it.
+int SyncBackBuffer() {
+  TextureSlot& back = Textures[0];
+  int outW = 0, outH = 0;
+  SDL_SetRenderTarget(Platform.Renderer, nullptr);
+  SDL_GetRendererOutputSize(Platform.Renderer, &outW, &outH);
+  const bool direct = outW == back.Width && outH == back.Height;
+  if (direct && back.Texture) {
+    SDL_DestroyTexture(back.Texture);
+    back.Texture = nullptr;
+  } else if (!direct && !back.Texture) {
+    back.Texture = SDL_CreateTexture(Platform.Renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET,
+                                     back.Width, back.Height);
+    if (!back.Texture) {
+      ApplyDrawTarget();
+      return -1;
+    }
+    ClearTarget(0);
+  }
+  ApplyDrawTarget();
+  return 0;
+}
+
 int GraphStartup() {
   LoadLogCount = 0;
-  SDL_Texture* back = SDL_CreateTexture(Platform.Renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET,
-                                        Platform.GraphWidth, Platform.GraphHeight);
-  if (!back) return -1;
   TextureCount = 0;
   GraphCount = 1;
   FlipCount = 0;
-  AddTexture(back, Platform.GraphWidth, Platform.GraphHeight, 1, 0);
-  ClearTarget(0);
+  AddTexture(nullptr, Platform.GraphWidth, Platform.GraphHeight, 1, 0);
   DrawState.TargetTexture = 0;
   DrawState.Area = {0, 0, Platform.GraphWidth, Platform.GraphHeight};
+  if (SyncBackBuffer() != 0) return -1;
+  ClearTarget(0);
   ApplyDrawTarget();
   return 0;
 }
@@ -258,7 +284,8 @@ int ClearDrawScreen(const void* /*rect*/) {
 }
 
 // Presents the back buffer into the window as the player sized it, with
-// black bars around it (window_scale.h says where and how it is scaled).
+// black bars around it (window_scale.h says where and how it is scaled);
+// a back buffer that is the window itself is presented as it is.
 int ScreenFlip() {
   if (!Platform.Initialised) return -1;
   if (!RenderingEnabled) return 0;
@@ -266,18 +293,20 @@ int ScreenFlip() {
   const TextureSlot& back = Textures[0];
   SDL_SetRenderTarget(r, nullptr);
   SDL_RenderSetClipRect(r, nullptr);
-  int outW = back.Width, outH = back.Height;
-  SDL_GetRendererOutputSize(r, &outW, &outH);
-  const WindowPicture picture = PlanWindowPicture(outW, outH, back.Width, back.Height);
-  const SDL_Rect dst = {picture.X, picture.Y, picture.W, picture.H};
-  if (dst.w != outW || dst.h != outH) {  // black bars; a picture that fills the output needs no clear
-    SDL_SetRenderDrawColor(r, 0, 0, 0, 255);
-    SDL_RenderClear(r);
+  if (back.Texture) {
+    int outW = back.Width, outH = back.Height;
+    SDL_GetRendererOutputSize(r, &outW, &outH);
+    const WindowPicture picture = PlanWindowPicture(outW, outH, back.Width, back.Height);
+    const SDL_Rect dst = {picture.X, picture.Y, picture.W, picture.H};
+    if (dst.w != outW || dst.h != outH) {  // black bars; a picture that fills the output needs no clear
+      SDL_SetRenderDrawColor(r, 0, 0, 0, 255);
+      SDL_RenderClear(r);
+    }
+    SDL_SetTextureScaleMode(back.Texture, picture.Smooth ? SDL_ScaleModeLinear : SDL_ScaleModeNearest);
+    SDL_SetTextureBlendMode(back.Texture, SDL_BLENDMODE_NONE);
+    SDL_SetTextureColorMod(back.Texture, 255, 255, 255);
+    if (dst.w > 0 && dst.h > 0) SDL_RenderCopy(r, back.Texture, nullptr, &dst);
   }
-  SDL_SetTextureScaleMode(back.Texture, picture.Smooth ? SDL_ScaleModeLinear : SDL_ScaleModeNearest);
-  SDL_SetTextureBlendMode(back.Texture, SDL_BLENDMODE_NONE);
-  SDL_SetTextureColorMod(back.Texture, 255, 255, 255);
-  if (dst.w > 0 && dst.h > 0) SDL_RenderCopy(r, back.Texture, nullptr, &dst);
   HoldPresent();  // to the frame's due time (present_pacing.cpp)
   SDL_RenderPresent(r);
   NotePresented();

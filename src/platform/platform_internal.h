@@ -34,9 +34,12 @@ struct PlatformState {
 
 extern PlatformState Platform;
 
-// Pictures (graph.cpp): the back buffer and the tables.
+// Pictures (graph.cpp): the back buffer and the tables. SyncBackBuffer
+// draws the back buffer in the window itself while the window is its size,
+// else in a texture the flip scales (after the window's size changed).
 int GraphStartup();  // creates the back buffer; 0 or -1
 void GraphShutdown();
+int SyncBackBuffer();
 
 // The clock (clock.cpp) counts from here. RealMicros: microseconds since
 // then on the real clock, whatever the fake clock says; SleepUntilMicros

@@ -87,7 +87,9 @@ bool IsFullScreenToggle(const SDL_Event& event) {
 int ToggleFullScreen() {
   if (!Platform.Initialised || !Platform.Window) return -1;
   const bool fullScreen = SDL_GetWindowFlags(Platform.Window) & SDL_WINDOW_FULLSCREEN;
-  return SDL_SetWindowFullscreen(Platform.Window, fullScreen ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP) == 0 ? 0 : -1;
+  const int result = SDL_SetWindowFullscreen(Platform.Window, fullScreen ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP);
+  SyncBackBuffer();
+  return result == 0 ? 0 : -1;
 }
 
 int IsFullScreen() {
@@ -97,6 +99,7 @@ int IsFullScreen() {
 int ResizeWindow(int w, int h) {
   if (!Platform.Initialised || !Platform.Window || IsFullScreen() || w < 1 || h < 1) return -1;
   SDL_SetWindowSize(Platform.Window, w, h);
+  SyncBackBuffer();
   return 0;
 }
 
