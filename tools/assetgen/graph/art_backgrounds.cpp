@@ -331,16 +331,6 @@ void Hatch(cairo_t* cr, double x, double y, double w, double h) {
 
 // Objects of one cell, in world coordinates, placed so they never cross the
 // edge of a held cell.
-// Soft shadow of a shape cast toward the lower right.
-void CastShadow(cairo_t* cr, const PathFn& shape, double dx, double dy, double alpha) {
-  cairo_save(cr);
-  cairo_translate(cr, dx, dy);
-  cairo_new_path(cr);
-  shape(cr);
-  SetColor(cr, pal::Ink, alpha);
-  cairo_fill(cr);
-  cairo_restore(cr);
-}
 
 // A grove: overlapping crowns in one clump with a shadow under it, so trees
 // read as patches of wood, never as loose round dots.
@@ -360,7 +350,7 @@ void Grove(cairo_t* cr, double x, double y, double r, uint32_t seed, Rgb base) {
       cairo_arc(q, px[i] - off, py[i] - off, pr[i] * grow, 0, 2 * M_PI);
     }
   };
-  CastShadow(cr, [&](cairo_t* q) { crowns(q, 1.0, 0); }, 4, 4, 0.4);
+  DropShadow(cr, [&](cairo_t* q) { crowns(q, 1.0, 0); }, 4, 4, 0.4);
   cairo_new_path(cr);
   crowns(cr, 1.0, 0);
   SetColor(cr, Darker(base, 0.35));
@@ -395,7 +385,7 @@ void Field(cairo_t* cr, double x, double y, double w, double h, double turn, Rgb
 
 // A pitched roof seen from above, lit side and shaded side, with its shadow.
 void House(cairo_t* cr, double x, double y, double w, double h, Rgb roof) {
-  CastShadow(cr, [&](cairo_t* q) { cairo_rectangle(q, x - w / 2, y - h / 2, w, h); }, 5, 5, 0.45);
+  DropShadow(cr, [&](cairo_t* q) { cairo_rectangle(q, x - w / 2, y - h / 2, w, h); }, 5, 5, 0.45);
   cairo_new_path(cr);
   cairo_rectangle(cr, x - w / 2, y - h / 2, w, h / 2);
   SetColor(cr, roof);
@@ -418,7 +408,7 @@ void Rock(cairo_t* cr, double x, double y, double r, uint32_t seed, Rgb c) {
     pts[2 * i] = x + std::cos(a) * d * 1.3;
     pts[2 * i + 1] = y + std::sin(a) * d;
   }
-  CastShadow(cr, [&](cairo_t* q) { PathPolygon(q, pts, 8); }, r * 0.4, r * 0.4, 0.45);
+  DropShadow(cr, [&](cairo_t* q) { PathPolygon(q, pts, 8); }, r * 0.4, r * 0.4, 0.45);
   ShadeShape(cr, [&](cairo_t* q) { PathPolygon(q, pts, 8); }, MakeRamp(c), r * 0.25, 1.2);
 }
 
@@ -435,7 +425,7 @@ void Ruin(cairo_t* cr, double x, double y, double w, double h, uint32_t seed, Rg
       double a = part ? gap0 + gap : 0, b = part ? len : gap0;
       double rx = across ? sg[0] + a : sg[0], ry = across ? sg[1] : sg[1] + a;
       double rw = across ? b - a : sg[2], rh = across ? sg[3] : b - a;
-      CastShadow(cr, [&](cairo_t* q) { cairo_rectangle(q, rx, ry, rw, rh); }, 4, 4, 0.45);
+      DropShadow(cr, [&](cairo_t* q) { cairo_rectangle(q, rx, ry, rw, rh); }, 4, 4, 0.45);
       ShadeShape(cr, [&](cairo_t* q) { cairo_rectangle(q, rx, ry, rw, rh); }, MakeRamp(c), 1.5, 1.2);
     }
   }
@@ -466,7 +456,7 @@ void Pipe(cairo_t* cr, double x0, double x1, double y, double r, Rgb c) {
 
 // A wide shed roof with skylight strips and its shadow.
 void Hall(cairo_t* cr, double x, double y, double w, double h, Rgb roof) {
-  CastShadow(cr, [&](cairo_t* q) { cairo_rectangle(q, x - w / 2, y - h / 2, w, h); }, 8, 8, 0.5);
+  DropShadow(cr, [&](cairo_t* q) { cairo_rectangle(q, x - w / 2, y - h / 2, w, h); }, 8, 8, 0.5);
   ShadeShape(cr, [&](cairo_t* q) { cairo_rectangle(q, x - w / 2, y - h / 2, w, h); }, MakeRamp(roof), 3, 1.5);
   for (double i = -h / 2 + 10; i < h / 2 - 8; i += 16) {
     cairo_new_path(cr);
@@ -556,7 +546,7 @@ void Objects(cairo_t* cr, const Ctx& k, int c) {
         // A breakwater running out from the side of the field.
         bool left = (c / 4) % 2 == 0;
         double x0 = left ? -4 : kW - 150, x1 = left ? 150 : kW + 4;
-        CastShadow(cr, [&](cairo_t* q) { cairo_rectangle(q, x0, ly - 6, x1 - x0, 12); }, 5, 6, 0.45);
+        DropShadow(cr, [&](cairo_t* q) { cairo_rectangle(q, x0, ly - 6, x1 - x0, 12); }, 5, 6, 0.45);
         ShadeShape(cr, [&](cairo_t* q) { cairo_rectangle(q, x0, ly - 6, x1 - x0, 12); }, MakeRamp(Hex(0x5a5e66)), 2, 1.5);
         for (double bx = x0 + 6; bx < x1 - 6; bx += 14) {
           cairo_new_path(cr);
@@ -665,7 +655,7 @@ void Objects(cairo_t* cr, const Ctx& k, int c) {
         // Armour blocks at the deck's sides, standing up with long shadows.
         for (int sd = 0; sd < 2; ++sd) {
           double bx = sd ? kW - 100 : 70, by = top + kH / 2 + (sd ? 60 : -60);
-          CastShadow(cr, [&](cairo_t* q) { cairo_rectangle(q, bx, by - 30, 30, 60); }, 10, 10, 0.5);
+          DropShadow(cr, [&](cairo_t* q) { cairo_rectangle(q, bx, by - 30, 30, 60); }, 10, 10, 0.5);
           ShadeShape(cr, [&](cairo_t* q) { cairo_rectangle(q, bx, by - 30, 30, 60); }, MakeRamp(Hex(0x4e5666)), 3, 1.5);
         }
       }

@@ -121,16 +121,6 @@ void BattleDamage(cairo_t* cr, double x, double y, double hw, double hh, double 
   }
 }
 
-void DropShadow(cairo_t* cr, const PathFn& shape, double dx, double dy, double alpha) {
-  cairo_save(cr);
-  cairo_translate(cr, dx, dy);
-  cairo_new_path(cr);
-  shape(cr);
-  SetColor(cr, pal::Ink, alpha);
-  cairo_fill(cr);
-  cairo_restore(cr);
-}
-
 void Vents(cairo_t* cr, double x, double y, int n, double slot, Rgb c, Rgb glow, double heat) {
   const double w = n * slot * 1.6;
   for (int i = 0; i < n; ++i) {

@@ -23,8 +23,6 @@ void Well(cairo_t* cr, double x, double y, double hw, double hh, Rgb c);
 // half sizes hw, hh); `amount` 0..1, phase flickers the fires.
 void BattleDamage(cairo_t* cr, double x, double y, double hw, double hh, double amount,
                   double phase, uint32_t seed);
-// A soft shadow under a shape, offset down-right (ground machines).
-void DropShadow(cairo_t* cr, const PathFn& shape, double dx, double dy, double alpha);
 // Row of small vent slots, centred at (x, y), `n` slots along x.
 void Vents(cairo_t* cr, double x, double y, int n, double slot, Rgb c, Rgb glow, double heat);
 

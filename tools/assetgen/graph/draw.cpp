@@ -135,6 +135,16 @@ void OutlineShape(cairo_t* cr, const PathFn& shape, double width) {
   cairo_restore(cr);
 }
 
+void DropShadow(cairo_t* cr, const PathFn& shape, double dx, double dy, double alpha) {
+  cairo_save(cr);
+  cairo_translate(cr, dx, dy);
+  cairo_new_path(cr);
+  shape(cr);
+  SetColor(cr, pal::Ink, alpha);
+  cairo_fill(cr);
+  cairo_restore(cr);
+}
+
 void Glow(cairo_t* cr, double x, double y, double r, Rgb c, double alpha) {
   if (r <= 0) return;
   cairo_pattern_t* g = cairo_pattern_create_radial(x, y, 0, x, y, r);

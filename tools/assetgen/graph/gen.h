@@ -111,6 +111,9 @@ void ShadeShape(cairo_t* cr, const PathFn& shape, const Ramp& ramp, double rim =
                 double outline = 2.0);
 // Only the ink outline of a shape (when the shading was drawn already).
 void OutlineShape(cairo_t* cr, const PathFn& shape, double width = 2.0);
+// A shadow of a shape, offset toward the lower right, in ink at alpha
+// (ground objects and ground machines).
+void DropShadow(cairo_t* cr, const PathFn& shape, double dx, double dy, double alpha);
 // A soft round glow: colour at the centre fading to transparent at radius r.
 void Glow(cairo_t* cr, double x, double y, double r, Rgb c, double alpha = 1.0);
 // Round lamp with a dark rim and a white hot spot.
