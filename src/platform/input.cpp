@@ -1,6 +1,7 @@
 // Keyboard and game controller: CheckHitKey and the pad word of
 // GetJoypadInputState, with the keyboard's pad table and keys held by a
 // script.
+#include "platform/graph_tables.h"
 #include "platform/platform.h"
 #include "platform/platform_internal.h"
 
@@ -73,10 +74,19 @@ bool KeyHeld(const Uint8* keyboard, int numKeys, int key) {
   return keyboard && scancode < numKeys && keyboard[scancode];
 }
 
+// The keyboard is read from the system once a frame: every key asked about
+// in one frame comes from the same reading (the replay theatre alone asks
+// about nine), and each reading costs a round of the window system's
+// events.
+unsigned PumpedAtFlip = ~0u;
+
 const Uint8* PumpedKeyboard(int* numKeys) {
   *numKeys = 0;
   if (!Platform.Initialised) return nullptr;
-  SDL_PumpEvents();
+  if (PumpedAtFlip != FlipCount) {
+    SDL_PumpEvents();
+    PumpedAtFlip = FlipCount;
+  }
   return SDL_GetKeyboardState(numKeys);
 }
 
@@ -107,7 +117,10 @@ int ControllerBits() {
 
 }  // namespace
 
-void InputStartup() { OpenFirstController(); }
+void InputStartup() {
+  PumpedAtFlip = ~0u;  // the flips count from 0 again
+  OpenFirstController();
+}
 
 void InputShutdown() {
   if (Controller) SDL_GameControllerClose(Controller);
