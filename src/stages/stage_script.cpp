@@ -3,40 +3,33 @@
 #include <algorithm>
 
 #include "enemies/enemy_pool.h"
-#include "enemies/enemy_sprites.h"
 #include "field/background.h"
 #include "field/effects.h"
 #include "field/stage_flow.h"
 #include "frontend/sound.h"
 #include "platform/platform.h"
 #include "shell/game_state.h"
+#include "stages/sprite_prefetch.h"
 
 int32_t BossPresent;
 
 namespace {
 
 constexpr int kPrefetchClearFrame = 180;
-// The boss's sprite sets of each stage, first to last, and how many frames
-// before the boss arrives they are decoded ahead.
-constexpr int kBossSets[6][2] = {{90, 95}, {96, 100}, {101, 105}, {106, 116}, {117, 122}, {123, 133}};
-constexpr int kBossPrefetchFrames = 300;
-
-// The frame of the timeline's first boss arrival, or -1.
-int BossArrivalFrame(const StageTimeline& tl) {
-  for (int i = 0; i < tl.Count; ++i)
-    if (tl.Events[i].Op == OP_SET_BOSS_PRESENT) return tl.Events[i].Frame;
-  return -1;
-}
-
-void PrefetchBossSprites(int stageNumber) {
-  for (int set = kBossSets[stageNumber - 1][0]; set <= kBossSets[stageNumber - 1][1]; ++set)
-    if (EnemySpriteTable[set][0] > 0) PrefetchGraph(EnemySpriteTable[set][0]);
-}
 
 const StageTimeline* const kStageTimelines[6] = {
     &Stage1Timeline, &Stage2Timeline, &Stage3Timeline,
     &Stage4Timeline, &Stage5Timeline, &Stage6Timeline,
 };
+
+// The clear's window is asked for once the boss has gone (the last hold
+// let go), or a couple of seconds before the clear if that is later.
+int ClearWindowHintFrame(const StageTimeline& tl) {
+  int frame = tl.ClearFrame - kSpawnSpriteLead;
+  for (int i = 0; i < tl.Count; ++i)
+    if (tl.Events[i].Op == OP_HOLD_WHILE_BOSS && tl.Events[i].Frame + 1 > frame) frame = tl.Events[i].Frame + 1;
+  return frame;
+}
 
 int& ScrollSpeedOf(int layer) {
   return layer == SCROLL_A ? Background.ScrollSpeedA : Background.ScrollSpeedB;
@@ -73,8 +66,12 @@ void PrefetchStageSheets(int stageNumber, int dropOthers) {
   for (int i = 0; i < tl.Count; ++i)
     if (tl.Events[i].Op == OP_START_STAGE) {
       HintBackgroundSheets(tl.Events[i].Args[2], tl.Events[i].Args[3], 1, dropOthers);
-      return;
+      break;
     }
+  // And its caption, drawn on its second frame. Its first enemies come a
+  // second in at the earliest: their sheets are asked for as it starts.
+  if (stageNumber >= 1 && stageNumber <= 6) PrefetchGraph(EffectGraphs[EFFECT_STAGE_CAPTION + stageNumber][0]);
+  PrepareSpritePrefetch();
 }
 
 void RunStageScript() {
@@ -84,10 +81,10 @@ void RunStageScript() {
   const StageEvent* ev = std::lower_bound(
       tl.Events, end, frame, [](const StageEvent& e, int f) { return e.Frame < f; });
   for (; ev != end && ev->Frame == frame; ++ev) RunEvent(*ev);
-  // Pictures only: the boss's sheets are decoded in the background before
-  // it arrives, so its first frames draw without decoding them.
-  if (StageNumber >= 1 && StageNumber <= 6 && frame == BossArrivalFrame(tl) - kBossPrefetchFrames)
-    PrefetchBossSprites(StageNumber);
+  // Pictures only: the sheets of the enemies about to come, and the boss's,
+  // are decoded in the background so their first frames draw without it.
+  HintUpcomingSprites(tl, StageNumber, frame);
+  if (StageNumber >= 1 && StageNumber <= 6 && frame == ClearWindowHintFrame(tl)) PrefetchGraph(StageClear.WindowGraph);
   if (StageNumber >= 1 && StageNumber <= 6 && StageFrame >= tl.ClearFrame) {
     StepStageClear();
     // Well before the clear ends, and once the boss's pictures have had

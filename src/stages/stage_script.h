@@ -54,8 +54,9 @@ extern const StageTimeline Stage6Timeline;
 extern const StageTimeline EndingTimeline;
 
 // Has the picture layer decode the background sheets stage stageNumber
-// starts with (7: the ending) ahead of their first draw; with dropOthers
-// every other background sheet is dropped. Pictures only: no game state.
+// starts with (7: the ending), and its caption, ahead of their first draw;
+// with dropOthers every other background sheet is dropped. Pictures only:
+// no game state.
 void PrefetchStageSheets(int stageNumber, int dropOthers);
 
 // The timeline RunStageScript runs for a stage number: 1..6 their stage,

@@ -7,12 +7,15 @@
 //                  [--shot FRAME:FILE.png]... [--hash-every N] [--hash-final]
 //                  [--no-draw] [--real-clock] [--bench] [--keepalive] [--watch N] [--stage N]
 //                  [--bot | --bot-sit] [--bot-slot N] [--stall N] [--digest] [--digest-out FILE] [--seed N]
-//                  [--audio-out FILE.wav]
+//                  [--audio-out FILE.wav] [--decode-log]
 //   korvane_runner --stage-report [--stages A-B] [--seeds N] [--first-seed N] [--jobs N] [--windows] [--title-games] [--dir DIR]
 //   korvane_runner --verify FILE [--from-stage N] [--dir DIR] [--stall N] [--digest-out FILE] [--keepalive]
 //                  [--script FILE] [--hold FROM-TO:KEY+KEY]... [--shot FRAME:FILE.png]...
 //   korvane_runner --bench-table [--dir DIR] [--bench-seconds N]
 //
+// --decode-log prints every play frame that decoded pictures on their first
+// draw, with the enemy sheets it showed anew, and a total at the end (see
+// decode_watch.h).
 // --audio-out writes the game's sound, mixed by its own mixer, frame by
 // frame into a WAV file (see audio_capture.h).
 // --stage N starts a practice game at stage N when the title shows.
@@ -57,6 +60,7 @@
 #include "audio_capture.h"
 #include "bench.h"
 #include "bot.h"
+#include "decode_watch.h"
 #include "digest.h"
 #include "keep_alive.h"
 #include "platform/platform.h"
@@ -87,7 +91,7 @@ void Usage() {
                "                      [--shot FRAME:FILE.png] [--hash-every N] [--hash-final]\n"
                "                      [--no-draw] [--real-clock] [--bench] [--keepalive] [--watch N] [--stage N]\n"
                "                      [--bot | --bot-sit] [--bot-slot N] [--stall N] [--digest] [--digest-out FILE] [--seed N]\n"
-               "                      [--audio-out FILE.wav]\n"
+               "                      [--audio-out FILE.wav] [--decode-log]\n"
                "       korvane_runner --stage-report [--stages A-B] [--seeds N] [--first-seed N] [--jobs N] [--windows] [--title-games] [--dir DIR]\n"
                "       korvane_runner --verify FILE [--from-stage N] [--dir DIR] [--stall N] [--digest-out FILE] [--keepalive]\n"
                "                      [--script FILE] [--hold FROM-TO:KEY+KEY]... [--shot FRAME:FILE.png]...\n"
@@ -105,6 +109,7 @@ int main(int argc, char** argv) {
   bool useBot = false, sit = false, printDigest = false, benchTable = false, frameTimes = false, titleLine = false;
   int botSlot = 1, stallFrames = 36000, startStage = 0, seed = -1, benchSeconds = 0;
   bool window = false;
+  bool decodeLog = false;
   int windowW = 0, windowH = 0;
   bool stageReport = false;
   StageReportOptions report;
@@ -160,6 +165,7 @@ int main(int argc, char** argv) {
     else if (a == "--digest") printDigest = true;
     else if (a == "--digest-out") digestOut = next();
     else if (a == "--audio-out") audioOut = next();
+    else if (a == "--decode-log") decodeLog = true;
     else if (a == "--verify") verify.File = next();
     else if (a == "--from-stage") verify.FromStage = std::atoi(next().c_str());
     else if (a == "--bench-table") benchTable = true;
@@ -259,10 +265,14 @@ int main(int argc, char** argv) {
     if (keepAlive) KeepShipAlive();
     const bool playBefore = GameScene == SCENE_PLAY || GameScene == SCENE_ENDING;
     BeginFrameProbe(probe);
+    const int decodesBefore = GetPictureDecodeCount();
     result = RunFrame();
     ReleaseClockForSeed(clockShift);
     CaptureFrameAudio(audio);
     if (frameTimes) EndFrameProbe(probe, times, frame, playBefore || GameScene == SCENE_PLAY || GameScene == SCENE_ENDING);
+    if (decodeLog)
+      WatchDecodes(stdout, frame, GetPictureDecodeCount() - decodesBefore,
+                   playBefore || GameScene == SCENE_PLAY || GameScene == SCENE_ENDING);
     if (titleLine && frame == 1) {
       std::printf("picture\n");
       std::fflush(stdout);
@@ -311,6 +321,7 @@ int main(int argc, char** argv) {
   StopWatchingUnshownFrames();
 
   if (watchEvery >= 0) PrintKindsSeen(stdout);
+  if (decodeLog) PrintDecodeSummary(stdout);
   if (hashFinal) std::printf("final frame %d scene %d hash %016" PRIx64 "\n", frame, GameScene, HashGameState());
   if (wantDigest) {
     if (!digest.Finished) StopDigest(digest, frame >= frames ? "frame limit" : "the loop ended");
