@@ -3,6 +3,7 @@
 #include "platform/graph_tables.h"
 #include "platform/platform.h"
 #include "platform/platform_internal.h"
+#include "platform/turn_cache.h"
 
 namespace {
 
@@ -15,6 +16,7 @@ int DrawPart(const GraphSlot* g, const SDL_FRect& dst, double angleDegrees, SDL_
   if (!IsRenderingEnabled()) return 0;
   if (g->TextureIndex == DrawState.TargetTexture) return -1;  // a screen cannot be drawn onto itself
   if (DrawState.Area.w <= 0 || DrawState.Area.h <= 0) return 0;  // everything is clipped away
+  PrepareTurnCache();
   TextureSlot& t = Textures[g->TextureIndex];
   if (EnsureTexture(g->TextureIndex) != 0) return -1;
   t.LastDrawn = FlipCount;
@@ -28,12 +30,16 @@ int DrawPart(const GraphSlot* g, const SDL_FRect& dst, double angleDegrees, SDL_
                           DrawState.Filter == DX_DRAWMODE_BILINEAR ? SDL_ScaleModeLinear : SDL_ScaleModeNearest);
   const SDL_Rect src = {g->X, g->Y, g->Width, g->Height};
   int result;
-  if (angleDegrees == 0.0 && flip == SDL_FLIP_NONE && blend && DrawAroundHole(t, src, dst))
+  if (angleDegrees == 0.0 && flip == SDL_FLIP_NONE && blend && DrawAroundHole(t, src, dst)) {
     result = 0;  // a window cut in the picture: its solid bands copied, the hole skipped
-  else if (angleDegrees == 0.0 && flip == SDL_FLIP_NONE)
+  } else if (angleDegrees == 0.0 && flip == SDL_FLIP_NONE) {
     result = SDL_RenderCopyF(Platform.Renderer, t.Texture, &src, &dst);
-  else
+  } else {
+    // Turned sprites come back at the same few angles: turned once, kept.
+    const int cached = blend ? DrawTurnedFromCache(g->TextureIndex, src, dst, angleDegrees, flip) : 0;
+    if (cached != 0) return cached > 0 ? 0 : -1;
     result = SDL_RenderCopyExF(Platform.Renderer, t.Texture, &src, &dst, angleDegrees, nullptr, flip);
+  }
   return result == 0 ? 0 : -1;
 }
 

@@ -136,6 +136,9 @@ int ReleaseGraphPixels(int handle);
 // A picture the game draws now and then all game long (an explosion): once
 // decoded it is never dropped for being idle. 0, or -1 as above.
 int KeepGraphDecoded(int handle);
+// Turned pictures are turned once and kept (drawn with the same pixels as
+// turned at every draw); 0 turns them at every draw, for tests.
+void SetTurnCacheEnabled(int enabled);
 
 // ---------------------------------------------------------------- input
 
