@@ -62,16 +62,31 @@ void DropScreens() {
   Cache.Stage = nullptr;
 }
 
-// The cache screens belong to the renderer of one start-up: the back
-// buffer's user data points at the cache while they are alive. A new
-// start-up has a new back buffer without it, and the old screens went with
-// the old renderer.
+// The cache screens belong to the renderer of one start-up: what the
+// renderer draws on (the window, or the headless picture) carries a mark
+// pointing at the cache while they are alive. A new start-up has a new
+// window or picture without it, and the old screens went with the old
+// renderer. Only the software renderer turns pictures the way copied here.
+constexpr const char* kMark = "korvane.turn_cache";
+
+void* Mark() {
+  if (Platform.Window) return SDL_GetWindowData(Platform.Window, kMark);
+  return Platform.HeadlessSurface ? Platform.HeadlessSurface->userdata : nullptr;
+}
+
+void SetMark() {
+  if (Platform.Window) SDL_SetWindowData(Platform.Window, kMark, &Cache);
+  else if (Platform.HeadlessSurface) Platform.HeadlessSurface->userdata = &Cache;
+}
+
 bool Ready() {
-  SDL_Texture* back = Textures[0].Texture;
-  if (!back) return false;
-  if (SDL_GetTextureUserData(back) == &Cache) return Cache.Stage != nullptr;
+  if (Mark() == &Cache) return Cache.Stage != nullptr;
   Cache = TurnCacheState{};
-  SDL_SetTextureUserData(back, &Cache);  // a failure is not retried at every draw
+  SetMark();  // a failure is not retried at every draw
+  SDL_RendererInfo info;
+  if (!Platform.Renderer || SDL_GetRendererInfo(Platform.Renderer, &info) != 0 ||
+      !(info.flags & SDL_RENDERER_SOFTWARE))
+    return false;
   for (int c = 0; c < kClassCount; ++c) {
     const SizeClass& k = kClasses[c];
     const int rows = (k.Count + k.Columns - 1) / k.Columns;
