@@ -16,6 +16,7 @@
 #include <cstring>
 
 #include "platform/graph_tables.h"
+#include "platform/mapped_file.h"
 #include "platform/platform.h"
 #include "platform/platform_internal.h"
 
@@ -24,6 +25,7 @@ namespace {
 constexpr unsigned kIdleFlips = 180;   // three seconds at 60 frames a second
 constexpr unsigned kHeldFlips = 3600;  // a minute for a picture decoded ahead
 constexpr int kMaxSide = 4096;        // wider or taller pictures are refused
+constexpr size_t kMaxPictureFileBytes = 64 << 20;  // larger files are refused unread
 constexpr int kBandRows = 32;
 
 int DecodeCount = 0;
@@ -284,20 +286,16 @@ int DecodePicturePixels(const unsigned char* file, size_t size, int w, int h, in
   return ok ? 0 : -1;
 }
 
+// A picture's file is mapped, not read: nothing is copied at load, and its
+// pages are read from the system's file cache when it is decoded.
 int ReadPictureFile(const char* path, unsigned char** bytes, size_t* size, int* w, int* h) {
   *bytes = nullptr;
-  FILE* f = path ? std::fopen(path, "rb") : nullptr;
-  if (!f) return -1;
-  long n = -1;
-  if (std::fseek(f, 0, SEEK_END) == 0) n = std::ftell(f);
-  unsigned char* data = n > 0 ? static_cast<unsigned char*>(std::malloc(static_cast<size_t>(n))) : nullptr;
-  const bool read = data && std::fseek(f, 0, SEEK_SET) == 0 &&
-                    std::fread(data, 1, static_cast<size_t>(n), f) == static_cast<size_t>(n);
-  std::fclose(f);
-  if (!read) {
-    std::free(data);
-    return -1;
-  }
+  MappedFile file;
+  const char* why = nullptr;
+  if (!path || MapDataFile(path, kMaxPictureFileBytes, &file, &why) != 0) return -1;
+  // Only ever read: the decoders take the bytes as const.
+  unsigned char* data = const_cast<unsigned char*>(file.Data);
+  const long n = static_cast<long>(file.Size);
   int width = 0, height = 0;
   if (IsPng(data, static_cast<size_t>(n))) {
     width = BigEndian32(data + 16);
@@ -311,7 +309,7 @@ int ReadPictureFile(const char* path, unsigned char** bytes, size_t* size, int* 
     CloseRows(r);
   }
   if (width < 1 || height < 1 || width > kMaxSide || height > kMaxSide) {
-    std::free(data);
+    UnmapDataFile(&file);
     return -1;
   }
   *bytes = data;
@@ -360,7 +358,8 @@ void ReleaseIdleTextures() {
 
 void FreePicture(TextureSlot& t) {
   if (t.Texture) SDL_DestroyTexture(t.Texture);
-  std::free(t.File);
+  MappedFile file = {t.File, t.FileSize};
+  UnmapDataFile(&file);
   t.Texture = nullptr;
   t.File = nullptr;
   t.FileSize = 0;
