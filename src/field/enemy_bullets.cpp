@@ -53,10 +53,15 @@ void ClearEnemyBullets() {
 }
 
 void ResetEnemyBullets() {
+  // Bullets come and go all game: their small sheets are decoded in the
+  // background from the start and kept, never at a bullet's first draw.
   if (!ResourcesLoaded)
-    for (int t = 0; t < BULLET_TYPES; ++t)
+    for (int t = 0; t < BULLET_TYPES; ++t) {
       LoadDivGraph(kTypes[t].Sheet, kTypes[t].Cells, kTypes[t].Cells, 1, kTypes[t].Size, kTypes[t].Size,
                    BulletGraphs[t]);
+      KeepGraphDecoded(BulletGraphs[t][0]);
+      PrefetchGraph(BulletGraphs[t][0]);
+    }
   ClearEnemyBullets();
 }
 

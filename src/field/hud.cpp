@@ -1,5 +1,7 @@
 #include "field/hud.h"
 
+#include <initializer_list>
+
 #include "field/player.h"
 #include "field/stage_flow.h"
 #include "frontend/results.h"
@@ -49,6 +51,12 @@ void ResetHud(int highScore) {
     Loaded.PracticeLabel = LoadGraph("data/graph/font_prc.png");
     Loaded.ReplayLabel = LoadGraph("data/graph/font_rep.png");
     Loaded.Stock = LoadGraph("data/graph/jiki_002.png");
+    // Drawn every frame of play: decoded ahead and kept, so a game's first
+    // frame does not decode them.
+    for (int label : {Loaded.ScoreLabel, Loaded.HighLabel, Loaded.PracticeLabel, Loaded.ReplayLabel, Loaded.Stock}) {
+      KeepGraphDecoded(label);
+      PrefetchGraph(label);
+    }
   }
   HighScore = highScore;
   Score = 0;

@@ -43,7 +43,11 @@ int StepToward(int& position, int target, int slack) {
 }  // namespace
 
 void ResetPlayer() {
-  if (!ResourcesLoaded) LoadDivGraph("data/graph/jiki_001.png", 8, 4, 2, 52, 52, LoadedSprites);
+  if (!ResourcesLoaded) {
+    LoadDivGraph("data/graph/jiki_001.png", 8, 4, 2, 52, 52, LoadedSprites);
+    KeepGraphDecoded(LoadedSprites[0]);  // drawn every frame of play: decoded ahead, kept
+    PrefetchGraph(LoadedSprites[0]);
+  }
   PlayerStateRecord& p = PlayerState;
   p = PlayerStateRecord{};
   for (int i = 0; i < PLAYER_STAGES; ++i) p.StageStartX[i] = -999;

@@ -36,7 +36,11 @@ void ClearPlayerShots() {
 }
 
 void ResetPlayerShots() {
-  if (!ResourcesLoaded) LoadDivGraph("data/graph/shot.png", 3, 3, 1, 24, 24, LoadedGraphs);
+  if (!ResourcesLoaded) {
+    LoadDivGraph("data/graph/shot.png", 3, 3, 1, 24, 24, LoadedGraphs);
+    KeepGraphDecoded(LoadedGraphs[0]);  // drawn every frame of play: decoded ahead, kept
+    PrefetchGraph(LoadedGraphs[0]);
+  }
   for (int i = 0; i < 3; ++i) ShotControl.Graphs[i] = LoadedGraphs[i];
   ClearPlayerShots();
 }
