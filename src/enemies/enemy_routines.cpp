@@ -113,16 +113,16 @@ void TwinGunVolley(int slot, int speed, int bulletType) {
   }
 }
 
-void StepHatchCells(EnemyRecord& e, int restart) {
-  switch (e.Timer) {
-    case 46: case 49: case 52: case 55: e.AnimCell += 1; break;
-    case 90: case 93: case 96: e.AnimCell -= 1; break;
-    case 99:
-      e.AnimCell -= 1;
+void StepHatchCells(EnemyRecord& e, int cells, int restart) {
+  const int t = e.Timer, opens = 58 - 3 * cells, shuts = 90 + 3 * (cells - 1);
+  if (t >= opens && t <= 55 && (t - opens) % 3 == 0) {
+    e.AnimCell += 1;
+  } else if (t >= 90 && t <= shuts && (t - 90) % 3 == 0) {
+    e.AnimCell -= 1;
+    if (t == shuts) {
       e.Timer = restart;
       e.ShotTimer = restart;
-      break;
-    default: break;
+    }
   }
 }
 

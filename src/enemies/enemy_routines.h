@@ -51,10 +51,11 @@ void Fire(int slot, int angleSnap, int x, int y, int angle, int speed, int count
 // all along Angle (used by twin guns of several kinds).
 void TwinGunVolley(int slot, int speed, int bulletType);
 
-// A hatch gun's door over its 99-frame cycle: four cells open from frame 46,
-// three close from 90, and at 99 the last closes and both clocks start again
-// from `restart`.
-void StepHatchCells(EnemyRecord& e, int restart);
+// A hatch's door over its cycle: `cells` cells open one every three frames,
+// the last at frame 55, close one every three frames from frame 90, and as
+// the last closes both clocks start again from `restart` (the hatch guns:
+// four cells, 46..99; the ground vehicles' hatches: three, 49..96).
+void StepHatchCells(EnemyRecord& e, int cells, int restart);
 
 // Both velocities halved or doubled (truncating), as the scripts' keyframes say.
 void HalveVelocity(EnemyRecord& e);

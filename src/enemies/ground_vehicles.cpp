@@ -22,21 +22,6 @@ bool EmplacementDown(int slot) {
   return true;
 }
 
-// The hatch of 5/5 and 5/6: three cells open from Timer 49, closed again by
-// 96, when the cycle starts over at `restart`.
-void StepHatch(EnemyRecord& e, int restart) {
-  switch (e.Timer) {
-    case 49: case 52: case 55: e.AnimCell += 1; break;
-    case 90: case 93: e.AnimCell -= 1; break;
-    case 96:
-      e.AnimCell -= 1;
-      e.Timer = restart;
-      e.ShotTimer = restart;
-      break;
-    default: break;
-  }
-}
-
 void AimAtShip(int slot, int step) {
   Enemies[slot].Angle = TurnToward(Enemies[slot].Angle, AimFrom(slot), step);
 }
@@ -89,14 +74,14 @@ void RunTank(int slot) {
 void RunHatchEmplacement(int slot) {
   if (EmplacementDown(slot)) return;
   EnemyRecord& e = Enemies[slot];
-  StepHatch(e, 0);
+  StepHatchCells(e, 3, 0);  // the hatch of 5/5 and 5/6: three cells
   if (e.ShotTimer == 60 && !ShipOverhead(slot)) Fire(slot, 0, e.X, e.Y, 90, 550, 1, 0, 0, 4, 0);
 }
 
 void RunTripleHatchEmplacement(int slot) {
   if (EmplacementDown(slot)) return;
   EnemyRecord& e = Enemies[slot];
-  StepHatch(e, 20);
+  StepHatchCells(e, 3, 20);
   if (e.ShotTimer == 60 && !ShipOverhead(slot)) {
     Fire(slot, 0, e.X, e.Y, 90, 500, 1, 0, 0, 5, 0);
     Fire(slot, 0, e.X - e.MuzzleX, e.Y, 100, 600, 1, 0, 0, 5, 0);

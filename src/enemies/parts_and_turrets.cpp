@@ -91,7 +91,7 @@ void RunHatchGun(int slot) {
   if (PartGone(slot, 0)) return;
   EnemyRecord& e = Enemies[slot];
   StartAtPhase(e);
-  StepHatchCells(e, 0);
+  StepHatchCells(e, 4, 0);
   if (e.ShotTimer == 60) {
     const bool vehicleGun = e.Family == 4;  // 4/6; the carriers' 2/6 otherwise
     if (e.Param2 == 0) {

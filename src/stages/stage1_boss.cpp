@@ -275,7 +275,7 @@ void RunBossHatchGun(int slot) {  // 8/101
     e.ShotTimer = e.Param2;
     TurnDrawAngle(slot);
   }
-  StepHatchCells(e, 0);
+  StepHatchCells(e, 4, 0);
   if (e.ShotTimer == 60) {
     static const int kDirection[6] = {125, 55, 130, 50, 135, 45};
     const int i = e.Work[0] >= 0 && e.Work[0] < 6 ? e.Work[0] : 0;

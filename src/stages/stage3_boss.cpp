@@ -477,7 +477,7 @@ void RunStageThreeGunPort(int slot) {
     e.Link[0] = 1;
     e.ShotTimer = e.Timer;
   }
-  StepHatchCells(e, -55);
+  StepHatchCells(e, 4, -55);
   if (e.ShotTimer == 60 && e.Work[0] == 0)
     FireEnemyBullets(slot, 0, e.X, e.Y, AIM_AT_SHIP, 550, 1, 0, 0, BULLET_ROUND, SILENT);
   FollowBodyFlash(slot);
