@@ -337,6 +337,67 @@ TEST_F(PlatformTest, PicturesDecodedAheadDrawTheSameAsDecodedAtTheDraw) {
   }
 }
 
+// Resident kilobytes of this process's mappings of files whose path holds
+// name (a removed file's mapping still shows its path).
+long ResidentKbOfFile(const char* name) {
+  FILE* f = std::fopen("/proc/self/smaps", "r");
+  if (!f) return -1;
+  char line[512];
+  bool inFile = false;
+  long kb = 0;
+  while (std::fgets(line, sizeof line, f)) {
+    unsigned long from = 0, to = 0;
+    char perms[8];
+    if (std::sscanf(line, "%lx-%lx %7s", &from, &to, perms) == 3) {
+      inFile = std::strstr(line, name) != nullptr;
+      continue;
+    }
+    long n = 0;
+    if (inFile && std::sscanf(line, "Rss: %ld kB", &n) == 1) kb += n;
+  }
+  std::fclose(f);
+  return kb;
+}
+
+TEST_F(PlatformTest, APictureFileHoldsNoMemoryOnceRead) {
+  // A picture's file stays mapped for the next decode, but its pages are
+  // given back after each read: the header at the load, the pixels after a
+  // decode at the draw or ahead. What is read again later is the same.
+  const int w = 512, h = 512;  // a 1 MiB file
+  std::vector<uint32_t> argb(w * h);
+  const uint32_t colours[4] = {kRed, kGreen, kBlue, kWhite};
+  for (int i = 0; i < w * h; ++i) argb[i] = colours[(i / w / 64 + i % w / 64) % 4];
+  const int atDraw = LoadPicture("platform_test_pages_draw.bmp", w, h, argb);
+  const int ahead = LoadPicture("platform_test_pages_ahead.bmp", w, h, argb);
+  ASSERT_GT(atDraw, 0);
+  ASSERT_GT(ahead, 0);
+  EXPECT_EQ(ResidentKbOfFile("platform_test_pages_"), 0);
+
+  const int screen = MakeScreen(w, h, FALSE);
+  SetDrawScreen(screen);
+  ASSERT_EQ(DrawGraph(0, 0, atDraw, TRUE), 0);
+  EXPECT_EQ(ResidentKbOfFile("platform_test_pages_draw"), 0);
+  const std::vector<uint32_t> first = Pixels(screen, w, h);
+  EXPECT_TRUE(SameColoursAtSixteenBits(first, argb));
+
+  const long long one = GetPictureMemoryBytes();
+  ASSERT_EQ(PrefetchGraph(ahead), 0);
+  FlipUntilDecoded(2 * one);
+  ASSERT_EQ(GetPictureMemoryBytes(), 2 * one);
+  EXPECT_EQ(ResidentKbOfFile("platform_test_pages_ahead"), 0);
+  ClearDrawScreen(nullptr);
+  ASSERT_EQ(DrawGraph(0, 0, ahead, TRUE), 0);
+  EXPECT_EQ(Pixels(screen, w, h), first);
+
+  // Dropped when idle, decoded again from the (removed) file's pages.
+  for (int i = 0; i < 240; ++i) ASSERT_EQ(ScreenFlip(), 0);
+  ASSERT_EQ(GetPictureMemoryBytes(), 0);
+  ClearDrawScreen(nullptr);
+  ASSERT_EQ(DrawGraph(0, 0, atDraw, TRUE), 0);
+  EXPECT_EQ(Pixels(screen, w, h), first);
+  EXPECT_EQ(ResidentKbOfFile("platform_test_pages_"), 0);
+}
+
 TEST_F(PlatformTest, ABigSheetInTilesDrawsEveryCellAsOneTextureWould) {
   // Sheets over a megabyte at 4 bytes a pixel keep their cells in several
   // textures: whole rows of cells (the opaque sheet), or single cells when

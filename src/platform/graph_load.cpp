@@ -1,4 +1,4 @@
-// Picture files: read whole at the load and sized from their header, their
+// Picture files: mapped at the load and sized from their header, their
 // pixels decoded when first drawn and dropped once they have not been drawn
 // for a few seconds (a stage's background sheets after the stage, a boss's
 // sheets after its fight). The game only ever sees its handles.
@@ -219,6 +219,7 @@ int DecodeSheet(int sheet, int opaque, int* found) {
     }
   }
   CloseRows(r);
+  ForgetReadPages(MappedFile{t.File, t.FileSize});  // decoded: the file's pages are not needed until the next decode
   if (!ok) DropSheetTextures(sheet);
   Textures[sheet].Hole = ok && findHole ? HoleOf(holes) : SDL_Rect{0, 0, 0, 0};
   if (found) *found = opaque == 1 || (scan && allOpaque);
@@ -269,6 +270,7 @@ int DecodePicturePixels(const unsigned char* file, size_t size, int w, int h, in
     }
   }
   CloseRows(r);
+  ForgetReadPages(MappedFile{file, size});
   *format = opaque == 1 ? opaqueFormat : static_cast<Uint32>(SDL_PIXELFORMAT_ARGB8888);
   if (ok && scan && allOpaque) {
     // Alpha in the file but none used: opaque after all, as a first draw
@@ -312,6 +314,7 @@ int ReadPictureFile(const char* path, unsigned char** bytes, size_t* size, int* 
     UnmapDataFile(&file);
     return -1;
   }
+  ForgetReadPages(file);  // only the header was read; a picture not yet drawn holds no memory
   *bytes = data;
   *size = static_cast<size_t>(n);
   *w = width;

@@ -21,7 +21,7 @@ struct TextureSlot {
   int Width, Height;     // the part of the file in use (a sheet's grid)
   int IsScreen;          // a render target (back buffer or MakeScreen)
   int UseAlpha;          // screens: made with alpha; pictures: not opaque
-  unsigned char* File;   // a picture's file as read at the load (malloc)
+  unsigned char* File;   // a picture's file, mapped at the load
   size_t FileSize;
   int Checked;           // a picture decoded once: UseAlpha is known
   int Broken;            // a picture whose file did not decode

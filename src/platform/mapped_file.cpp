@@ -48,3 +48,9 @@ void UnmapDataFile(MappedFile* file) {
   file->Data = nullptr;
   file->Size = 0;
 }
+
+void ForgetReadPages(const MappedFile& file) {
+  // A private read-only mapping of an unchanged file: dropping its pages
+  // loses nothing, the next read faults them in from the file again.
+  if (file.Data) madvise(const_cast<unsigned char*>(file.Data), file.Size, MADV_DONTNEED);
+}

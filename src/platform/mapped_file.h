@@ -17,3 +17,9 @@ int MapDataFile(const char* path, size_t maxBytes, MappedFile* out, const char**
 
 // Unmaps it (nothing for an empty record) and clears the record.
 void UnmapDataFile(MappedFile* file);
+
+// Gives back the pages of the file read so far: they leave the game's
+// resident memory (the system's file cache keeps them) and are read again,
+// unchanged, if the data is touched later. For a file read once in a while,
+// such as a picture decoded at a stage's start.
+void ForgetReadPages(const MappedFile& file);

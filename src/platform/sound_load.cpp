@@ -311,6 +311,9 @@ int LoadSoundMem(const char* path, int bufferNum, int /*unionHandle*/) {
       s->File = file;  // the record's now: its decoders read from it
       file = MappedFile{};
       ok = KeepOggCompressed(path, s);
+      // Opening the decoders read the headers and sought through the file;
+      // a track's pages come back while it plays.
+      if (ok == 0) ForgetReadPages(s->File);
       if (ok == 1) {  // not playable as it is: decode it instead
         file = s->File;
         s->File = MappedFile{};
