@@ -44,6 +44,50 @@ int CellGraph(int layer, int sheet, int cell) {
 
 int LayerSpeed(int layer) { return layer == 0 ? Background.ScrollSpeedA : Background.ScrollSpeedB; }
 
+// Pictures only, never the game's state: the cell each layer's next wrap
+// will bring in, as last asked for ahead, and the frames since. Asked for
+// again now and then, well inside the minute a cell decoded ahead is held
+// for when a layer stands still longer.
+constexpr int kRehintFrames = 1800;
+int HintedNextCell[BG_LAYERS];
+int HintAge[BG_LAYERS];
+
+void ForgetHints() {
+  for (int l = 0; l < BG_LAYERS; ++l) HintedNextCell[l] = HintAge[l] = 0;
+}
+
+// The cell the layer's next wrap brings in, by ScrollBackground's rule: the
+// lower of its two tiles wraps first and moves two cells on (one after the
+// limits changed), no further than the last cell.
+int NextWrapGraph(int layer) {
+  const BackgroundStateRecord& b = Background;
+  const BackgroundTile& first = b.Tiles[layer][0];
+  const BackgroundTile& second = b.Tiles[layer][1];
+  const BackgroundTile& next = first.Y100 >= second.Y100 ? first : second;
+  const int stepBack = layer == 0 ? b.StepBackA : b.StepBackB;
+  const int lastCell = layer == 0 ? b.LastCellA : b.LastCellB;
+  int cell = next.Cell - (stepBack == 1 ? 1 : 0) + 2;
+  if (cell >= lastCell) cell = lastCell;
+  return CellGraph(layer, next.Sheet, cell);
+}
+
+// Each frame drawn, drawn for real or not: the cell of each moving layer's
+// next wrap is decoded ahead, so that no wrap decodes one at its draw. A
+// frame run undrawn (the replay theatre's fast-forward) has the request
+// refused; it is made again at the next frame until one takes it.
+void HintNextWraps() {
+  for (int l = 0; l < BG_LAYERS; ++l) {
+    if (LayerSpeed(l) <= 0) continue;  // a still layer does not wrap
+    const int handle = NextWrapGraph(l);
+    if (handle <= 0) continue;
+    if (handle == HintedNextCell[l] && ++HintAge[l] < kRehintFrames) continue;
+    if (PrefetchGraph(handle) == 0) {
+      HintedNextCell[l] = handle;
+      HintAge[l] = 0;
+    }
+  }
+}
+
 }  // namespace
 
 void ResetBackground() {
@@ -51,28 +95,35 @@ void ResetBackground() {
     for (int l = 0; l < BG_LAYERS; ++l)
       for (int s = 0; s < BG_SHEETS; ++s) {
         const SheetRow& row = kSheets[l][s];
-        if (row.Path != nullptr)
-          LoadDivGraph(row.Path, row.Cells, row.Columns, row.Rows, 384, 448, BackgroundGraphs[l][s]);
+        // At most two cells of a layer show at once: its sheet's pixels
+        // come and go a cell at a time.
+        if (row.Path != nullptr &&
+            LoadDivGraph(row.Path, row.Cells, row.Columns, row.Rows, 384, 448, BackgroundGraphs[l][s]) == 0)
+          DecodeGraphByCell(BackgroundGraphs[l][s][0]);
       }
     BorderGraph = LoadGraph("data/graph/waku.png");
   }
   Background = BackgroundStateRecord{};
+  ForgetHints();
 }
 
-// Pictures only, nothing of the game's state: the two sheets named are
-// decoded ahead when prefetch is set, and with dropOthers every other
-// background sheet's pixels go (its next draw would decode it again).
+// Pictures only, nothing of the game's state: the cells the two sheets
+// named start a stage with are decoded ahead when prefetch is set (the
+// cells after them are asked for as the stage scrolls, see HintNextWraps),
+// and with dropOthers every other background sheet's pixels go (its next
+// draw would decode it again).
 void HintBackgroundSheets(int sheetA, int sheetB, int prefetch, int dropOthers) {
   for (int l = 0; l < BG_LAYERS; ++l)
     for (int s = 0; s < BG_SHEETS; ++s) {
       const int handle = BackgroundGraphs[l][s][0];
       if (handle <= 0) continue;
       if (s == (l == 0 ? sheetA : sheetB)) {
-        if (prefetch) PrefetchGraph(handle);
+        for (int t = 0; prefetch && t < BG_TILES; ++t) PrefetchGraph(CellGraph(l, s, t));  // tile t starts on cell t
       } else if (dropOthers) {
         ReleaseGraphPixels(handle);
       }
     }
+  if (dropOthers) ForgetHints();
 }
 
 void SetupStageBackground(int lastCellA, int lastCellB, int groundIsA) {
@@ -139,6 +190,7 @@ void ScrollBackground() {
 }
 
 void DrawBackground() {
+  HintNextWraps();
   for (int l = BG_LAYERS - 1; l >= 0; --l)
     for (int t = 0; t < BG_TILES; ++t)
       DrawRotaGraph(320, Background.Tiles[l][t].Y, 1.0, 0.0, Background.Tiles[l][t].GraphHandle, TRUE, FALSE);

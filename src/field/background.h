@@ -39,9 +39,9 @@ inline int GroundScrollSpeed() {
 }
 
 void ResetBackground();
-// Hints to the picture layer: decode sheets A and B ahead (prefetch) and drop
-// the pixels of every other background sheet (dropOthers). Starting a stage
-// drops the sheets it does not use.
+// Hints to the picture layer: decode the cells sheets A and B start a stage
+// with ahead (prefetch) and drop the pixels of every other background sheet
+// (dropOthers). Starting a stage drops the sheets it does not use.
 void HintBackgroundSheets(int sheetA, int sheetB, int prefetch, int dropOthers);
 void SetupStageBackground(int lastCellA, int lastCellB, int groundIsA);
 void SetBackgroundTileLimits(int lastCellA, int lastCellB);

@@ -123,6 +123,17 @@ int OpenRows(RowReader& r, const unsigned char* bytes, size_t size) {
   return OpenWhole(r);
 }
 
+// Passes over the next n rows (a PNG's are still inflated, not kept); 0 or -1.
+int SkipRows(RowReader& r, int n) {
+  if (r.Row + n > r.Height) return -1;
+  if (r.Png) {
+    if (setjmp(png_jmpbuf(r.Png))) return -1;
+    for (int i = 0; i < n; ++i) png_read_row(r.Png, nullptr, nullptr);
+  }
+  r.Row += n;
+  return 0;
+}
+
 // The next n rows into out (r.Width pixels each); 0 or -1.
 int ReadRows(RowReader& r, Uint32* out, int n) {
   if (r.Row + n > r.Height) return -1;
@@ -172,18 +183,36 @@ Uint32 OpaqueFormat() {
 
 namespace {
 
-// Decodes the used part of a sheet into new textures, one per tile (one
-// for a picture in one texture), stored in the tiles' slots; 0 or -1 (no
-// texture kept). opaque: 1 keeps it opaque, 0 with its alpha, -1 not known
-// yet: opaque when the file has no alpha, else with its alpha while *found
-// tells whether every pixel of the used part had alpha 255 after all.
-int DecodeSheet(int sheet, int opaque, int* found) {
+void DropTextures(int first, int last) {
+  for (int i = first; i < last; ++i)
+    if (Textures[i].Texture) {
+      SDL_DestroyTexture(Textures[i].Texture);
+      Textures[i].Texture = nullptr;
+    }
+}
+
+// Decodes the slots first..last-1 of a sheet (all its tiles, one of them,
+// or the picture itself when it is in one texture) into new textures; the
+// file's rows above them are passed over and those below never read, and
+// only the columns they cover are converted and scanned. 0 or -1 (none of
+// them kept). opaque: 1 keeps them opaque, 0 with their alpha, -1 not known
+// yet: opaque when the file has no alpha, else with their alpha while
+// *found tells whether every pixel of them had alpha 255 after all.
+int DecodeTiles(int sheet, int first, int last, int opaque, int* found) {
   const TextureSlot& t = Textures[sheet];
-  const int first = FirstTile(sheet), last = first + TileCountOf(sheet);
+  int x0 = t.Width, x1 = 0, y0 = t.Height, y1 = 0;  // what the slots cover
+  for (int i = first; i < last; ++i) {
+    const TextureSlot& tile = Textures[i];
+    if (tile.TileX < x0) x0 = tile.TileX;
+    if (tile.TileY < y0) y0 = tile.TileY;
+    if (tile.TileX + tile.Width > x1) x1 = tile.TileX + tile.Width;
+    if (tile.TileY + tile.Height > y1) y1 = tile.TileY + tile.Height;
+  }
+  const int columns = x1 - x0;
   RowReader r;
   ++DecodeCount;
   int ok = OpenRows(r, t.File, t.FileSize) == 0 && r.Width <= kMaxSide && r.Width >= t.Width &&
-           r.Height >= t.Height;
+           r.Height >= t.Height && SkipRows(r, y0) == 0;
   if (opaque < 0 && ok && !r.HasAlpha) opaque = 1;
   const Uint32 format = opaque == 1 ? OpaqueFormat() : static_cast<Uint32>(SDL_PIXELFORMAT_ARGB8888);
   const bool to565 = format == SDL_PIXELFORMAT_RGB565;
@@ -196,34 +225,40 @@ int DecodeSheet(int sheet, int opaque, int* found) {
   int allOpaque = 1;
   HoleScan holes;
   const bool findHole = !to565 && !t.TileCount;
-  for (int y = 0; ok && y < t.Height; y += kBandRows) {
-    const int n = t.Height - y < kBandRows ? t.Height - y : kBandRows;
+  for (int y = y0; ok && y < y1; y += kBandRows) {
+    const int n = y1 - y < kBandRows ? y1 - y : kBandRows;
     ok = ReadRows(r, BandArgb, n) == 0;
     if (!ok) break;
     if (to565) {
-      for (int i = 0; i < n; ++i) To565Row(BandArgb + i * r.Width, Band565 + i * t.Width, t.Width);
+      for (int i = 0; i < n; ++i) To565Row(BandArgb + i * r.Width + x0, Band565 + i * columns, columns);
     } else if (scan) {
-      for (int i = 0; i < n && allOpaque; ++i) allOpaque = RowOpaque(BandArgb + i * r.Width, t.Width);
+      for (int i = 0; i < n && allOpaque; ++i) allOpaque = RowOpaque(BandArgb + i * r.Width + x0, columns);
     }
     if (findHole) ScanHoleRows(holes, BandArgb, r.Width, y, n, t.Width);
+    // Band565 starts at column x0, BandArgb at the file's first.
     const unsigned char* band = to565 ? reinterpret_cast<const unsigned char*>(Band565)
                                       : reinterpret_cast<const unsigned char*>(BandArgb);
-    const int pitch = to565 ? t.Width * 2 : r.Width * 4, bytes = to565 ? 2 : 4;
+    const int pitch = to565 ? columns * 2 : r.Width * 4, bytes = to565 ? 2 : 4, origin = to565 ? x0 : 0;
     for (int i = first; ok && i < last; ++i) {  // the rows of the band each tile holds
       const TextureSlot& tile = Textures[i];
       const int top = y > tile.TileY ? y : tile.TileY;
       const int bottom = y + n < tile.TileY + tile.Height ? y + n : tile.TileY + tile.Height;
       if (top >= bottom) continue;
       const SDL_Rect rows = {0, top - tile.TileY, tile.Width, bottom - top};
-      ok = SDL_UpdateTexture(tile.Texture, &rows, band + (top - y) * pitch + tile.TileX * bytes, pitch) == 0;
+      ok = SDL_UpdateTexture(tile.Texture, &rows, band + (top - y) * pitch + (tile.TileX - origin) * bytes, pitch) == 0;
     }
   }
   CloseRows(r);
   ForgetReadPages(MappedFile{t.File, t.FileSize});  // decoded: the file's pages are not needed until the next decode
-  if (!ok) DropSheetTextures(sheet);
-  Textures[sheet].Hole = ok && findHole ? HoleOf(holes) : SDL_Rect{0, 0, 0, 0};
+  if (!ok) DropTextures(first, last);
+  if (!t.TileCount) Textures[sheet].Hole = ok && findHole ? HoleOf(holes) : SDL_Rect{0, 0, 0, 0};
   if (found) *found = opaque == 1 || (scan && allOpaque);
   return ok ? 0 : -1;
+}
+
+int DecodeSheet(int sheet, int opaque, int* found) {
+  const int first = FirstTile(sheet);
+  return DecodeTiles(sheet, first, first + TileCountOf(sheet), opaque, found);
 }
 
 }  // namespace
@@ -239,11 +274,8 @@ bool SheetDecoded(int sheet) {
 }
 
 void DropSheetTextures(int sheet) {
-  for (int i = FirstTile(sheet), last = i + TileCountOf(sheet); i < last; ++i)
-    if (Textures[i].Texture) {
-      SDL_DestroyTexture(Textures[i].Texture);
-      Textures[i].Texture = nullptr;
-    }
+  const int first = FirstTile(sheet);
+  DropTextures(first, first + TileCountOf(sheet));
 }
 
 void SetSheetAlpha(int sheet, int useAlpha) {
@@ -251,22 +283,23 @@ void SetSheetAlpha(int sheet, int useAlpha) {
   for (int i = FirstTile(sheet), last = i + TileCountOf(sheet); i < last; ++i) Textures[i].UseAlpha = useAlpha;
 }
 
-int DecodePicturePixels(const unsigned char* file, size_t size, int w, int h, int opaque, Uint32 opaqueFormat,
-                        Uint32* row, unsigned char* out, Uint32* format, int* found) {
+int DecodePicturePixels(const unsigned char* file, size_t size, int x, int y, int w, int h, int opaque,
+                        Uint32 opaqueFormat, Uint32* row, unsigned char* out, Uint32* format, int* found) {
   RowReader r;
-  int ok = OpenRows(r, file, size) == 0 && r.Width <= kMaxSide && r.Width >= w && r.Height >= h;
+  int ok = OpenRows(r, file, size) == 0 && r.Width <= kMaxSide && x >= 0 && y >= 0 && r.Width - x >= w &&
+           r.Height - y >= h && SkipRows(r, y) == 0;
   if (opaque < 0 && ok && !r.HasAlpha) opaque = 1;
   const bool to565 = opaque == 1 && opaqueFormat == SDL_PIXELFORMAT_RGB565;
   const bool scan = opaque < 0;
   int allOpaque = 1;
-  for (int y = 0; ok && y < h; ++y) {
+  for (int i = 0; ok && i < h; ++i) {
     ok = ReadRows(r, row, 1) == 0;
     if (!ok) break;
     if (to565) {
-      To565Row(row, reinterpret_cast<Uint16*>(out) + static_cast<size_t>(y) * w, w);
+      To565Row(row + x, reinterpret_cast<Uint16*>(out) + static_cast<size_t>(i) * w, w);
     } else {
-      std::memcpy(out + static_cast<size_t>(y) * w * 4, row, w * 4u);
-      if (scan && allOpaque) allOpaque = RowOpaque(row, w);
+      std::memcpy(out + static_cast<size_t>(i) * w * 4, row + x, w * 4u);
+      if (scan && allOpaque) allOpaque = RowOpaque(row + x, w);
     }
   }
   CloseRows(r);
@@ -322,16 +355,43 @@ int ReadPictureFile(const char* path, unsigned char** bytes, size_t* size, int* 
   return 0;
 }
 
+namespace {
+
+// A tile of a sheet decoded cell by cell: decoded alone, and its own first
+// decode finds whether its pixels are opaque (then decoded again at 16 bits,
+// once), as a picture's first decode does for the whole picture.
+int EnsureTile(int index, int sheet) {
+  TextureSlot& t = Textures[index];
+  if (FinishPrefetch(index) && t.Texture) return 0;
+  DropTextures(index, index + 1);  // what a prefetch left half done
+  int opaque = 0;
+  int ok = DecodeTiles(sheet, index, index + 1, t.Checked ? !t.UseAlpha : -1, &opaque) == 0;
+  if (ok && !t.Checked) {
+    const bool again = opaque && SDL_ISPIXELFORMAT_ALPHA(TextureFormat(t.Texture));
+    t.Checked = 1;
+    t.UseAlpha = opaque ? 0 : 1;
+    if (again) {
+      DropTextures(index, index + 1);
+      ok = DecodeTiles(sheet, index, index + 1, 1, nullptr) == 0;
+    }
+  }
+  if (!ok) Textures[sheet].Broken = 1;
+  return t.Texture ? 0 : -1;
+}
+
+}  // namespace
+
 int EnsureTexture(int index) {
   TextureSlot& t = Textures[index];
   const int sheet = SheetOf(index);
   TextureSlot& s = Textures[sheet];
   if (sheet != index) {  // drawing a tile draws its sheet
     s.LastDrawn = FlipCount;
-    s.Held = 0;
+    if (!s.ByCell) s.Held = 0;  // a ByCell sheet's tiles are held each on its own
   }
   if (t.Texture) return 0;
   if (!s.File || s.Broken) return -1;
+  if (s.ByCell && sheet != index) return EnsureTile(index, sheet);
   if (FinishPrefetch(sheet) && t.Texture) return 0;
   DropSheetTextures(sheet);  // what a prefetch left half done
   // The first decode of a picture with alpha finds out whether its used
@@ -351,11 +411,20 @@ int EnsureTexture(int index) {
   return t.Texture ? 0 : -1;
 }
 
+// A ByCell sheet's tiles go one by one, each by its own draws and hold (a
+// tile's hold runs out in the same pass as the others, being a slot too).
 void ReleaseIdleTextures() {
   for (int i = 1; i < kMaxTextures; ++i) {
     TextureSlot& t = Textures[i];
     if (t.Held && FlipCount - t.HeldSince > kHeldFlips) t.Held = 0;
-    if (t.File && !t.Held && !t.Keep && FlipCount - t.LastDrawn > kIdleFlips) DropSheetTextures(i);
+    if (!t.File || t.Keep) continue;
+    if (t.ByCell) {
+      for (int k = t.TileFirst, last = k + t.TileCount; k < last; ++k)
+        if (Textures[k].Texture && !Textures[k].Held && FlipCount - Textures[k].LastDrawn > kIdleFlips)
+          DropTextures(k, k + 1);
+    } else if (!t.Held && FlipCount - t.LastDrawn > kIdleFlips) {
+      DropSheetTextures(i);
+    }
   }
 }
 

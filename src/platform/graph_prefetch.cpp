@@ -4,10 +4,16 @@
 // own, and the flips that follow copy those pixels into the picture's
 // texture a slice at a time, so no single frame pays for a big sheet.
 //
+// A sheet decoded cell by cell (DecodeGraphByCell: the stage backgrounds)
+// is asked for a cell at a time: the job is then the one tile that holds
+// the cell, decoded from the file's top down to the tile's last row with
+// only its columns kept, into a buffer of the tile's size.
+//
 // The worker never touches the renderer: creating and filling textures stay
 // on the game's thread. The worker's buffer is allocated when it starts a
-// picture and freed once the texture holds the pixels: that happens at stage
-// changes, which the game asks for, never in the middle of a stage's play.
+// picture and freed once the texture holds the pixels: whole pictures at
+// stage changes, which the game asks for; during a stage's play only a
+// background tile's, one at a time as the scroll comes to it.
 //
 // A picture drawn before its prefetch is done is finished at that draw (the
 // worker is waited for, or the decode done there as without a prefetch), so
@@ -31,12 +37,13 @@ enum JobState { JOB_FREE, JOB_QUEUED, JOB_DECODING, JOB_DECODED };
 
 struct PrefetchJob {
   int State;
-  int Index;       // texture slot
+  int Index;       // texture slot: a sheet, a picture, or a ByCell sheet's tile
   unsigned Order;  // queue order
   int Cancelled;   // released while decoding: dropped when done
   // Input, copied from the slot when queued (the worker reads no slot).
   const unsigned char* File;
   size_t FileSize;
+  int X, Y;  // the top left in the file of what is decoded (a tile's)
   int Width, Height, Opaque;
   Uint32 OpaqueFormat;
   // Output of the worker.
@@ -81,7 +88,7 @@ int WorkerLoop(void*) {
     unsigned char* pixels = static_cast<unsigned char*>(std::malloc(static_cast<size_t>(in.Width) * in.Height * bytes));
     Uint32 format = 0;
     int found = 0;
-    const int ok = pixels && DecodePicturePixels(in.File, in.FileSize, in.Width, in.Height, in.Opaque,
+    const int ok = pixels && DecodePicturePixels(in.File, in.FileSize, in.X, in.Y, in.Width, in.Height, in.Opaque,
                                                  in.OpaqueFormat, WorkerRow, pixels, &format, &found) == 0;
     hold.lock();
     job->Pixels = pixels;
@@ -137,14 +144,15 @@ size_t CopySlice(PrefetchJob& j, size_t budget) {
   if (rows < 1) rows = 1;
   if (rows > tile.Height - j.RowsCopied) rows = tile.Height - j.RowsCopied;
   const SDL_Rect area = {0, j.RowsCopied, tile.Width, rows};
-  const unsigned char* from = j.Pixels + static_cast<size_t>(tile.TileY + j.RowsCopied) * pitch + tile.TileX * bytes;
+  const unsigned char* from =
+      j.Pixels + static_cast<size_t>(tile.TileY - j.Y + j.RowsCopied) * pitch + (tile.TileX - j.X) * bytes;
   if (SDL_UpdateTexture(j.Texture, &area, from, pitch) != 0) {
     ClearJob(j);
     return 0;
   }
   j.RowsCopied += rows;
   if (j.RowsCopied == tile.Height) {
-    if (j.Tile == 0) {  // the sheet is in use from its first tile on
+    if (j.Tile == 0) {  // the sheet (or the one tile) is in use from its first tile on
       if (!s.Checked) {
         s.Checked = 1;
         SetSheetAlpha(sheet, j.Found ? 0 : 1);
@@ -169,9 +177,11 @@ size_t CopySlice(PrefetchJob& j, size_t budget) {
 int PrefetchGraph(int handle) {
   const GraphSlot* g = FindGraph(handle);
   if (!g || !IsRenderingEnabled()) return -1;
-  const int index = SheetOf(g->TextureIndex);
+  const int sheet = SheetOf(g->TextureIndex);
+  const TextureSlot& s = Textures[sheet];
+  if (s.IsScreen || !s.File || s.Broken) return -1;
+  const int index = s.ByCell ? g->TextureIndex : sheet;  // a ByCell sheet: the cell's tile only
   TextureSlot& t = Textures[index];
-  if (t.IsScreen || !t.File || t.Broken) return -1;
   if (SheetDecoded(index)) {  // already decoded: kept until drawn
     t.Held = 1;
     t.HeldSince = FlipCount;
@@ -195,8 +205,10 @@ int PrefetchGraph(int handle) {
   job->State = JOB_QUEUED;
   job->Index = index;
   job->Order = NextOrder++;
-  job->File = t.File;
-  job->FileSize = t.FileSize;
+  job->File = s.File;
+  job->FileSize = s.FileSize;
+  job->X = index == sheet ? 0 : t.TileX;
+  job->Y = index == sheet ? 0 : t.TileY;
   job->Width = t.Width;
   job->Height = t.Height;
   job->Opaque = t.Checked ? !t.UseAlpha : -1;
@@ -214,6 +226,22 @@ int ReleaseGraphPixels(int handle) {
   CancelPrefetch(index);
   DropSheetTextures(index);
   t.Held = 0;
+  for (int i = FirstTile(index), last = i + TileCountOf(index); i < last; ++i) Textures[i].Held = 0;
+  return 0;
+}
+
+int DecodeGraphByCell(int handle) {
+  const GraphSlot* g = FindGraph(handle);
+  if (!g) return -1;
+  const int index = SheetOf(g->TextureIndex);
+  TextureSlot& t = Textures[index];
+  if (t.IsScreen || !t.File) return -1;
+  if (t.ByCell || !t.TileCount) return 0;  // marked already, or in one texture: nothing to split
+  // What it has of the whole sheet goes; its tiles come back one by one.
+  CancelPrefetch(index);
+  DropSheetTextures(index);
+  t.Held = 0;
+  t.ByCell = 1;
   return 0;
 }
 
@@ -226,10 +254,10 @@ int KeepGraphDecoded(int handle) {
   return 0;
 }
 
-void CancelPrefetch(int index) {
+void CancelPrefetch(int sheet) {
   std::lock_guard<std::mutex> hold(Lock);
   for (PrefetchJob& j : Jobs) {
-    if (j.State == JOB_FREE || j.Index != index) continue;
+    if (j.State == JOB_FREE || SheetOf(j.Index) != sheet) continue;
     if (j.State == JOB_DECODING)
       j.Cancelled = 1;  // the worker still writes into it; dropped when done
     else

@@ -34,10 +34,15 @@ struct TextureSlot {
   // is made. The sheet's slot keeps the file and the state above (its own
   // Texture stays null); each tile's slot keeps a texture, its place in the
   // file and its size, and names its sheet. A sheet's tiles are decoded and
-  // dropped together.
+  // dropped together, unless the sheet is marked ByCell (DecodeGraphByCell):
+  // then each tile is decoded when one of its cells is drawn or asked for,
+  // and dropped when idle, on its own; the tile's slot keeps its own
+  // LastDrawn, Held and HeldSince, and its own Checked and UseAlpha (a tile
+  // whose pixels are all opaque is kept at 16 bits like an opaque picture).
   int TileFirst, TileCount;  // a tiled sheet: its tiles' slots
   int Sheet;                 // a tile: its sheet's slot (0: not a tile)
   int TileX, TileY;          // a tile: its top left in the file
+  int ByCell;                // a tiled sheet: its tiles come and go one by one
   SDL_Rect Hole;             // a picture's clear window (graph_hole.cpp); w 0: none
 };
 
@@ -72,7 +77,7 @@ void ApplyDrawTarget();
 // decoded once); 0 or -1, *bytes is malloc'd.
 int ReadPictureFile(const char* path, unsigned char** bytes, size_t* size, int* w, int* h);
 // Makes sure the texture of slot index has its pixels; 0 or -1. A tile's
-// draw counts as its sheet's.
+// draw counts as its sheet's (a ByCell sheet's tile: as its own).
 int EnsureTexture(int index);
 // The slot that holds a picture's file and state: a tile's sheet, else the
 // slot itself. FirstTile / TileCountOf: the slots its pixels go to (the
@@ -107,18 +112,21 @@ void FreePicture(TextureSlot& t);
 
 // The renderer's format for opaque pictures: RGB565 where it takes it.
 Uint32 OpaqueFormat();
-// Decodes the used w x h part of a picture file into out (w * h * 4 bytes)
-// without touching the renderer, on any thread. opaque as for a first draw
+// Decodes the w x h part at (x, y) of a picture file into out (w * h * 4
+// bytes) without touching the renderer, on any thread: the file's rows down
+// to the part's last, keeping only its columns. opaque as for a first draw
 // (1, 0, or -1: not known yet); *format is what out holds (RGB565 at 2
 // bytes a pixel, else 4), *found whether the used part is opaque. row is
 // the caller's buffer of 4096 pixels. 0 or -1.
-int DecodePicturePixels(const unsigned char* file, size_t size, int w, int h, int opaque, Uint32 opaqueFormat,
-                        Uint32* row, unsigned char* out, Uint32* format, int* found);
+int DecodePicturePixels(const unsigned char* file, size_t size, int x, int y, int w, int h, int opaque,
+                        Uint32 opaqueFormat, Uint32* row, unsigned char* out, Uint32* format, int* found);
 
 // Decoding ahead (graph_prefetch.cpp). FinishPrefetch completes a picture's
-// pending prefetch at its draw: 1 when the slot has its texture now, 0 when
-// there was none (or it failed) and the draw decodes it itself.
+// pending prefetch at its draw (index: a sheet, or a ByCell sheet's tile):
+// 1 when the slot has its texture now, 0 when there was none (or it failed)
+// and the draw decodes it itself. CancelPrefetch drops a sheet's pending
+// prefetches, its tiles' included.
 int FinishPrefetch(int index);
-void CancelPrefetch(int index);
+void CancelPrefetch(int sheet);
 void PumpPrefetch();  // each flip: copies a slice of decoded pixels into textures
 void StopPrefetch();  // ends the worker and drops what it holds

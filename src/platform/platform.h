@@ -124,7 +124,8 @@ int GetGraphLoadLog(GraphLoadRecord* out, int max);  // returns the count
 // first drawn (opaque ones at 16 bits where the renderer allows) and dropped
 // again after three seconds without a draw; its handles stay valid.
 long long GetPictureMemoryBytes();
-// Pictures decoded since start-up (each first draw, and each draw after a drop).
+// Pictures decoded since start-up (each first draw, and each draw after a drop;
+// a sheet decoded cell by cell counts each tile it decodes).
 int GetPictureDecodeCount();
 // The game's hints about what it is about to draw. PrefetchGraph decodes the
 // picture behind a handle ahead, off the game's thread, and keeps it until
@@ -136,6 +137,15 @@ int ReleaseGraphPixels(int handle);
 // A picture the game draws now and then all game long (an explosion): once
 // decoded it is never dropped for being idle. 0, or -1 as above.
 int KeepGraphDecoded(int handle);
+// A big sheet of which only a few cells show at a time (a scrolling
+// background): its pixels come and go a tile of cells at a time instead of
+// whole. A draw decodes only the tile that holds the cell drawn,
+// PrefetchGraph of a cell decodes only that cell's tile ahead, each tile is
+// dropped on its own when it has not been drawn for a while, and
+// ReleaseGraphPixels drops them all. A tile whose pixels are all opaque is
+// kept at 16 bits. Sheets small enough for one texture are left as they are.
+// 0, or -1 as above.
+int DecodeGraphByCell(int handle);
 // Turned pictures are turned once and kept (drawn with the same pixels as
 // turned at every draw); 0 turns them at every draw, for tests.
 void SetTurnCacheEnabled(int enabled);
