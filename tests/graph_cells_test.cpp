@@ -1,0 +1,189 @@
+// Big sheets decoded a cell at a time (DecodeGraphByCell): each tile of
+// cells comes at its own draw or prefetch, holds only its own pixels, and
+// goes on its own when idle, drawing what the whole sheet decoded at once
+// draws.
+#include <chrono>
+#include <cstdint>
+#include <cstdio>
+#include <thread>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "platform/platform.h"
+#include "png_fixture.h"
+
+namespace {
+
+// Cells over half a megabyte at 4 bytes a pixel: a tile is one cell.
+constexpr int kCell = 364, kCols = 3, kRows = 3, kUsed = 8;
+constexpr int kSheetW = kCols * kCell, kSheetH = kRows * kCell;
+constexpr int kOpaqueCell = 4;  // the sheet with clear pixels has none in this cell
+
+class GraphCellsTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    SetHeadlessMode(1);
+    ASSERT_EQ(DxLib_Init(), 0);
+  }
+  void TearDown() override { DxLib_End(); }
+};
+
+std::vector<uint32_t> Pixels(int screen) {
+  std::vector<uint32_t> out(kCell * kCell, 0);
+  EXPECT_EQ(ReadScreenPixels(screen, out.data(), kCell, kCell), 0);
+  return out;
+}
+
+std::vector<uint32_t> DrawnAlone(int screen, int handle) {
+  ClearDrawScreen(nullptr);
+  EXPECT_EQ(DrawGraph(0, 0, handle, TRUE), 0);
+  return Pixels(screen);
+}
+
+// Within one step of a 5-bit channel (the renderer widens 16-bit pixels
+// without rounding), alpha exact.
+bool CloseAtSixteenBits(const std::vector<uint32_t>& a, const std::vector<uint32_t>& b) {
+  if (a.size() != b.size()) return false;
+  for (size_t i = 0; i < a.size(); ++i)
+    for (int shift = 0; shift < 32; shift += 8) {
+      const int d = static_cast<int>(a[i] >> shift & 0xFF) - static_cast<int>(b[i] >> shift & 0xFF);
+      if (d > 8 || d < -8 || (shift == 24 && d != 0)) return false;
+    }
+  return true;
+}
+
+// Waits (a bounded number of flips) for the worker's tiles to be in.
+void FlipUntil(long long bytes) {
+  for (int i = 0; i < 2000 && GetPictureMemoryBytes() < bytes; ++i) {
+    ScreenFlip();
+    std::this_thread::sleep_for(std::chrono::milliseconds(1));
+  }
+}
+
+}  // namespace
+
+TEST_F(GraphCellsTest, OnlyPicturesOfTilesCanBeMarkedAndASmallSheetStaysWhole) {
+  const int screen = MakeScreen(4, 4, FALSE);
+  for (int bad : {0, -1, 9999, screen}) EXPECT_EQ(DecodeGraphByCell(bad), -1) << bad;
+  std::vector<uint32_t> argb(8 * 4, 0xFF336699u);
+  WritePng("graph_cells_small.png", 8, 4, argb, false);
+  int cells[2] = {};
+  ASSERT_EQ(LoadDivGraph("graph_cells_small.png", 2, 2, 1, 4, 4, cells), 0);
+  std::remove("graph_cells_small.png");
+  EXPECT_EQ(DecodeGraphByCell(cells[1]), 0);  // one texture: nothing to split
+  SetDrawScreen(screen);
+  ASSERT_EQ(DrawGraph(0, 0, cells[0], TRUE), 0);
+  EXPECT_EQ(GetPictureMemoryBytes(), 8 * 4 * 2);
+}
+
+TEST_F(GraphCellsTest, ASheetDecodedByCellHoldsOnlyTheTilesOfItsDrawsAndPrefetches) {
+  // Every pixel is told apart by its place, so a tile cut from the wrong
+  // rows or columns shows. The reference is the same file loaded as an
+  // ordinary sheet, decoded whole at its first draw. A sheet's tiles are
+  // opaque (16 bits) when the file says so, or when their own pixels all
+  // are: in the sheet with clear pixels only its one solid cell is, where
+  // the whole sheet keeps 32 bits.
+  struct Case {
+    const char* name;
+    bool alpha, clear;
+  };
+  const Case cases[] = {{"opaque file", false, false},
+                        {"alpha in the file, all solid", true, false},
+                        {"clear pixels in all cells but one", true, true}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    std::vector<uint32_t> argb(static_cast<size_t>(kSheetW) * kSheetH);
+    for (int y = 0; y < kSheetH; ++y)
+      for (int x = 0; x < kSheetW; ++x) {
+        const int cell = y / kCell * kCols + x / kCell;
+        argb[static_cast<size_t>(y) * kSheetW + x] =
+            c.clear && cell != kOpaqueCell && x % 7 == y % 5
+                ? 0x00000000u
+                : 0xFF000000u | (x * 7 & 0xFF) << 16 | (y * 5 & 0xFF) << 8 | (cell * 40 & 0xFF);
+      }
+    WritePng("graph_cells_sheet.png", kSheetW, kSheetH, argb, c.alpha);
+    int cells[kUsed] = {}, whole[kUsed] = {};
+    ASSERT_EQ(LoadDivGraph("graph_cells_sheet.png", kUsed, kCols, kRows, kCell, kCell, cells), 0);
+    ASSERT_EQ(LoadDivGraph("graph_cells_sheet.png", kUsed, kCols, kRows, kCell, kCell, whole), 0);
+    std::remove("graph_cells_sheet.png");
+    ASSERT_EQ(DecodeGraphByCell(cells[3]), 0);  // any of its cells names the sheet
+    ASSERT_EQ(DecodeGraphByCell(cells[0]), 0);  // marking twice changes nothing
+    const int screen = MakeScreen(kCell, kCell, FALSE);
+    SetDrawScreen(screen);
+
+    // The unmarked sheet as before: its first draw decodes all of it.
+    std::vector<std::vector<uint32_t>> want(kUsed);
+    const int before = GetPictureDecodeCount();
+    for (int i = 0; i < kUsed; ++i) want[i] = DrawnAlone(screen, whole[i]);
+    EXPECT_LE(GetPictureDecodeCount() - before, 2);  // once, or twice to find an alpha file solid
+    EXPECT_EQ(GetPictureMemoryBytes(), static_cast<long long>(kSheetW) * kSheetH * (c.clear ? 4 : 2));
+    ASSERT_EQ(ReleaseGraphPixels(whole[0]), 0);
+    ASSERT_EQ(GetPictureMemoryBytes(), 0);
+
+    auto tileBytes = [&](int i) { return static_cast<long long>(kCell) * kCell * (c.clear && i != kOpaqueCell ? 4 : 2); };
+    auto expectCell = [&](int i) {
+      const std::vector<uint32_t> got = DrawnAlone(screen, cells[i]);
+      if (c.clear && i == kOpaqueCell)
+        EXPECT_TRUE(CloseAtSixteenBits(got, want[i])) << "cell " << i;
+      else
+        EXPECT_TRUE(got == want[i]) << "cell " << i;
+    };
+
+    // Drawn: the top row (second column), the middle, the last row (a
+    // partly used one): each draw adds its own tile and nothing else.
+    long long held = 0;
+    for (int i : {1, kOpaqueCell, 7}) {
+      expectCell(i);
+      held += tileBytes(i);
+      EXPECT_EQ(GetPictureMemoryBytes(), held) << "after drawing cell " << i;
+    }
+    int decodes = GetPictureDecodeCount();
+    for (int i : {1, kOpaqueCell, 7}) expectCell(i);
+    EXPECT_EQ(GetPictureDecodeCount(), decodes);
+
+    // Decoded ahead: only the cell's tile, ready before its draw.
+    ASSERT_EQ(ReleaseGraphPixels(cells[2]), 0);
+    ASSERT_EQ(GetPictureMemoryBytes(), 0);
+    ASSERT_EQ(PrefetchGraph(cells[7]), 0);
+    FlipUntil(tileBytes(7));
+    for (int i = 0; i < 20; ++i) ScreenFlip();  // nothing more comes
+    EXPECT_EQ(GetPictureMemoryBytes(), tileBytes(7));
+    decodes = GetPictureDecodeCount();
+    expectCell(7);
+    EXPECT_EQ(GetPictureDecodeCount(), decodes);
+
+    // Idle tiles go one by one: cell 0 drawn once, cell 1 two seconds later,
+    // cell 3 every frame, the solid cell decoded ahead and not drawn (held).
+    // Cell 7's tile, drawn above, goes first.
+    expectCell(0);
+    ASSERT_EQ(PrefetchGraph(cells[kOpaqueCell]), 0);
+    FlipUntil(tileBytes(7) + tileBytes(0) + tileBytes(kOpaqueCell));
+    auto flipDrawingCell3 = [&](int n) {
+      for (int f = 0; f < n; ++f) {
+        ASSERT_EQ(DrawGraph(0, 0, cells[3], TRUE), 0);
+        ScreenFlip();
+      }
+    };
+    flipDrawingCell3(120);
+    expectCell(1);
+    flipDrawingCell3(120);
+    EXPECT_EQ(GetPictureMemoryBytes(), tileBytes(3) + tileBytes(kOpaqueCell) + tileBytes(1));
+    flipDrawingCell3(120);
+    EXPECT_EQ(GetPictureMemoryBytes(), tileBytes(3) + tileBytes(kOpaqueCell));
+    decodes = GetPictureDecodeCount();
+    expectCell(kOpaqueCell);  // as the worker left it (packed to 16 bits when solid)
+    EXPECT_EQ(GetPictureDecodeCount(), decodes);
+
+    // Released: every tile, the held one too. A prefetch drawn at once is
+    // finished at the draw, to the same pixels.
+    ASSERT_EQ(ReleaseGraphPixels(cells[7]), 0);
+    EXPECT_EQ(GetPictureMemoryBytes(), 0);
+    ASSERT_EQ(PrefetchGraph(cells[5]), 0);
+    expectCell(5);
+    EXPECT_EQ(GetPictureMemoryBytes(), tileBytes(5));
+    DxLib_End();
+    SetHeadlessMode(1);
+    ASSERT_EQ(DxLib_Init(), 0);
+  }
+}
