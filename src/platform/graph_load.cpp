@@ -29,6 +29,7 @@ constexpr size_t kMaxPictureFileBytes = 64 << 20;  // larger files are refused u
 constexpr int kBandRows = 32;
 
 int DecodeCount = 0;
+unsigned char TileOpaque[kMaxTextures];  // per slot, from the last decode that scanned it
 Uint32 BandArgb[kBandRows * kMaxSide];  // one band of decoded rows
 Uint16 Band565[kBandRows * kMaxSide];
 
@@ -191,14 +192,15 @@ void DropTextures(int first, int last) {
     }
 }
 
-// Decodes the slots first..last-1 of a sheet (all its tiles, one of them,
+// Decodes the slots first..last-1 of a sheet (all its tiles, some of them,
 // or the picture itself when it is in one texture) into new textures; the
 // file's rows above them are passed over and those below never read, and
 // only the columns they cover are converted and scanned. 0 or -1 (none of
 // them kept). opaque: 1 keeps them opaque, 0 with their alpha, -1 not known
 // yet: opaque when the file has no alpha, else with their alpha while
-// *found tells whether every pixel of them had alpha 255 after all.
-int DecodeTiles(int sheet, int first, int last, int opaque, int* found) {
+// TileOpaque tells, slot by slot, whether every pixel of it had alpha 255
+// after all.
+int DecodeTiles(int sheet, int first, int last, int opaque) {
   const TextureSlot& t = Textures[sheet];
   int x0 = t.Width, x1 = 0, y0 = t.Height, y1 = 0;  // what the slots cover
   for (int i = first; i < last; ++i) {
@@ -222,7 +224,7 @@ int DecodeTiles(int sheet, int first, int last, int opaque, int* found) {
     tile.Texture = SDL_CreateTexture(Platform.Renderer, format, SDL_TEXTUREACCESS_STATIC, tile.Width, tile.Height);
     ok = tile.Texture != nullptr;
   }
-  int allOpaque = 1;
+  for (int i = first; i < last; ++i) TileOpaque[i] = opaque == 1 || scan;
   HoleScan holes;
   const bool findHole = !to565 && !t.TileCount;
   for (int y = y0; ok && y < y1; y += kBandRows) {
@@ -232,7 +234,11 @@ int DecodeTiles(int sheet, int first, int last, int opaque, int* found) {
     if (to565) {
       for (int i = 0; i < n; ++i) To565Row(BandArgb + i * r.Width + x0, Band565 + i * columns, columns);
     } else if (scan) {
-      for (int i = 0; i < n && allOpaque; ++i) allOpaque = RowOpaque(BandArgb + i * r.Width + x0, columns);
+      for (int i = first; i < last; ++i) {  // the rows of the band each slot holds
+        const TextureSlot& tile = Textures[i];
+        for (int row = y > tile.TileY ? y : tile.TileY; TileOpaque[i] && row < y + n && row < tile.TileY + tile.Height; ++row)
+          TileOpaque[i] = static_cast<unsigned char>(RowOpaque(BandArgb + (row - y) * r.Width + tile.TileX, tile.Width));
+      }
     }
     if (findHole) ScanHoleRows(holes, BandArgb, r.Width, y, n, t.Width);
     // Band565 starts at column x0, BandArgb at the file's first.
@@ -252,13 +258,18 @@ int DecodeTiles(int sheet, int first, int last, int opaque, int* found) {
   ForgetReadPages(MappedFile{t.File, t.FileSize});  // decoded: the file's pages are not needed until the next decode
   if (!ok) DropTextures(first, last);
   if (!t.TileCount) Textures[sheet].Hole = ok && findHole ? HoleOf(holes) : SDL_Rect{0, 0, 0, 0};
-  if (found) *found = opaque == 1 || (scan && allOpaque);
   return ok ? 0 : -1;
 }
 
+// A whole sheet; *found: every one of its pixels is opaque.
 int DecodeSheet(int sheet, int opaque, int* found) {
-  const int first = FirstTile(sheet);
-  return DecodeTiles(sheet, first, first + TileCountOf(sheet), opaque, found);
+  const int first = FirstTile(sheet), last = first + TileCountOf(sheet);
+  const int result = DecodeTiles(sheet, first, last, opaque);
+  if (found) {
+    *found = 1;
+    for (int i = first; i < last; ++i) *found = *found && TileOpaque[i];
+  }
+  return result;
 }
 
 }  // namespace
@@ -357,25 +368,54 @@ int ReadPictureFile(const char* path, unsigned char** bytes, size_t* size, int* 
 
 namespace {
 
-// A tile of a sheet decoded cell by cell: decoded alone, and its own first
-// decode finds whether its pixels are opaque (then decoded again at 16 bits,
-// once), as a picture's first decode does for the whole picture.
+// A tile of a sheet decoded cell by cell. Its neighbours in the same row of
+// tiles that were asked for ahead and not started yet (the two cells a
+// stage starts with) come in the same pass over the file's rows, and are
+// held as if the worker had done them. Each tile's first decode finds
+// whether its own pixels are opaque (those that are are decoded again at 16
+// bits, once), as a picture's first decode does for the whole picture.
 int EnsureTile(int index, int sheet) {
   TextureSlot& t = Textures[index];
   if (FinishPrefetch(index) && t.Texture) return 0;
   DropTextures(index, index + 1);  // what a prefetch left half done
-  int opaque = 0;
-  int ok = DecodeTiles(sheet, index, index + 1, t.Checked ? !t.UseAlpha : -1, &opaque) == 0;
-  if (ok && !t.Checked) {
-    const bool again = opaque && SDL_ISPIXELFORMAT_ALPHA(TextureFormat(t.Texture));
-    t.Checked = 1;
-    t.UseAlpha = opaque ? 0 : 1;
-    if (again) {
-      DropTextures(index, index + 1);
-      ok = DecodeTiles(sheet, index, index + 1, 1, nullptr) == 0;
-    }
+  const TextureSlot& s = Textures[sheet];
+  auto joins = [&](int k) {
+    if (k < s.TileFirst || k >= s.TileFirst + s.TileCount) return false;
+    const TextureSlot& n = Textures[k];
+    return n.TileY == t.TileY && !n.Texture && n.Checked == t.Checked && (!t.Checked || n.UseAlpha == t.UseAlpha) &&
+           TakeQueuedPrefetch(k);
+  };
+  int first = index, last = index + 1;
+  while (joins(first - 1)) --first;
+  while (joins(last)) ++last;
+  const bool checked = t.Checked;
+  int ok = DecodeTiles(sheet, first, last, checked ? !t.UseAlpha : -1) == 0;
+  for (int k = first; ok && !checked && k < last; ++k) {
+    Textures[k].Checked = 1;
+    Textures[k].UseAlpha = TileOpaque[k] ? 0 : 1;
   }
-  if (!ok) Textures[sheet].Broken = 1;
+  auto again = [&](int k) { return TileOpaque[k] && SDL_ISPIXELFORMAT_ALPHA(TextureFormat(Textures[k].Texture)); };
+  for (int k = first; ok && !checked && k < last;) {  // runs of tiles found opaque in a file with alpha
+    if (!again(k)) {
+      ++k;
+      continue;
+    }
+    int end = k + 1;
+    while (end < last && again(end)) ++end;
+    DropTextures(k, end);
+    ok = DecodeTiles(sheet, k, end, 1) == 0;
+    k = end;
+  }
+  for (int k = first; ok && k < last; ++k)
+    if (k != index) {
+      Textures[k].Held = 1;
+      Textures[k].HeldSince = FlipCount;
+      Textures[k].LastDrawn = FlipCount;
+    }
+  if (!ok) {
+    DropTextures(first, last);
+    Textures[sheet].Broken = 1;
+  }
   return t.Texture ? 0 : -1;
 }
 

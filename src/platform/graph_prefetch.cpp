@@ -265,6 +265,14 @@ void CancelPrefetch(int sheet) {
   }
 }
 
+int TakeQueuedPrefetch(int index) {
+  std::lock_guard<std::mutex> hold(Lock);
+  PrefetchJob* job = FindJob(index);
+  if (!job || job->State != JOB_QUEUED) return 0;
+  ClearJob(*job);
+  return 1;
+}
+
 int FinishPrefetch(int index) {
   PrefetchJob* job = nullptr;
   {

@@ -128,5 +128,8 @@ int DecodePicturePixels(const unsigned char* file, size_t size, int x, int y, in
 // prefetches, its tiles' included.
 int FinishPrefetch(int index);
 void CancelPrefetch(int sheet);
+// Takes back a slot's prefetch that the worker has not started: 1 (the
+// caller decodes the slot), else 0.
+int TakeQueuedPrefetch(int index);
 void PumpPrefetch();  // each flip: copies a slice of decoded pixels into textures
 void StopPrefetch();  // ends the worker and drops what it holds
