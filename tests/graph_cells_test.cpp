@@ -53,6 +53,22 @@ bool CloseAtSixteenBits(const std::vector<uint32_t>& a, const std::vector<uint32
   return true;
 }
 
+// Every pixel told apart by its place, so that a tile cut from the wrong
+// rows or columns shows; with clear, pixels here and there in every cell
+// but one are clear.
+std::vector<uint32_t> SheetPixels(bool clear) {
+  std::vector<uint32_t> argb(static_cast<size_t>(kSheetW) * kSheetH);
+  for (int y = 0; y < kSheetH; ++y)
+    for (int x = 0; x < kSheetW; ++x) {
+      const int cell = y / kCell * kCols + x / kCell;
+      argb[static_cast<size_t>(y) * kSheetW + x] =
+          clear && cell != kOpaqueCell && x % 7 == y % 5
+              ? 0x00000000u
+              : 0xFF000000u | (x * 7 & 0xFF) << 16 | (y * 5 & 0xFF) << 8 | (cell * 40 & 0xFF);
+    }
+  return argb;
+}
+
 // Waits (a bounded number of flips) for the worker's tiles to be in.
 void FlipUntil(long long bytes) {
   for (int i = 0; i < 2000 && GetPictureMemoryBytes() < bytes; ++i) {
@@ -78,8 +94,7 @@ TEST_F(GraphCellsTest, OnlyPicturesOfTilesCanBeMarkedAndASmallSheetStaysWhole) {
 }
 
 TEST_F(GraphCellsTest, ASheetDecodedByCellHoldsOnlyTheTilesOfItsDrawsAndPrefetches) {
-  // Every pixel is told apart by its place, so a tile cut from the wrong
-  // rows or columns shows. The reference is the same file loaded as an
+  // The reference is the same file loaded as an
   // ordinary sheet, decoded whole at its first draw. A sheet's tiles are
   // opaque (16 bits) when the file says so, or when their own pixels all
   // are: in the sheet with clear pixels only its one solid cell is, where
@@ -93,16 +108,7 @@ TEST_F(GraphCellsTest, ASheetDecodedByCellHoldsOnlyTheTilesOfItsDrawsAndPrefetch
                         {"clear pixels in all cells but one", true, true}};
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
-    std::vector<uint32_t> argb(static_cast<size_t>(kSheetW) * kSheetH);
-    for (int y = 0; y < kSheetH; ++y)
-      for (int x = 0; x < kSheetW; ++x) {
-        const int cell = y / kCell * kCols + x / kCell;
-        argb[static_cast<size_t>(y) * kSheetW + x] =
-            c.clear && cell != kOpaqueCell && x % 7 == y % 5
-                ? 0x00000000u
-                : 0xFF000000u | (x * 7 & 0xFF) << 16 | (y * 5 & 0xFF) << 8 | (cell * 40 & 0xFF);
-      }
-    WritePng("graph_cells_sheet.png", kSheetW, kSheetH, argb, c.alpha);
+    WritePng("graph_cells_sheet.png", kSheetW, kSheetH, SheetPixels(c.clear), c.alpha);
     int cells[kUsed] = {}, whole[kUsed] = {};
     ASSERT_EQ(LoadDivGraph("graph_cells_sheet.png", kUsed, kCols, kRows, kCell, kCell, cells), 0);
     ASSERT_EQ(LoadDivGraph("graph_cells_sheet.png", kUsed, kCols, kRows, kCell, kCell, whole), 0);
@@ -186,4 +192,38 @@ TEST_F(GraphCellsTest, ASheetDecodedByCellHoldsOnlyTheTilesOfItsDrawsAndPrefetch
     SetHeadlessMode(1);
     ASSERT_EQ(DxLib_Init(), 0);
   }
+}
+
+TEST_F(GraphCellsTest, ADrawBringsAlongTheCellsOfItsRowAskedForAndNotStarted) {
+  // The worker is kept busy with whole sheets while cells 4 and 5 (the
+  // drawn cell's row) and 0 (another row) are asked for; drawing cell 3
+  // decodes 3, 4 and 5 in one pass, each with its own opacity (4 solid, at
+  // 16 bits), and holds 4 and 5 until drawn. Cell 0 is left to the worker.
+  WritePng("graph_cells_row.png", kSheetW, kSheetH, SheetPixels(true), true);
+  int cells[kUsed] = {}, whole[4][kUsed] = {};
+  ASSERT_EQ(LoadDivGraph("graph_cells_row.png", kUsed, kCols, kRows, kCell, kCell, cells), 0);
+  for (auto& w : whole) ASSERT_EQ(LoadDivGraph("graph_cells_row.png", kUsed, kCols, kRows, kCell, kCell, w), 0);
+  std::remove("graph_cells_row.png");
+  ASSERT_EQ(DecodeGraphByCell(cells[0]), 0);
+  const int screen = MakeScreen(kCell, kCell, FALSE);
+  SetDrawScreen(screen);
+  std::vector<std::vector<uint32_t>> want(kUsed);
+  for (int i = 0; i < kUsed; ++i) want[i] = DrawnAlone(screen, whole[0][i]);
+  ASSERT_EQ(ReleaseGraphPixels(whole[0][0]), 0);
+
+  const long long clearTile = 4LL * kCell * kCell, solidTile = 2LL * kCell * kCell;
+  for (auto& w : whole) ASSERT_EQ(PrefetchGraph(w[0]), 0);
+  for (int i : {kOpaqueCell, kOpaqueCell + 1, 0}) ASSERT_EQ(PrefetchGraph(cells[i]), 0);
+  const int decodes = GetPictureDecodeCount();
+  EXPECT_TRUE(DrawnAlone(screen, cells[3]) == want[3]);
+  EXPECT_EQ(GetPictureDecodeCount() - decodes, 2);  // the row, then the solid cell again at 16 bits
+  EXPECT_EQ(GetPictureMemoryBytes(), 2 * clearTile + solidTile);  // no flip yet: nothing of the worker's
+
+  FlipUntil(4LL * kSheetW * kSheetH * 4 + 3 * clearTile + solidTile);  // the whole sheets and cell 0
+  for (auto& w : whole) ASSERT_EQ(ReleaseGraphPixels(w[0]), 0);
+  for (int i = 0; i < 240; ++i) ScreenFlip();
+  EXPECT_EQ(GetPictureMemoryBytes(), 2 * clearTile + solidTile);  // 3 drawn once and gone; 0, 4 and 5 held
+  EXPECT_TRUE(CloseAtSixteenBits(DrawnAlone(screen, cells[kOpaqueCell]), want[kOpaqueCell]));
+  EXPECT_TRUE(DrawnAlone(screen, cells[kOpaqueCell + 1]) == want[kOpaqueCell + 1]);
+  EXPECT_EQ(GetPictureDecodeCount() - decodes, 2);
 }
