@@ -96,3 +96,36 @@ TEST_F(BackgroundCellsTest, NoWrapDecodesItsCellAtTheDraw) {
     EXPECT_EQ(Background.Tiles[1][0].Cell, kCells - 1);
   }
 }
+
+TEST_F(BackgroundCellsTest, ALayerThatStoodStillLongerThanAHoldAsksAgainWhenItMoves) {
+  // Layer A's next cell is asked for while it moves, then it stands still
+  // for over a minute of frames (the cell decoded ahead is let go), then
+  // moves on: its next wraps still find their cells decoded.
+  ResetBackground();
+  HintBackgroundSheets(0, 0, 1, 1);
+  for (int i = 0; i < 2000 && GetPictureMemoryBytes() < 4 * kTileBytes; ++i) {
+    ScreenFlip();
+    std::this_thread::sleep_for(std::chrono::milliseconds(1));
+  }
+  Background.ScrollSpeedA = 800;
+  Background.ScrollSpeedB = 0;
+  Background.SheetA = 0;
+  Background.SheetB = 0;
+  SetupStageBackground(kCells - 1, kCells - 1, 0);
+  const int decodes = GetPictureDecodeCount();
+  auto run = [&](int frames, bool wait) {
+    for (int f = 0; f < frames; ++f) {
+      ScrollBackground();
+      DrawBackground();
+      ScreenFlip();
+      if (wait) std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
+  };
+  run(60, true);  // one wrap: cell 2 shows, cell 3 asked for
+  Background.ScrollSpeedA = 0;
+  run(3800, false);
+  Background.ScrollSpeedA = 800;
+  run(120, true);  // two more wraps
+  EXPECT_EQ(Background.Tiles[0][0].Cell, 4);
+  EXPECT_EQ(GetPictureDecodeCount(), decodes);
+}

@@ -47,7 +47,7 @@ int LayerSpeed(int layer) { return layer == 0 ? Background.ScrollSpeedA : Backgr
 // Pictures only, never the game's state: the cell each layer's next wrap
 // will bring in, as last asked for ahead, and the frames since. Asked for
 // again now and then, well inside the minute a cell decoded ahead is held
-// for when a layer stands still longer.
+// for, when a slow layer takes longer to get there.
 constexpr int kRehintFrames = 1800;
 int HintedNextCell[BG_LAYERS];
 int HintAge[BG_LAYERS];
@@ -77,7 +77,10 @@ int NextWrapGraph(int layer) {
 // refused; it is made again at the next frame until one takes it.
 void HintNextWraps() {
   for (int l = 0; l < BG_LAYERS; ++l) {
-    if (LayerSpeed(l) <= 0) continue;  // a still layer does not wrap
+    if (LayerSpeed(l) <= 0) {  // a still layer does not wrap; asked for again once it moves
+      HintedNextCell[l] = 0;
+      continue;
+    }
     const int handle = NextWrapGraph(l);
     if (handle <= 0) continue;
     if (handle == HintedNextCell[l] && ++HintAge[l] < kRehintFrames) continue;
