@@ -9,6 +9,7 @@
 #include "platform/image_check.h"
 #include "platform/platform.h"
 #include "platform/platform_internal.h"
+#include "platform/sdl_memory.h"
 
 TextureSlot Textures[kMaxTextures];
 GraphSlot Graphs[kMaxGraphs];
@@ -190,6 +191,7 @@ int GraphStartup() {
 void GraphShutdown() {
   StopPrefetch();
   for (int i = 0; i < TextureCount; ++i) FreePicture(Textures[i]);
+  EmptyTextureMemoryStore();
   for (int i = 0; i < kMaxTextures; ++i) Textures[i] = {};
   for (int i = 0; i < kMaxGraphs; ++i) Graphs[i] = {};
   TextureCount = 0;
@@ -312,7 +314,10 @@ int ScreenFlip() {
   NotePresented();
   ApplyDrawTarget();
   PumpPrefetch();
-  if (++FlipCount % 30 == 0) ReleaseIdleTextures();
+  if (++FlipCount % 30 == 0) {
+    ReleaseIdleTextures();
+    TrimTextureMemory();
+  }
   return 0;
 }
 

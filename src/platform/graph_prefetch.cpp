@@ -27,6 +27,7 @@
 #include "platform/graph_tables.h"
 #include "platform/platform.h"
 #include "platform/platform_internal.h"
+#include "platform/sdl_memory.h"
 
 namespace {
 
@@ -46,6 +47,8 @@ struct PrefetchJob {
   int X, Y;  // the top left in the file of what is decoded (a tile's)
   int Width, Height, Opaque;
   Uint32 OpaqueFormat;
+  int TileWidth, TileHeight;  // the sheet's first tile (the last row and column may be narrower)
+  int Prefault;               // the renderer keeps textures in SDL's memory: touch their pages here
   // Output of the worker.
   unsigned char* Pixels;  // malloc'd by the worker
   Uint32 Format;
@@ -73,6 +76,22 @@ PrefetchJob* NextQueued() {
   return best;
 }
 
+// The pages of the textures the game's thread is about to make for a
+// decoded sheet, one block a tile, brought into memory on the worker. A
+// sheet's tiles have at most four sizes: the whole ones, and a narrower last
+// column, a shorter last row, and the corner of both.
+void PrepareTilePages(const PrefetchJob& in, int bytesPerPixel) {
+  const int lastW = in.Width % in.TileWidth, lastH = in.Height % in.TileHeight;
+  const int across = in.Width / in.TileWidth, down = in.Height / in.TileHeight;
+  const int widths[2] = {in.TileWidth, lastW}, heights[2] = {in.TileHeight, lastH};
+  const int columns[2] = {across, lastW ? 1 : 0}, rows[2] = {down, lastH ? 1 : 0};
+  for (int i = 0; i < 2; ++i)
+    for (int j = 0; j < 2; ++j) {
+      const size_t pitch = (static_cast<size_t>(widths[i]) * bytesPerPixel + 3) / 4 * 4;
+      if (columns[i] * rows[j] > 0) PrepareTextureMemory(pitch * heights[j], columns[i] * rows[j]);
+    }
+}
+
 int WorkerLoop(void*) {
   std::unique_lock<std::mutex> hold(Lock);
   for (;;) {
@@ -90,6 +109,7 @@ int WorkerLoop(void*) {
     int found = 0;
     const int ok = pixels && DecodePicturePixels(in.File, in.FileSize, in.X, in.Y, in.Width, in.Height, in.Opaque,
                                                  in.OpaqueFormat, WorkerRow, pixels, &format, &found) == 0;
+    if (ok && in.Prefault) PrepareTilePages(in, SDL_BYTESPERPIXEL(format));
     hold.lock();
     job->Pixels = pixels;
     job->Format = format;
@@ -213,6 +233,11 @@ int PrefetchGraph(int handle) {
   job->Height = t.Height;
   job->Opaque = t.Checked ? !t.UseAlpha : -1;
   job->OpaqueFormat = OpaqueFormat();
+  const TextureSlot& first = Textures[FirstTile(index)];
+  job->TileWidth = first.Width;
+  job->TileHeight = first.Height;
+  SDL_RendererInfo info;
+  job->Prefault = SDL_GetRendererInfo(Platform.Renderer, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE);
   Wake.notify_one();
   return 0;
 }
