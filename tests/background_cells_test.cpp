@@ -7,7 +7,10 @@
 #include <cstdio>
 #include <cstring>
 #include <thread>
+#include <string>
 #include <vector>
+
+#include <unistd.h>
 
 #include <gtest/gtest.h>
 
@@ -31,13 +34,15 @@ class BackgroundCellsTest : public ::testing::Test {
     // One sheet of ten cells, loaded for each layer as sheet 0.
     std::vector<uint32_t> argb(static_cast<size_t>(kCols) * kCellW * kRows * kCellH);
     for (size_t i = 0; i < argb.size(); ++i) argb[i] = 0xFF000000u | static_cast<uint32_t>(i * 2654435761u >> 8);
-    WritePng("background_cells_sheet.png", kCols * kCellW, kRows * kCellH, argb, false);
+    // The file is this process's own: ctest runs this fixture's tests side by side.
+    const std::string path = "background_cells_sheet_" + std::to_string(getpid()) + ".png";
+    WritePng(path.c_str(), kCols * kCellW, kRows * kCellH, argb, false);
     std::memset(BackgroundGraphs, 0, sizeof BackgroundGraphs);
     for (int l = 0; l < BG_LAYERS; ++l) {
-      ASSERT_EQ(LoadDivGraph("background_cells_sheet.png", kCells, kCols, kRows, kCellW, kCellH, BackgroundGraphs[l][0]), 0);
+      ASSERT_EQ(LoadDivGraph(path.c_str(), kCells, kCols, kRows, kCellW, kCellH, BackgroundGraphs[l][0]), 0);
       ASSERT_EQ(DecodeGraphByCell(BackgroundGraphs[l][0][0]), 0);
     }
-    std::remove("background_cells_sheet.png");
+    std::remove(path.c_str());
     ResourcesLoaded = 1;  // the sheets above stand for the game's
     ResetBackground();
   }
