@@ -60,47 +60,50 @@ class BackgroundCellsTest : public ::testing::Test {
 
 }  // namespace
 
-TEST_F(BackgroundCellsTest, NoWrapDecodesItsCellAtTheDraw) {
-  // Layer A wraps every 56 frames and meets its last cell early, then has
-  // its limit raised (one step back, then on again); layer B every 112.
-  struct Case {
-    const char* name;
-    int drawnEvery;
-  };
-  const Case cases[] = {{"every frame drawn", 1}, {"one frame in eight drawn", 8}};
-  for (const Case& c : cases) {
-    SCOPED_TRACE(c.name);
-    ResetBackground();
-    // The stage's hint ahead of its start: its first two cells per layer.
-    HintBackgroundSheets(0, 0, 1, 1);
-    for (int i = 0; i < 2000 && GetPictureMemoryBytes() < 4 * kTileBytes; ++i) {
-      ScreenFlip();
-      std::this_thread::sleep_for(std::chrono::milliseconds(1));
-    }
-    ASSERT_EQ(GetPictureMemoryBytes(), 4 * kTileBytes);
-    Background.ScrollSpeedA = 800;
-    Background.ScrollSpeedB = 400;
-    Background.SheetA = 0;
-    Background.SheetB = 0;
-    SetupStageBackground(3, kCells - 1, 0);
-    const int decodes = GetPictureDecodeCount();
-    for (int frame = 1; frame <= 1100; ++frame) {
-      if (frame == 300) SetBackgroundTileLimits(kCells - 1, kCells - 1);
-      ScrollBackground();
-      SetRenderingEnabled(frame % c.drawnEvery == 0);
-      DrawBackground();
-      ScreenFlip();
-      SetRenderingEnabled(1);
-      std::this_thread::sleep_for(std::chrono::milliseconds(1));
-      ASSERT_EQ(GetPictureDecodeCount(), decodes) << "frame " << frame << ": cells " << Background.Tiles[0][0].Cell
-                                                  << " " << Background.Tiles[0][1].Cell << " / "
-                                                  << Background.Tiles[1][0].Cell << " " << Background.Tiles[1][1].Cell;
-    }
-    // The scroll went through the sheets: both layers at their last cell.
-    EXPECT_EQ(Background.Tiles[0][0].Cell, kCells - 1);
-    EXPECT_EQ(Background.Tiles[1][0].Cell, kCells - 1);
+namespace {
+
+// Layer A wraps every 56 frames and meets its last cell early, then has its
+// limit raised (one step back, then on again); layer B every 112. Each run
+// starts from freshly loaded sheets: tiles left decoded by an earlier run
+// would stand in for the stage's first cells while those are still coming.
+void ScrollThroughTheSheets(int drawnEvery) {
+  ResetBackground();
+  // The stage's hint ahead of its start: its first two cells per layer.
+  HintBackgroundSheets(0, 0, 1, 1);
+  for (int i = 0; i < 2000 && GetPictureMemoryBytes() < 4 * kTileBytes; ++i) {
+    ScreenFlip();
+    std::this_thread::sleep_for(std::chrono::milliseconds(1));
   }
+  ASSERT_EQ(GetPictureMemoryBytes(), 4 * kTileBytes);
+  Background.ScrollSpeedA = 800;
+  Background.ScrollSpeedB = 400;
+  Background.SheetA = 0;
+  Background.SheetB = 0;
+  SetupStageBackground(3, kCells - 1, 0);
+  const int decodes = GetPictureDecodeCount();
+  for (int frame = 1; frame <= 1100; ++frame) {
+    if (frame == 300) SetBackgroundTileLimits(kCells - 1, kCells - 1);
+    ScrollBackground();
+    SetRenderingEnabled(frame % drawnEvery == 0);
+    DrawBackground();
+    ScreenFlip();
+    SetRenderingEnabled(1);
+    std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    ASSERT_EQ(GetPictureDecodeCount(), decodes) << "frame " << frame << ": cells " << Background.Tiles[0][0].Cell
+                                                << " " << Background.Tiles[0][1].Cell << " / "
+                                                << Background.Tiles[1][0].Cell << " " << Background.Tiles[1][1].Cell;
+  }
+  // The scroll went through the sheets: both layers at their last cell.
+  EXPECT_EQ(Background.Tiles[0][0].Cell, kCells - 1);
+  EXPECT_EQ(Background.Tiles[1][0].Cell, kCells - 1);
 }
+
+}  // namespace
+
+TEST_F(BackgroundCellsTest, NoWrapDecodesItsCellAtTheDraw) { ScrollThroughTheSheets(1); }
+
+// The replay theatre's fast-forward: one frame in eight drawn.
+TEST_F(BackgroundCellsTest, NoWrapDecodesItsCellAtTheDrawWithMostFramesUndrawn) { ScrollThroughTheSheets(8); }
 
 TEST_F(BackgroundCellsTest, ALayerThatStoodStillLongerThanAHoldAsksAgainWhenItMoves) {
   // Layer A's next cell is asked for while it moves, then it stands still
