@@ -15,6 +15,7 @@ int DrawBox(int x1, int y1, int x2, int y2, unsigned color, int fillFlag) {
     const int t = y1; y1 = y2; y2 = t;
   }
   if (x1 == x2 || y1 == y2) return 0;
+  if (DrawState.TargetTexture == 0 && TakeFrameScreenOut(0) != 0) return -1;  // the back buffer is not the frame's
   SDL_SetRenderDrawBlendMode(Platform.Renderer, SDL_BLENDMODE_NONE);
   SDL_SetRenderDrawColor(Platform.Renderer, static_cast<Uint8>(color >> 16), static_cast<Uint8>(color >> 8),
                          static_cast<Uint8>(color), 255);

@@ -158,6 +158,7 @@ int SyncBackBuffer() {
   SDL_SetRenderTarget(Platform.Renderer, nullptr);
   SDL_GetRendererOutputSize(Platform.Renderer, &outW, &outH);
   const bool direct = outW == back.Width && outH == back.Height;
+  if (!direct) TakeFrameScreenOut(1);  // the window's pixels went with its size
   if (direct && back.Texture) {
     SDL_DestroyTexture(back.Texture);
     back.Texture = nullptr;
@@ -190,6 +191,7 @@ int GraphStartup() {
 
 void GraphShutdown() {
   StopPrefetch();
+  ForgetFrameScreen();
   for (int i = 0; i < TextureCount; ++i) FreePicture(Textures[i]);
   EmptyTextureMemoryStore();
   for (int i = 0; i < kMaxTextures; ++i) Textures[i] = {};
@@ -280,6 +282,7 @@ int IsRenderingEnabled() { return RenderingEnabled; }
 int ClearDrawScreen(const void* /*rect*/) {
   if (!Platform.Initialised) return -1;
   if (!RenderingEnabled) return 0;
+  FrameScreenCleared(DrawState.TargetTexture);
   ClearTarget(DrawState.TargetTexture);
   ApplyDrawTarget();
   return 0;

@@ -16,8 +16,13 @@ int DrawPart(const GraphSlot* g, const SDL_FRect& dst, double angleDegrees, SDL_
   if (!IsRenderingEnabled()) return 0;
   if (g->TextureIndex == DrawState.TargetTexture) return -1;  // a screen cannot be drawn onto itself
   if (DrawState.Area.w <= 0 || DrawState.Area.h <= 0) return 0;  // everything is clipped away
-  PrepareTurnCache();
   TextureSlot& t = Textures[g->TextureIndex];
+  if (t.InWindow && IsWholeFrameCopy(*g, dst, angleDegrees, flip)) {
+    t.LastDrawn = FlipCount;
+    return 0;  // the frame screen is the window, and the window the back buffer
+  }
+  if ((t.InWindow || DrawState.TargetTexture == 0) && TakeFrameScreenOut(0) != 0) return -1;
+  PrepareTurnCache();
   if (EnsureTexture(g->TextureIndex) != 0) return -1;
   t.LastDrawn = FlipCount;
   t.Held = 0;

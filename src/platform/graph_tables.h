@@ -44,6 +44,7 @@ struct TextureSlot {
   int TileX, TileY;          // a tile: its top left in the file
   int ByCell;                // a tiled sheet: its tiles come and go one by one
   SDL_Rect Hole;             // a picture's clear window (graph_hole.cpp); w 0: none
+  int InWindow;              // the frame screen, drawn in the window itself (frame_screen.cpp)
 };
 
 struct GraphSlot {
@@ -105,6 +106,17 @@ struct HoleScan {
 void ScanHoleRows(HoleScan& s, const Uint32* rows, int pitchPixels, int y, int n, int w);
 SDL_Rect HoleOf(const HoleScan& s);
 bool DrawAroundHole(const TextureSlot& t, const SDL_Rect& src, const SDL_FRect& dst);
+// The frame screen (frame_screen.cpp). FrameScreenCleared: a screen is
+// about to be cleared (the frame screen moves into the window; the back
+// buffer's clear takes it out first). TakeFrameScreenOut gives it a texture
+// of its own again, with the window's pixels, or cleared when the window's
+// size changed; 0 or -1. IsWholeFrameCopy: this draw is the frame's copy of
+// a screen in the window onto the back buffer, which is itself: nothing to
+// do. ForgetFrameScreen at shutdown.
+void FrameScreenCleared(int index);
+int TakeFrameScreenOut(int windowChanged);
+bool IsWholeFrameCopy(const GraphSlot& g, const SDL_FRect& dst, double angleDegrees, int flip);
+void ForgetFrameScreen();
 // Drops the pixels of pictures not drawn for a while (called by ScreenFlip).
 void ReleaseIdleTextures();
 // Frees a picture's pixels and file bytes.

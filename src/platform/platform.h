@@ -94,6 +94,16 @@ int MakeScreen(int w, int h, int useAlpha);
 int SetDrawScreen(int screen);
 int ClearDrawScreen(const void* rect);  // pass nullptr
 int ScreenFlip();
+// Names the screen the game clears at the start of every frame, draws its
+// whole picture on and shows by one whole, unscaled, unblended copy onto
+// the back buffer. While the back buffer is the window at its size, it is
+// drawn in the window itself and that copy costs nothing; it behaves as any
+// screen (it takes a texture of its own again, with its pixels, whenever it
+// is drawn or read otherwise, the back buffer is drawn on, or the window's
+// size changes), except that in a real window its pixels do not outlast the
+// flip. 0 or -1 (not a screen made by MakeScreen).
+int SetFrameScreen(int screen);
+int IsFrameScreenInWindow();  // 1 while it is drawn in the window
 // A rectangle in one colour (0xRRGGBB, opaque) on the current screen:
 // (x1, y1)-(x2, y2), right and bottom exclusive, filled or as a one-pixel
 // outline; clipped like the pictures, tinted by nothing.

@@ -63,6 +63,7 @@ void SetupPlatform() {
 int StartPlatform() {
   if (DxLib_Init() == -1) return -1;
   OffscreenScreen = MakeScreen(640, 480, FALSE);
+  SetFrameScreen(OffscreenScreen);  // cleared, drawn whole and copied onto the back buffer every frame
   SetDrawScreen(OffscreenScreen);
   WindowWidth = 640 * (WindowScale + 1);
   WindowHeight = 480 * (WindowScale + 1);
