@@ -50,6 +50,7 @@ case "${1:-}" in
     tests/golden/run_golden.sh build-clang/run/korvane_runner build/run/data
     ;;
   bench)
+    install_packages "chromium-bsu"  # the peer the real-window rows are measured beside
     build build
     build/run/korvane_runner --bench-table
     ;;
