@@ -69,7 +69,7 @@ int OpenWindow() {
   // Pictures only, drawn in order: an OpenGL renderer needs no depth buffer
   // (SDL asks for one by default: 4.7 MiB at 1280 x 960 with Mesa).
   SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 0);
-  Platform.Renderer = SDL_CreateRenderer(Platform.Window, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_TARGETTEXTURE);
+  Platform.Renderer = SDL_CreateRenderer(Platform.Window, -1, DefaultRendererFlags() | SDL_RENDERER_TARGETTEXTURE);
   if (!Platform.Renderer)
     Platform.Renderer = SDL_CreateRenderer(Platform.Window, -1, SDL_RENDERER_SOFTWARE | SDL_RENDERER_TARGETTEXTURE);
   if (!Platform.Renderer) return -1;
