@@ -3,8 +3,8 @@
 // by one whole, unscaled, unblended copy onto the back buffer. While the
 // back buffer is the window at that screen's size, the screen needs no
 // pixels of its own: its draws go straight to the window and that copy is
-// nothing to do (a whole-window copy a frame less, a fifth of the OpenGL
-// renderer's work at 640 x 480).
+// nothing to do (a whole-window copy a frame less: about a third of the
+// OpenGL renderer's CPU at 640 x 480).
 //
 // The screen moves into the window at a clear (nothing on it to carry) and
 // back out into a texture of its own, carrying the window's pixels, before
