@@ -8,6 +8,7 @@
 
 #include "platform/platform.h"
 #include "platform/platform_internal.h"
+#include "platform/renderer_choice.h"
 
 PlatformState Platform;
 

@@ -69,17 +69,13 @@ int TakeFrameScreenOut(int windowChanged) {
   SDL_SetRenderTarget(r, nullptr);
   const SDL_Rect whole = {0, 0, t.Width, t.Height};
   const bool read = pixels && SDL_RenderReadPixels(r, &whole, SDL_PIXELFORMAT_ARGB8888, pixels, t.Width * 4) == 0;
-  if (read) {
-    SDL_UpdateTexture(texture, nullptr, pixels, t.Width * 4);
-  } else {
-    SDL_SetRenderTarget(r, texture);
-    SDL_SetRenderDrawBlendMode(r, SDL_BLENDMODE_NONE);
-    SDL_SetRenderDrawColor(r, 0, 0, 0, 255);
-    SDL_RenderClear(r);
-  }
-  std::free(pixels);
   t.Texture = texture;
   t.InWindow = 0;
+  if (read)
+    SDL_UpdateTexture(texture, nullptr, pixels, t.Width * 4);
+  else
+    ClearTarget(FrameScreen);  // the frame screen has no alpha: opaque black
+  std::free(pixels);
   ApplyDrawTarget();
   return 0;
 }

@@ -59,14 +59,6 @@ int AddGraph(int textureIndex, int x, int y, int w, int h) {
   return GraphCount++;
 }
 
-void ClearTarget(int textureIndex) {
-  const TextureSlot& t = Textures[textureIndex];
-  SDL_SetRenderTarget(Platform.Renderer, t.Texture);
-  SDL_SetRenderDrawBlendMode(Platform.Renderer, SDL_BLENDMODE_NONE);
-  SDL_SetRenderDrawColor(Platform.Renderer, 0, 0, 0, t.UseAlpha ? 0 : 255);
-  SDL_RenderClear(Platform.Renderer);  // ignores the clip rectangle
-}
-
 // A sheet over kTileBytes (at 4 bytes a pixel) is kept in tiles: runs of
 // cells along a row when a row of cells is over it, else whole rows of
 // cells. Making a texture clears its memory, and a 1920 x 3584 sheet in one
@@ -124,6 +116,14 @@ int LoadTexture(const char* path, int* w, int* h) {
 }
 
 }  // namespace
+
+void ClearTarget(int textureIndex) {
+  const TextureSlot& t = Textures[textureIndex];
+  SDL_SetRenderTarget(Platform.Renderer, t.Texture);
+  SDL_SetRenderDrawBlendMode(Platform.Renderer, SDL_BLENDMODE_NONE);
+  SDL_SetRenderDrawColor(Platform.Renderer, 0, 0, 0, t.UseAlpha ? 0 : 255);
+  SDL_RenderClear(Platform.Renderer);  // ignores the clip rectangle
+}
 
 const GraphSlot* FindGraph(int handle) {
   if (handle < 1 || handle >= GraphCount || Graphs[handle].TextureIndex == 0) return nullptr;

@@ -17,7 +17,7 @@ int DrawPart(const GraphSlot* g, const SDL_FRect& dst, double angleDegrees, SDL_
   if (g->TextureIndex == DrawState.TargetTexture) return -1;  // a screen cannot be drawn onto itself
   if (DrawState.Area.w <= 0 || DrawState.Area.h <= 0) return 0;  // everything is clipped away
   TextureSlot& t = Textures[g->TextureIndex];
-  if (t.InWindow && IsWholeFrameCopy(*g, dst, angleDegrees, flip)) {
+  if (IsWholeFrameCopy(*g, dst, angleDegrees, flip)) {
     t.LastDrawn = FlipCount;
     return 0;  // the frame screen is the window, and the window the back buffer
   }

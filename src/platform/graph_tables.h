@@ -72,6 +72,9 @@ const GraphSlot* FindGraph(int handle);
 int FindScreenTexture(int screen);
 // Points SDL at the current draw target and its clip rectangle.
 void ApplyDrawTarget();
+// Clears a screen's texture (the back buffer: the window while it is one)
+// to black, clear where it has alpha; leaves SDL pointed at it.
+void ClearTarget(int textureIndex);
 
 // Picture files (graph_load.cpp). ReadPictureFile reads a whole file and
 // finds its size without decoding it (a PNG's header; other formats are

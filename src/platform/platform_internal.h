@@ -34,11 +34,6 @@ struct PlatformState {
 
 extern PlatformState Platform;
 
-// The window's renderer unless SDL_RENDER_DRIVER names one
-// (renderer_choice.cpp): accelerated with a graphics processor, else
-// software.
-Uint32 DefaultRendererFlags();
-
 // Pictures (graph.cpp): the back buffer and the tables. SyncBackBuffer
 // draws the back buffer in the window itself while the window is its size,
 // else in a texture the flip scales (after the window's size changed).

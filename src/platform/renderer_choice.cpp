@@ -13,7 +13,6 @@
 #include <cstdio>
 #include <cstring>
 
-#include "platform/platform_internal.h"
 
 int HasGpuRenderNode(const char* folder) {
   DIR* dir = folder ? opendir(folder) : nullptr;
