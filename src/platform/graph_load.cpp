@@ -16,6 +16,7 @@
 #include <cstring>
 
 #include "platform/graph_tables.h"
+#include "platform/texture_storage.h"
 #include "platform/mapped_file.h"
 #include "platform/platform.h"
 #include "platform/platform_internal.h"
@@ -221,7 +222,7 @@ int DecodeTiles(int sheet, int first, int last, int opaque) {
   const bool scan = opaque < 0;
   for (int i = first; ok && i < last; ++i) {
     TextureSlot& tile = Textures[i];
-    tile.Texture = SDL_CreateTexture(Platform.Renderer, format, SDL_TEXTUREACCESS_STATIC, tile.Width, tile.Height);
+    tile.Texture = MakePictureTexture(format, tile.Width, tile.Height);
     ok = tile.Texture != nullptr;
   }
   for (int i = first; i < last; ++i) TileOpaque[i] = opaque == 1 || scan;

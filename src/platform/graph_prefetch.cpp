@@ -25,6 +25,7 @@
 #include <mutex>
 
 #include "platform/graph_tables.h"
+#include "platform/texture_storage.h"
 #include "platform/platform.h"
 #include "platform/platform_internal.h"
 #include "platform/sdl_memory.h"
@@ -152,7 +153,7 @@ size_t CopySlice(PrefetchJob& j, size_t budget) {
   const int pitch = j.Width * bytes, tileRow = tile.Width * bytes;
   size_t made = 0;
   if (!j.Texture) {
-    j.Texture = SDL_CreateTexture(Platform.Renderer, j.Format, SDL_TEXTUREACCESS_STATIC, tile.Width, tile.Height);
+    j.Texture = MakePictureTexture(j.Format, tile.Width, tile.Height);
     if (!j.Texture) {
       ClearJob(j);
       return 0;

@@ -1,0 +1,13 @@
+// Pictures' textures, made at the renderer's smallest storage for them.
+#pragma once
+
+#include <SDL.h>
+
+// A static texture for a picture's pixels (format: ARGB8888 with alpha, or
+// the renderer's opaque format), at 16 bits a pixel under OpenGL; null when
+// SDL cannot make it.
+SDL_Texture* MakePictureTexture(Uint32 format, int w, int h);
+
+// 1 when an OpenGL renderer string names one of Mesa's software
+// rasterisers (llvmpipe, softpipe, or the old "Software Rasterizer").
+int IsSoftwareRasteriser(const char* renderer);
