@@ -13,13 +13,19 @@
 // on the game's thread. The worker's buffer is allocated when it starts a
 // picture and freed once the texture holds the pixels: whole pictures at
 // stage changes, which the game asks for; during a stage's play only a
-// background tile's, one at a time as the scroll comes to it.
+// background tile's, one at a time as the scroll comes to it. The worker
+// decodes faster than the flips copy, so it starts a picture only while the
+// pixels waiting for their textures stay within kPrefetchWaitingLimit with
+// it (or none wait): a stage's many hints never sit decoded all at once
+// beside the textures being filled.
 //
 // A picture drawn before its prefetch is done is finished at that draw (the
 // worker is waited for, or the decode done there as without a prefetch), so
 // what is drawn never depends on the worker's timing. A prefetched picture is
 // held until its first draw (or a minute without one): the idle drop leaves
 // it alone until then.
+#include <atomic>
+#include <chrono>
 #include <condition_variable>
 #include <cstdlib>
 #include <mutex>
@@ -54,6 +60,7 @@ struct PrefetchJob {
   unsigned char* Pixels;  // malloc'd by the worker
   Uint32 Format;
   int Found, Ok;
+  size_t Held;  // counted in WaitingBytes from the decode's start until cleared
   // The game's thread: the tile being filled (its number in the sheet),
   // its texture until it is full, and the rows copied into it.
   int Tile;
@@ -64,11 +71,25 @@ struct PrefetchJob {
 PrefetchJob Jobs[kMaxJobs];
 unsigned NextOrder = 0;
 std::mutex Lock;
-std::condition_variable Wake;  // to the worker: a job or the end
+std::condition_variable Wake;  // to the worker: a job, room for one, or the end
 std::condition_variable Done;  // to the game's thread: a job decoded
 SDL_Thread* Worker = nullptr;  // an SDL thread: a process ending without DxLib_End is not an error
 bool WorkerStop = false;
 Uint32 WorkerRow[4096];  // the worker's own row of decoded pixels
+// Decoded pixels (and the texture pages prepared for them) not yet copied
+// into textures: a job counts from its decode's start until it is cleared.
+std::atomic<size_t> WaitingBytes{0};
+
+// What a job holds from its decode to its last slice's upload.
+size_t JobBytes(const PrefetchJob& j) {
+  const size_t bytes = j.Opaque == 1 && j.OpaqueFormat == SDL_PIXELFORMAT_RGB565 ? 2 : 4;
+  return static_cast<size_t>(j.Width) * j.Height * bytes * (j.Prefault ? 2 : 1);
+}
+
+bool RoomFor(const PrefetchJob& j) {
+  const size_t waiting = WaitingBytes.load();
+  return waiting == 0 || waiting + JobBytes(j) <= static_cast<size_t>(kPrefetchWaitingLimit);
+}
 
 PrefetchJob* NextQueued() {
   PrefetchJob* best = nullptr;
@@ -99,7 +120,15 @@ int WorkerLoop(void*) {
     PrefetchJob* job = nullptr;
     Wake.wait(hold, [&] { return WorkerStop || (job = NextQueued()) != nullptr; });
     if (WorkerStop) return 0;
+    if (!RoomFor(*job)) {
+      // Woken when a picture's upload ends; the timeout covers a wake that
+      // came between the test and the wait (the flips clear jobs unlocked).
+      Wake.wait_for(hold, std::chrono::milliseconds(4));
+      continue;
+    }
     job->State = JOB_DECODING;
+    job->Held = JobBytes(*job);
+    WaitingBytes += job->Held;
     const PrefetchJob in = *job;
     hold.unlock();
     // Known opaque at 16 bits: 2 bytes a pixel; otherwise 4 (a picture not
@@ -130,6 +159,10 @@ PrefetchJob* FindJob(int index) {
 // The game's thread, lock held or the job decoded: frees what it holds.
 void ClearJob(PrefetchJob& j) {
   std::free(j.Pixels);
+  if (j.Held) {
+    WaitingBytes -= j.Held;
+    Wake.notify_one();  // room for the worker's next picture
+  }
   if (j.Texture) SDL_DestroyTexture(j.Texture);
   j = PrefetchJob{};
 }
@@ -331,6 +364,8 @@ void PumpPrefetch() {
     budget = copied >= budget ? 0 : budget - copied;
   }
 }
+
+long long GetPrefetchWaitingBytes() { return static_cast<long long>(WaitingBytes.load()); }
 
 void StopPrefetch() {
   {

@@ -137,6 +137,12 @@ long long GetPictureMemoryBytes();
 // Pictures decoded since start-up (each first draw, and each draw after a drop;
 // a sheet decoded cell by cell counts each tile it decodes).
 int GetPictureDecodeCount();
+// Pixels decoded ahead and not yet copied into textures. The decode worker
+// outruns the flips' copying: it starts a picture only while this stays
+// within the limit with it (or is 0), so that a stage's many hints do not
+// hold all their pixels twice at once.
+constexpr long long kPrefetchWaitingLimit = 3 << 20;
+long long GetPrefetchWaitingBytes();
 // The game's hints about what it is about to draw. PrefetchGraph decodes the
 // picture behind a handle ahead, off the game's thread, and keeps it until
 // it is drawn; a draw before that finishes it on the spot. ReleaseGraphPixels
