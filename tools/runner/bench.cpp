@@ -7,6 +7,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <cerrno>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
@@ -74,6 +75,27 @@ std::string Distribution(const std::vector<int>& v) {
   std::snprintf(text, sizeof text, "p50 %.2f, p99 %.2f, p99.9 %.2f, max %.2f ms", Percentile(v, 0.5) / 1000.0,
                 Percentile(v, 0.99) / 1000.0, Percentile(v, 0.999) / 1000.0, Percentile(v, 1.0) / 1000.0);
   return text;
+}
+
+// The machine's own floor for pacing: a thread with nothing else to do,
+// sleeping to 60 Hz deadlines as the present's hold does, and how late each
+// wake-up comes. A virtual machine whose host takes the CPU away shows it
+// here, whatever the game does.
+std::vector<int> SleeperLateness(int seconds) {
+  std::vector<int> late;
+  timespec start;
+  clock_gettime(CLOCK_MONOTONIC, &start);
+  const long long t0 = start.tv_sec * 1000000LL + start.tv_nsec / 1000;
+  for (int i = 1; i <= seconds * 60; ++i) {
+    const long long due = t0 + i * 1000000LL / 60;
+    const timespec at = {static_cast<time_t>(due / 1000000), static_cast<long>(due % 1000000) * 1000};
+    while (clock_nanosleep(CLOCK_MONOTONIC, TIMER_ABSTIME, &at, nullptr) == EINTR) {
+    }
+    timespec now;
+    clock_gettime(CLOCK_MONOTONIC, &now);
+    late.push_back(static_cast<int>(now.tv_sec * 1000000LL + now.tv_nsec / 1000 - due));
+  }
+  return late;
 }
 
 void PrintInts(const char* name, const std::vector<int>& v) {
@@ -297,6 +319,7 @@ int RunBenchTable(const char* runner, const std::string& dir, int paceSeconds) {
   }
   ChildResult winStart, winGame, pace, sw2, gl1, gl2;
   PeerResult peer1, peer2;
+  std::vector<int> floor;
   const bool peer = access("/usr/games/chromium-bsu", X_OK) == 0;
   if (display) {
     std::fprintf(stderr, "bench: real window: start-up and the whole game unpaced (software renderer) ...\n");
@@ -304,6 +327,8 @@ int RunBenchTable(const char* runner, const std::string& dir, int paceSeconds) {
     winGame = RunChild(runner, data, 1, game + " --window", sw);
     std::fprintf(stderr, "bench: real window: %d s paced at 640x480 (software) ...\n", paceSeconds);
     pace = RunChild(runner, data, 1, paced, sw);
+    std::fprintf(stderr, "bench: this machine's wake-up lateness, %d s ...\n", cpuSeconds);
+    floor = SleeperLateness(cpuSeconds);
     std::fprintf(stderr, "bench: real window: %d s each, 1280x960 software, OpenGL at both sizes ...\n", cpuSeconds);
     sw2 = RunChild(runner, data, 2, short_, sw);
     gl1 = RunChild(runner, data, 1, short_, gl);
@@ -354,6 +379,10 @@ int RunBenchTable(const char* runner, const std::string& dir, int paceSeconds) {
               CountOver(late, 2000));
   std::printf("| present after its slot (frame start) | %s; %d over 6 ms |\n", Distribution(afterSlot).c_str(),
               CountOver(afterSlot, 6000));
+  std::printf("| the machine's floor: a bare thread sleeping to 60 Hz deadlines, %d s, wake-up after its deadline | "
+              "%s; %d over 2 ms (%.0f per %d s) |\n",
+              cpuSeconds, Distribution(floor).c_str(), CountOver(floor, 2000),
+              CountOver(floor, 2000) * static_cast<double>(paceSeconds) / cpuSeconds, paceSeconds);
   const std::vector<int> workCpu = pace.Ints("workcpu");
   std::printf("| frame work, main-thread CPU (load-independent) | %s; %d over 4 ms |\n", Distribution(workCpu).c_str(),
               CountOver(workCpu, 4000));
