@@ -6,6 +6,7 @@
 
 #include "platform/data_path.h"
 #include "platform/graph_tables.h"
+#include "platform/texture_storage.h"
 #include "platform/image_check.h"
 #include "platform/platform.h"
 #include "platform/platform_internal.h"
@@ -192,6 +193,7 @@ int GraphStartup() {
 void GraphShutdown() {
   StopPrefetch();
   ForgetFrameScreen();
+  ForgetTextureStorage();
   for (int i = 0; i < TextureCount; ++i) FreePicture(Textures[i]);
   EmptyTextureMemoryStore();
   for (int i = 0; i < kMaxTextures; ++i) Textures[i] = {};

@@ -52,6 +52,8 @@ bool IsOpenGl() {
 
 }  // namespace
 
+void ForgetTextureStorage() { State = StorageState{}; }
+
 int IsSoftwareRasteriser(const char* renderer) {
   static const char* const kNames[] = {"llvmpipe", "softpipe", "Software Rasterizer"};
   for (const char* name : kNames)

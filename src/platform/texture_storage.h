@@ -8,6 +8,10 @@
 // SDL cannot make it.
 SDL_Texture* MakePictureTexture(Uint32 format, int w, int h);
 
+// At the picture system's shutdown: the next renderer is looked at afresh
+// (a new one may come at the old one's address).
+void ForgetTextureStorage();
+
 // 1 when an OpenGL renderer string names one of Mesa's software
 // rasterisers (llvmpipe, softpipe, or the old "Software Rasterizer").
 int IsSoftwareRasteriser(const char* renderer);
