@@ -6,11 +6,11 @@
 
 #include "platform/data_path.h"
 #include "platform/graph_tables.h"
-#include "platform/texture_storage.h"
 #include "platform/image_check.h"
 #include "platform/platform.h"
 #include "platform/platform_internal.h"
 #include "platform/sdl_memory.h"
+#include "platform/texture_storage.h"
 
 TextureSlot Textures[kMaxTextures];
 GraphSlot Graphs[kMaxGraphs];

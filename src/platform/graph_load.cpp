@@ -16,10 +16,10 @@
 #include <cstring>
 
 #include "platform/graph_tables.h"
-#include "platform/texture_storage.h"
 #include "platform/mapped_file.h"
 #include "platform/platform.h"
 #include "platform/platform_internal.h"
+#include "platform/texture_storage.h"
 
 namespace {
 

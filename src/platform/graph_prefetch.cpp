@@ -31,10 +31,10 @@
 #include <mutex>
 
 #include "platform/graph_tables.h"
-#include "platform/texture_storage.h"
 #include "platform/platform.h"
 #include "platform/platform_internal.h"
 #include "platform/sdl_memory.h"
+#include "platform/texture_storage.h"
 
 namespace {
 
@@ -80,10 +80,16 @@ Uint32 WorkerRow[4096];  // the worker's own row of decoded pixels
 // into textures: a job counts from its decode's start until it is cleared.
 std::atomic<size_t> WaitingBytes{0};
 
+// The worker's bytes a pixel: known opaque at 16 bits, 2; otherwise 4 (a
+// picture not yet known to be opaque is decoded at 32 bits and packed
+// afterwards).
+size_t DecodedPixelBytes(const PrefetchJob& j) {
+  return j.Opaque == 1 && j.OpaqueFormat == SDL_PIXELFORMAT_RGB565 ? 2 : 4;
+}
+
 // What a job holds from its decode to its last slice's upload.
 size_t JobBytes(const PrefetchJob& j) {
-  const size_t bytes = j.Opaque == 1 && j.OpaqueFormat == SDL_PIXELFORMAT_RGB565 ? 2 : 4;
-  return static_cast<size_t>(j.Width) * j.Height * bytes * (j.Prefault ? 2 : 1);
+  return static_cast<size_t>(j.Width) * j.Height * DecodedPixelBytes(j) * (j.Prefault ? 2 : 1);
 }
 
 bool RoomFor(const PrefetchJob& j) {
@@ -131,10 +137,8 @@ int WorkerLoop(void*) {
     WaitingBytes += job->Held;
     const PrefetchJob in = *job;
     hold.unlock();
-    // Known opaque at 16 bits: 2 bytes a pixel; otherwise 4 (a picture not
-    // yet known to be opaque is decoded at 32 bits and packed afterwards).
-    const size_t bytes = in.Opaque == 1 && in.OpaqueFormat == SDL_PIXELFORMAT_RGB565 ? 2 : 4;
-    unsigned char* pixels = static_cast<unsigned char*>(std::malloc(static_cast<size_t>(in.Width) * in.Height * bytes));
+    unsigned char* pixels =
+        static_cast<unsigned char*>(std::malloc(static_cast<size_t>(in.Width) * in.Height * DecodedPixelBytes(in)));
     Uint32 format = 0;
     int found = 0;
     const int ok = pixels && DecodePicturePixels(in.File, in.FileSize, in.X, in.Y, in.Width, in.Height, in.Opaque,

@@ -13,7 +13,6 @@
 #include <cstdio>
 #include <cstring>
 
-
 int HasGpuRenderNode(const char* folder) {
   DIR* dir = folder ? opendir(folder) : nullptr;
   if (!dir) return 0;

@@ -27,15 +27,17 @@ using GetString = const GLubyte*(APIENTRY*)(GLenum);
 
 struct StorageState {
   SDL_Renderer* Renderer;  // the renderer the answer below is for
-  int OpenGl;              // 1: SDL's "opengl" renderer on a software rasteriser, the functions found
+  int Narrows;             // 1: SDL's "opengl" renderer on a software rasteriser, the functions found
   TexImage2D Image;
   GetIntegerv Get;
 };
 
 StorageState State;
 
-bool IsOpenGl() {
-  if (State.Renderer == Platform.Renderer) return State.OpenGl != 0;
+// 1 when this renderer is SDL's OpenGL one on a software rasteriser (asked
+// once a renderer).
+bool NarrowsPictures() {
+  if (State.Renderer == Platform.Renderer) return State.Narrows != 0;
   State = StorageState{};
   State.Renderer = Platform.Renderer;
   SDL_RendererInfo info;
@@ -46,8 +48,8 @@ bool IsOpenGl() {
   State.Get = reinterpret_cast<GetIntegerv>(SDL_GL_GetProcAddress("glGetIntegerv"));
   const auto name = reinterpret_cast<GetString>(SDL_GL_GetProcAddress("glGetString"));
   const char* renderer = name ? reinterpret_cast<const char*>(name(GL_RENDERER)) : nullptr;
-  State.OpenGl = State.Image && State.Get && renderer && IsSoftwareRasteriser(renderer) ? 1 : 0;
-  return State.OpenGl != 0;
+  State.Narrows = State.Image && State.Get && renderer && IsSoftwareRasteriser(renderer) ? 1 : 0;
+  return State.Narrows != 0;
 }
 
 }  // namespace
@@ -63,7 +65,7 @@ int IsSoftwareRasteriser(const char* renderer) {
 
 SDL_Texture* MakePictureTexture(Uint32 format, int w, int h) {
   SDL_Texture* texture = SDL_CreateTexture(Platform.Renderer, format, SDL_TEXTUREACCESS_STATIC, w, h);
-  if (!texture || !IsOpenGl()) return texture;
+  if (!texture || !NarrowsPictures()) return texture;
   if (SDL_GL_BindTexture(texture, nullptr, nullptr) != 0) return texture;
   // SDL binds its own target: a plain 2D texture where the driver takes any
   // size, a rectangle texture otherwise.

@@ -4,8 +4,8 @@
 #include <SDL.h>
 
 // A static texture for a picture's pixels (format: ARGB8888 with alpha, or
-// the renderer's opaque format), at 16 bits a pixel under OpenGL; null when
-// SDL cannot make it.
+// the renderer's opaque format), at 16 bits a pixel under OpenGL on a
+// software rasteriser; null when SDL cannot make it.
 SDL_Texture* MakePictureTexture(Uint32 format, int w, int h);
 
 // At the picture system's shutdown: the next renderer is looked at afresh

@@ -77,27 +77,6 @@ std::string Distribution(const std::vector<int>& v) {
   return text;
 }
 
-// The machine's own floor for pacing: a thread with nothing else to do,
-// sleeping to 60 Hz deadlines as the present's hold does, and how late each
-// wake-up comes. A virtual machine whose host takes the CPU away shows it
-// here, whatever the game does.
-std::vector<int> SleeperLateness(int seconds) {
-  std::vector<int> late;
-  timespec start;
-  clock_gettime(CLOCK_MONOTONIC, &start);
-  const long long t0 = start.tv_sec * 1000000LL + start.tv_nsec / 1000;
-  for (int i = 1; i <= seconds * 60; ++i) {
-    const long long due = t0 + i * 1000000LL / 60;
-    const timespec at = {static_cast<time_t>(due / 1000000), static_cast<long>(due % 1000000) * 1000};
-    while (clock_nanosleep(CLOCK_MONOTONIC, TIMER_ABSTIME, &at, nullptr) == EINTR) {
-    }
-    timespec now;
-    clock_gettime(CLOCK_MONOTONIC, &now);
-    late.push_back(static_cast<int>(now.tv_sec * 1000000LL + now.tv_nsec / 1000 - due));
-  }
-  return late;
-}
-
 void PrintInts(const char* name, const std::vector<int>& v) {
   std::printf("probe %s", name);
   for (int x : v) std::printf(" %d", x);
@@ -223,6 +202,23 @@ static long long RealMicros() {
   timespec t;
   clock_gettime(CLOCK_MONOTONIC, &t);
   return t.tv_sec * 1000000LL + t.tv_nsec / 1000;
+}
+
+// The machine's own floor for pacing: a thread with nothing else to do,
+// sleeping to 60 Hz deadlines as the present's hold does, and how late each
+// wake-up comes. A virtual machine whose host takes the CPU away shows it
+// here, whatever the game does.
+static std::vector<int> SleeperLateness(int seconds) {
+  std::vector<int> late;
+  const long long t0 = RealMicros();
+  for (int i = 1; i <= seconds * 60; ++i) {
+    const long long due = t0 + i * 1000000LL / 60;
+    const timespec at = {static_cast<time_t>(due / 1000000), static_cast<long>(due % 1000000) * 1000};
+    while (clock_nanosleep(CLOCK_MONOTONIC, TIMER_ABSTIME, &at, nullptr) == EINTR) {
+    }
+    late.push_back(static_cast<int>(RealMicros() - due));
+  }
+  return late;
 }
 
 void BeginFrameProbe(FrameProbe& p) {
