@@ -40,6 +40,12 @@ void ChooseDrivers() {
   // would load the whole OpenGL stack (Mesa, LLVM: about 70 MiB) and redo
   // every frame's copy there.
   SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
+  // Under OpenGL the pictures need only what fixed-function texturing does
+  // (colour and alpha modulation, the four blend modes). SDL's own shader
+  // set is compiled whole when the renderer is made, a dozen programs the
+  // game never draws with: on Mesa's software rasteriser that is about
+  // 11 MiB of compiler memory held all game.
+  SDL_SetHint(SDL_HINT_RENDER_OPENGL_SHADERS, "0");
 }
 
 // 1 while SDL's video runs only because a display-mode question brought it
