@@ -285,6 +285,12 @@ TEST_F(WindowTest, TheFlipHoldsAFramesPresentToItsStartPlusTheBudget) {
   EXPECT_GT(t.Due - start, 2000);
   EXPECT_GE(t.Presented, t.Due);
   EXPECT_GE(t.Held, 0);
+  // The present call starts after the hold, no earlier than the due time,
+  // and the main thread's CPU clock only moves forward through it.
+  EXPECT_GE(t.Sent, t.Due);
+  EXPECT_LE(t.Sent, t.Presented);
+  EXPECT_GE(t.SentCpu, 0);
+  EXPECT_GE(t.PresentedCpu, t.SentCpu);
 
   ASSERT_EQ(ScreenFlip(), 0);  // no frame started since
   GetPresentTiming(&t);
@@ -298,6 +304,7 @@ TEST_F(WindowTest, TheFlipHoldsAFramesPresentToItsStartPlusTheBudget) {
   ASSERT_GE(t.Due, 0);
   EXPECT_EQ(t.Held, 0);
   EXPECT_GE(t.Presented - t.Due, 1000);
+  EXPECT_GE(t.Sent - t.Due, 1000);  // the overrun comes before the call
 
   SetFakeClock(1, 0);
   ASSERT_EQ(ProcessMessage(), 0);

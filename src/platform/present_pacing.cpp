@@ -20,20 +20,25 @@
 #include "platform/platform_internal.h"
 
 namespace {
-constexpr long long kFrameBudgetMicros = 4000;
 long long FrameStart = -1;  // -1: no frame started since start-up
-PresentTiming Last = {-1, -1, 0};
+
+long long ThreadCpuMicros() {
+  timespec t;
+  clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
+  return t.tv_sec * 1000000LL + t.tv_nsec / 1000;
+}
+PresentTiming Last = {-1, -1, 0, -1, -1, -1};
 }  // namespace
 
 void MarkFrameStart() { FrameStart = IsFakeClockOn() ? -1 : RealMicros(); }
 
 void ResetPresentPacing() {
   FrameStart = -1;
-  Last = {-1, -1, 0};
+  Last = {-1, -1, 0, -1, -1, -1};
 }
 
 void HoldPresent() {
-  Last = {-1, -1, 0};
+  Last = {-1, -1, 0, -1, -1, -1};
   if (Platform.Headless || FrameStart < 0 || IsFakeClockOn()) return;
   Last.Due = FrameStart + kFrameBudgetMicros;
   const long long before = RealMicros();
@@ -41,11 +46,15 @@ void HoldPresent() {
     SleepUntilMicros(Last.Due);
     Last.Held = RealMicros() - before;
   }
+  Last.Sent = RealMicros();
+  Last.SentCpu = ThreadCpuMicros();
   FrameStart = -1;  // one hold per started frame
 }
 
 void NotePresented() {
-  if (Last.Due >= 0) Last.Presented = RealMicros();
+  if (Last.Due < 0) return;
+  Last.Presented = RealMicros();
+  Last.PresentedCpu = ThreadCpuMicros();
 }
 
 void GetPresentTiming(PresentTiming* out) {

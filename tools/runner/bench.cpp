@@ -205,20 +205,36 @@ static long long RealMicros() {
 }
 
 // The machine's own floor for pacing: a thread with nothing else to do,
-// sleeping to 60 Hz deadlines as the present's hold does, and how late each
-// wake-up comes. A virtual machine whose host takes the CPU away shows it
-// here, whatever the game does.
-static std::vector<int> SleeperLateness(int seconds) {
-  std::vector<int> late;
+// sleeping to 60 Hz deadlines as the present's hold does, how late each
+// wake-up comes, and then working 1 ms as a light frame does (reading the
+// clock), counting the times the clock jumped more than 2 ms between two
+// reads: the thread lost its core mid-work. A virtual machine whose host
+// takes the CPU away shows it here, whatever the game does.
+struct MachineFloor {
+  std::vector<int> Late;  // wake-up after the deadline, microseconds
+  int Stalls = 0;         // 1 ms bursts of work interrupted for over 2 ms
+  int WorstStall = 0;     // microseconds
+};
+
+static MachineFloor SleeperLateness(int seconds) {
+  MachineFloor f;
   const long long t0 = RealMicros();
   for (int i = 1; i <= seconds * 60; ++i) {
     const long long due = t0 + i * 1000000LL / 60;
     const timespec at = {static_cast<time_t>(due / 1000000), static_cast<long>(due % 1000000) * 1000};
     while (clock_nanosleep(CLOCK_MONOTONIC, TIMER_ABSTIME, &at, nullptr) == EINTR) {
     }
-    late.push_back(static_cast<int>(RealMicros() - due));
+    const long long woke = RealMicros();
+    f.Late.push_back(static_cast<int>(woke - due));
+    int worst = 0;
+    for (long long prev = woke, now = woke; now - woke < 1000; prev = now) {
+      now = RealMicros();
+      worst = std::max(worst, static_cast<int>(now - prev));
+    }
+    if (worst > 2000) f.Stalls += 1;
+    f.WorstStall = std::max(f.WorstStall, worst);
   }
-  return late;
+  return f;
 }
 
 void BeginFrameProbe(FrameProbe& p) {
@@ -262,6 +278,27 @@ void EndFrameProbe(FrameProbe& p, FrameTimes& t, int frame, bool inPlay) {
   }
   if (due >= 0) t.AfterSlotMicros.push_back(static_cast<int>(std::max(0LL, presented - due)));
   if (present.Due >= 0) t.LateMicros.push_back(static_cast<int>(std::max(0LL, present.Presented - present.Due)));
+  if (present.Due >= 0) {
+    const int late = static_cast<int>(std::max(0LL, present.Presented - present.Due));
+    // The work before the present: from the frame's start (its due time less
+    // the budget) to the call, less the hold.
+    const int work = static_cast<int>(present.Sent - present.Held - (present.Due - kFrameBudgetMicros));
+    const int call = static_cast<int>(present.Presented - present.Sent);
+    // Late = (present call's start - due time) + the call: the first part
+    // is the hold's late wake-up when it held, else the work's overrun.
+    if (late > 2000) {
+      if (call > present.Sent - present.Due) t.LatePresentCall += 1;
+      else if (present.Held > 0) t.LateWake += 1;
+      else t.LateOverrun += 1;
+    }
+    if (late > t.LatestMicros) {
+      t.LatestMicros = late;
+      t.LatestFrame = frame;
+      t.LatestWorkMicros = work;
+      t.LatestCallMicros = call;
+      t.LatestCallCpuMicros = static_cast<int>(present.PresentedCpu - present.SentCpu);
+    }
+  }
 }
 
 void WaitNextFrameProbed(FrameProbe& p) {
@@ -283,6 +320,9 @@ void PrintFrameTimes(const FrameTimes& t) {
   PrintInts("workcpu", t.CpuMicros);
   PrintInts("late", t.LateMicros);
   PrintInts("afterslot", t.AfterSlotMicros);
+  std::printf("probe latecauses %d %d %d\n", t.LateOverrun, t.LatePresentCall, t.LateWake);
+  std::printf("probe latest %d %d %d %d\nprobe latestwhere %s\n", t.LatestMicros, t.LatestWorkMicros,
+              t.LatestCallMicros, t.LatestCallCpuMicros, t.LatestWhere.c_str());
 }
 
 bool StartWindowGame(const std::string& dir) {
@@ -315,7 +355,7 @@ int RunBenchTable(const char* runner, const std::string& dir, int paceSeconds) {
   }
   ChildResult winStart, winGame, pace, sw2, gl1, gl2;
   PeerResult peer1, peer2;
-  std::vector<int> floor;
+  MachineFloor floor;
   const bool peer = access("/usr/games/chromium-bsu", X_OK) == 0;
   if (display) {
     std::fprintf(stderr, "bench: real window: start-up and the whole game unpaced (software renderer) ...\n");
@@ -375,10 +415,24 @@ int RunBenchTable(const char* runner, const std::string& dir, int paceSeconds) {
               CountOver(late, 2000));
   std::printf("| present after its slot (frame start) | %s; %d over 6 ms |\n", Distribution(afterSlot).c_str(),
               CountOver(afterSlot, 6000));
+  const std::vector<int> causes = pace.Ints("latecauses"), latest = pace.Ints("latest");
+  if (causes.size() == 3 && latest.size() == 4) {
+    std::printf("| presents over 2 ms late, by the larger part: the frame's work past 4 ms / the present call over 2 ms (SDL's "
+                "present into the window, a round trip to the X server) / the hold woke late | %d / %d / %d |\n",
+                causes[0], causes[1], causes[2]);
+    std::printf("| latest present | %.2f ms after its due time (%s; work before the present %.2f ms, present call %.2f ms with %.2f ms of "
+                "main-thread CPU) |\n",
+                latest[0] / 1000.0, pace.Text("latestwhere").c_str(), latest[1] / 1000.0, latest[2] / 1000.0,
+                latest[3] / 1000.0);
+  }
+  const auto perPace = [&](int n) { return n * static_cast<double>(paceSeconds) / cpuSeconds; };
   std::printf("| the machine's floor: a bare thread sleeping to 60 Hz deadlines, %d s, wake-up after its deadline | "
               "%s; %d over 2 ms (%.0f per %d s) |\n",
-              cpuSeconds, Distribution(floor).c_str(), CountOver(floor, 2000),
-              CountOver(floor, 2000) * static_cast<double>(paceSeconds) / cpuSeconds, paceSeconds);
+              cpuSeconds, Distribution(floor.Late).c_str(), CountOver(floor.Late, 2000),
+              perPace(CountOver(floor.Late, 2000)), paceSeconds);
+  std::printf("| the machine's floor: the same thread working 1 ms after each wake-up, bursts that lost the core for "
+              "over 2 ms | %d (%.0f per %d s); longest loss %.2f ms |\n",
+              floor.Stalls, perPace(floor.Stalls), paceSeconds, floor.WorstStall / 1000.0);
   const std::vector<int> workCpu = pace.Ints("workcpu");
   std::printf("| frame work, main-thread CPU (load-independent) | %s; %d over 4 ms |\n", Distribution(workCpu).c_str(),
               CountOver(workCpu, 4000));

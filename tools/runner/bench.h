@@ -23,6 +23,14 @@ struct FrameTimes {
   // start plus the frame budget), and how long after the slot the pacing
   // gave it.
   std::vector<int> WorkMicros, LateMicros, AfterSlotMicros;
+  // Presents more than 2 ms after their due time, by what made them late:
+  // the frame's work ran past the budget; the present call itself (SDL's
+  // present into the window: for a window on an X server, a round trip to
+  // the server) took over 2 ms; or neither, so the hold woke late. And the
+  // latest present of all, with its parts.
+  int LateOverrun = 0, LatePresentCall = 0, LateWake = 0;
+  int LatestMicros = 0, LatestFrame = 0, LatestWorkMicros = 0, LatestCallMicros = 0, LatestCallCpuMicros = 0;
+  std::string LatestWhere;
   // Per play frame, the main thread's CPU time in it (microseconds): unlike
   // the wall time, it does not grow when other programs take the cores.
   std::vector<int> CpuMicros;

@@ -292,6 +292,7 @@ int main(int argc, char** argv) {
       ObserveFrame(digest, ++playFrame);
       if (frameTimes && times.SlowestFrame == frame) times.SlowestWhere = WhereText(digest);
       if (frameTimes && times.SlowestCpuFrame == frame) times.SlowestCpuWhere = WhereText(digest);
+      if (frameTimes && times.LatestFrame == frame) times.LatestWhere = WhereText(digest);
       // A stuck game (a boss that cannot die yet): the bot without keep-alive
       // gives up and lets the game end, so it still reaches the results;
       // anything else stops here.
