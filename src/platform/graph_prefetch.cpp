@@ -121,6 +121,9 @@ void PrepareTilePages(const PrefetchJob& in, int bytesPerPixel) {
 }
 
 int WorkerLoop(void*) {
+  // Decoding ahead is background work: on a machine with few cores the
+  // frame thread, waking for its present, must not wait behind it.
+  SDL_SetThreadPriority(SDL_THREAD_PRIORITY_LOW);
   std::unique_lock<std::mutex> hold(Lock);
   for (;;) {
     PrefetchJob* job = nullptr;
