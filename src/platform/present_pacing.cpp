@@ -42,11 +42,12 @@ void HoldPresent() {
   if (Platform.Headless || FrameStart < 0 || IsFakeClockOn()) return;
   Last.Due = FrameStart + kFrameBudgetMicros;
   const long long before = RealMicros();
+  Last.Sent = before;
   if (before < Last.Due) {
     SleepUntilMicros(Last.Due);
-    Last.Held = RealMicros() - before;
+    Last.Sent = RealMicros();
+    Last.Held = Last.Sent - before;
   }
-  Last.Sent = RealMicros();
   Last.SentCpu = ThreadCpuMicros();
   FrameStart = -1;  // one hold per started frame
 }

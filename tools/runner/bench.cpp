@@ -216,7 +216,7 @@ struct MachineFloor {
   int WorstStall = 0;     // microseconds
 };
 
-static MachineFloor SleeperLateness(int seconds) {
+static MachineFloor MeasureMachineFloor(int seconds) {
   MachineFloor f;
   const long long t0 = RealMicros();
   for (int i = 1; i <= seconds * 60; ++i) {
@@ -277,9 +277,9 @@ void EndFrameProbe(FrameProbe& p, FrameTimes& t, int frame, bool inPlay) {
     t.SlowestCpuCause = decoded ? std::to_string(decoded) + " picture(s) decoded on first draw" : "";
   }
   if (due >= 0) t.AfterSlotMicros.push_back(static_cast<int>(std::max(0LL, presented - due)));
-  if (present.Due >= 0) t.LateMicros.push_back(static_cast<int>(std::max(0LL, present.Presented - present.Due)));
   if (present.Due >= 0) {
     const int late = static_cast<int>(std::max(0LL, present.Presented - present.Due));
+    t.LateMicros.push_back(late);
     // The work before the present: from the frame's start (its due time less
     // the budget) to the call, less the hold.
     const int work = static_cast<int>(present.Sent - present.Held - (present.Due - kFrameBudgetMicros));
@@ -364,7 +364,7 @@ int RunBenchTable(const char* runner, const std::string& dir, int paceSeconds) {
     std::fprintf(stderr, "bench: real window: %d s paced at 640x480 (software) ...\n", paceSeconds);
     pace = RunChild(runner, data, 1, paced, sw);
     std::fprintf(stderr, "bench: this machine's wake-up lateness, %d s ...\n", cpuSeconds);
-    floor = SleeperLateness(cpuSeconds);
+    floor = MeasureMachineFloor(cpuSeconds);
     std::fprintf(stderr, "bench: real window: %d s each, 1280x960 software, OpenGL at both sizes ...\n", cpuSeconds);
     sw2 = RunChild(runner, data, 2, short_, sw);
     gl1 = RunChild(runner, data, 1, short_, gl);
