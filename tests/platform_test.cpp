@@ -550,6 +550,11 @@ TEST_F(PlatformTest, APictureDecodedAheadIsHeldUntilDrawnAndDroppedWhenReleased)
   EXPECT_EQ(GetPictureMemoryBytes(), 2 * 2 * 2);
   EXPECT_EQ(ReleaseGraphPixels(kept), 0);
   EXPECT_EQ(GetPictureMemoryBytes(), 0);
+  // The release ended the keep: drawn again, it goes when idle.
+  ASSERT_EQ(DrawGraph(0, 0, kept, TRUE), 0);
+  EXPECT_EQ(GetPictureMemoryBytes(), 2 * 2 * 2);
+  for (int i = 0; i < 240; ++i) ScreenFlip();
+  EXPECT_EQ(GetPictureMemoryBytes(), 0);
 
   // Released at once, also while its prefetch is still waiting; the next
   // draw decodes it again.

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "enemies_fixture.h"
+#include "field/effects.h"
 #include "stages/sprite_prefetch.h"
 
 namespace {
@@ -63,10 +64,18 @@ TEST(SpawnSpriteSets, WritesEachSetOnceAndStopsAtTheBuffer) {
   EXPECT_EQ(two[2], -7);
 }
 
+// 1 while the boss's last blast is on screen.
+bool BossBlastShown() {
+  for (const EffectRecord& e : Effects)
+    if (e.X != -999 && e.Kind == EFFECT_BOSS_BLAST) return true;
+  return false;
+}
+
 // Every spawn of each stage's timeline, run alone for a while and then
 // destroyed: whatever it shows must be in its derived sets, the kept
 // wrecks, or (for the boss and what its code spawns) the stage's
-// boss-fight sets.
+// boss-fight sets. And the boss's last blast, decoded only from the boss
+// hint on, must come from nothing spawned before it.
 TEST_F(SpritePrefetchTest, EachStageShowsOnlyDerivedSheets) {
   std::set<int> remains;
   for (int r = 0; r < kRemainsSetCount; ++r) remains.insert(RemainsSpriteSet(r));
@@ -79,8 +88,11 @@ TEST_F(SpritePrefetchTest, EachStageShowsOnlyDerivedSheets) {
     std::set<int> allowedAlways(remains);
     allowedAlways.insert(boss, boss + bossCount);
     const StageTimeline& tl = TimelineOfStage(stage);
+    const int bossHint = BossHintFrame(tl);
+    ASSERT_GT(bossHint, 0) << stage;
     std::set<std::vector<int32_t>> done;
     int spawns = 0;
+    bool bossBlast = false;  // seen from the boss's own spawn
     for (int i = 0; i < tl.Count; ++i) {
       const StageEvent& ev = tl.Events[i];
       if (ev.Op != OP_SPAWN) continue;
@@ -88,15 +100,18 @@ TEST_F(SpritePrefetchTest, EachStageShowsOnlyDerivedSheets) {
       if (!done.insert(key).second) continue;
       ++spawns;
       ClearEnemies();
+      ClearEffects();
       ResetEnemyBullets();
       BossPresent = 0;
       const int32_t* a = ev.Args;
       SpawnEnemy(a[0], a[1], a[2], a[3], a[4], a[5], a[6], a[7], a[8], a[9]);
       std::set<int> seen;
+      bool blast = false;
       for (int f = 0; f < 1500; ++f) {
         MarkAllDrawn();
         UpdateEnemies();
         NoteShown(seen);
+        blast = blast || BossBlastShown();
       }
       for (int round = 0; round < 3; ++round) {
         for (EnemyRecord& e : Enemies)
@@ -105,14 +120,19 @@ TEST_F(SpritePrefetchTest, EachStageShowsOnlyDerivedSheets) {
           MarkAllDrawn();
           UpdateEnemies();
           NoteShown(seen);
+          blast = blast || BossBlastShown();
         }
       }
+      EXPECT_TRUE(!blast || ev.Frame >= bossHint)
+          << "stage " << stage << " frame " << ev.Frame << " spawn " << KindText(a) << " shows the boss's last blast";
+      bossBlast = bossBlast || blast;
       const std::set<int> derived = Derived(a);
       for (int set : seen)
         EXPECT_TRUE(derived.count(set) || allowedAlways.count(set))
             << "stage " << stage << " frame " << ev.Frame << " spawn " << KindText(a) << " shows set " << set;
     }
     EXPECT_GT(spawns, 0) << stage;
+    EXPECT_TRUE(bossBlast) << "stage " << stage << ": the boss never died here";
   }
 }
 

@@ -63,8 +63,10 @@ void LoadEffectSheets() {
     // Explosions, smoke and sparks come back all game long: they are
     // decoded once, in the background from the start, and kept, since
     // decoding one at its first draw or again after a quiet spell would cost
-    // that frame several milliseconds.
-    if (k < 21) {
+    // that frame several milliseconds. The boss's last blast, a large
+    // sheet that shows only as a boss dies, waits for the boss
+    // (WantBossBlast).
+    if (k < 21 && k != EFFECT_BOSS_BLAST) {
       KeepGraphDecoded(EffectGraphs[k][0]);
       PrefetchGraph(EffectGraphs[k][0]);
     }
@@ -92,6 +94,17 @@ void ClearEffects() {
 void ResetEffects() {
   if (!ResourcesLoaded) LoadEffectSheets();
   ClearEffects();
+}
+
+void WantBossBlast(int wanted) {
+  const int sheet = EffectGraphs[EFFECT_BOSS_BLAST][0];
+  if (sheet <= 0) return;
+  if (wanted) {
+    KeepGraphDecoded(sheet);
+    PrefetchGraph(sheet);
+  } else {
+    ReleaseGraphPixels(sheet);
+  }
 }
 
 void SpawnEffect(int x, int y, int kind, int scrolls) {

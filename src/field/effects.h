@@ -50,6 +50,11 @@ extern int EffectGraphs[EFFECT_KINDS][EFFECT_CELLS];
 
 void ResetEffects();
 void ClearEffects();
+// The boss's last blast shows only as a boss dies (and in the ending), and
+// its sheet is among the largest: 1 decodes it ahead, off the game's
+// thread, and keeps it; 0 lets it go. Pictures only: what any draw shows is
+// the same either way.
+void WantBossBlast(int wanted);
 // Fills the slot at the cursor and advances it. A caller that fills a slot
 // field by field instead advances EffectCursor itself (modulo 100).
 void SpawnEffect(int x, int y, int kind, int scrolls);

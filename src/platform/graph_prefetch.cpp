@@ -292,6 +292,7 @@ int ReleaseGraphPixels(int handle) {
   CancelPrefetch(index);
   DropSheetTextures(index);
   t.Held = 0;
+  t.Keep = 0;  // and no longer kept: from its next draw it is an ordinary picture
   for (int i = FirstTile(index), last = i + TileCountOf(index); i < last; ++i) Textures[i].Held = 0;
   return 0;
 }

@@ -146,12 +146,15 @@ long long GetPrefetchWaitingBytes();
 // The game's hints about what it is about to draw. PrefetchGraph decodes the
 // picture behind a handle ahead, off the game's thread, and keeps it until
 // it is drawn; a draw before that finishes it on the spot. ReleaseGraphPixels
-// drops a picture's pixels now (its next draw decodes it again). Neither
+// drops a picture's pixels now (its next draw decodes it again) and ends a
+// KeepGraphDecoded: from then on it is dropped when idle like any other. Neither
 // changes what any draw shows. 0, or -1 for a handle that is not a picture.
 int PrefetchGraph(int handle);
 int ReleaseGraphPixels(int handle);
-// A picture the game draws now and then all game long (an explosion): once
-// decoded it is never dropped for being idle. 0, or -1 as above.
+// A picture the game draws now and then all game long (an explosion), or
+// through a stretch of it (a boss's last blast, through its fight): once decoded
+// it is never dropped for being idle, until ReleaseGraphPixels. 0, or -1 as
+// above.
 int KeepGraphDecoded(int handle);
 // A big sheet of which only a few cells show at a time (a scrolling
 // background): its pixels come and go a tile of cells at a time instead of

@@ -3,6 +3,7 @@
 #include "enemies/enemy_kinds.h"
 #include "enemies/enemy_pool.h"
 #include "enemies/enemy_sprites.h"
+#include "field/effects.h"
 #include "platform/platform.h"
 
 namespace {
@@ -130,11 +131,22 @@ void PrefetchSpawnSprites(const StageTimeline& tl, int first, int last) {
   }
 }
 
+int BossHintFrame(const StageTimeline& tl) {
+  for (int i = 0; i < tl.Count; ++i)
+    if (tl.Events[i].Op == OP_SET_BOSS_PRESENT) return tl.Events[i].Frame - kBossPrefetchFrames;
+  return -1;
+}
+
 void HintUpcomingSprites(const StageTimeline& tl, int stageNumber, int frame) {
   if (&tl == LastTimeline && frame == LastFrame) return;  // held while the boss fights: asked already
   const bool steady = &tl == LastTimeline && frame == LastFrame + 1;
   LastTimeline = &tl;
   LastFrame = frame;
+  const int bossHint = BossHintFrame(tl);
+  // The boss's last blast: from the boss hint to the next stage, and all
+  // through the ending; let go as a stage starts.
+  const bool stage = stageNumber >= 1 && stageNumber <= 6;
+  if (!steady) WantBossBlast(!stage || (bossHint >= 0 && frame >= bossHint) ? 1 : 0);
   if (!steady)
     for (int r = 0; r < kRemainsSetCount; ++r) {
       const int set = RemainsSpriteSet(r);
@@ -143,9 +155,8 @@ void HintUpcomingSprites(const StageTimeline& tl, int stageNumber, int frame) {
       PrefetchGraph(EnemySpriteTable[set][0]);
     }
   PrefetchSpawnSprites(tl, steady ? frame + kSpawnSpriteLead : frame, frame + kSpawnSpriteLead);
-  for (int i = 0; i < tl.Count; ++i)
-    if (tl.Events[i].Op == OP_SET_BOSS_PRESENT) {
-      if (frame == tl.Events[i].Frame - kBossPrefetchFrames) PrefetchBossFight(stageNumber);
-      break;
-    }
+  if (frame == bossHint) {
+    PrefetchBossFight(stageNumber);
+    WantBossBlast(1);
+  }
 }

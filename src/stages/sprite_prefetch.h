@@ -42,8 +42,13 @@ void PrepareSpritePrefetch();
 // inclusive).
 void PrefetchSpawnSprites(const StageTimeline& tl, int first, int last);
 
+// The timeline frame at which the boss fight's pictures are asked for, some
+// seconds before the boss arrives; -1 for a timeline without a boss.
+int BossHintFrame(const StageTimeline& tl);
+
 // Called by the stage script each frame: the sheets of the spawns due
 // kSpawnSpriteLead frames from now (all of them up to then at a stage's
 // start or after a jump of the stage frame), the wrecks' sheets kept, and
-// the boss's sets some seconds before it arrives.
+// the boss's sets and its last blast some seconds before it arrives (the
+// blast kept until the next stage starts, and all through the ending).
 void HintUpcomingSprites(const StageTimeline& tl, int stageNumber, int frame);
