@@ -227,3 +227,57 @@ TEST_F(GraphCellsTest, ADrawBringsAlongTheCellsOfItsRowAskedForAndNotStarted) {
   EXPECT_TRUE(DrawnAlone(screen, cells[kOpaqueCell + 1]) == want[kOpaqueCell + 1]);
   EXPECT_EQ(GetPictureDecodeCount() - decodes, 2);
 }
+
+// A background layer's tiles are drawn by blocks (clear ones skipped, solid
+// ones copied, the rest blended): over a striped screen, at whole-pixel
+// places partly off it, with and without a colour, decoded at the draw and
+// ahead, each draw must give what blending the same cell of the sheet
+// loaded whole gives. The cells have clear and solid stretches that do not
+// keep to any block grid, soft edges, and pinholes.
+TEST_F(GraphCellsTest, ABackgroundLayerDrawnByBlocksGivesTheWholeBlend) {
+  std::vector<uint32_t> argb(static_cast<size_t>(kSheetW) * kSheetH);
+  for (int y = 0; y < kSheetH; ++y)
+    for (int x = 0; x < kSheetW; ++x) {
+      const int cx = x % kCell, cy = y % kCell, cell = y / kCell * kCols + x / kCell;
+      const uint32_t rgb = (x * 3 & 0xFF) << 16 | (y * 11 & 0xFF) << 8 | ((cell * 50 + cx) & 0xFF);
+      uint32_t a = 0xFF;
+      if (cy < 70 + cell * 9 && cx < 150 + cell * 13) a = 0;            // a clear stretch
+      else if (cy >= 250 - cell * 5) a = 0xFF;                           // solid ground
+      else if ((cx + cy) % 3 == 0) a = 0x80;                             // soft
+      else if (cx % 41 == 7 && cy % 29 == 3) a = 0;                      // pinholes in the solid
+      argb[static_cast<size_t>(y) * kSheetW + x] = a << 24 | rgb;
+    }
+  WritePng("graph_cells_layer.png", kSheetW, kSheetH, argb, true);
+  int cells[kUsed] = {}, whole[kUsed] = {};
+  ASSERT_EQ(LoadDivGraph("graph_cells_layer.png", kUsed, kCols, kRows, kCell, kCell, cells), 0);
+  ASSERT_EQ(LoadDivGraph("graph_cells_layer.png", kUsed, kCols, kRows, kCell, kCell, whole), 0);
+  std::remove("graph_cells_layer.png");
+  ASSERT_EQ(DecodeGraphByCell(cells[0]), 0);
+  constexpr int kW = kCell + 40, kH = kCell + 30;
+  const int screen = MakeScreen(kW, kH, FALSE);
+  SetDrawScreen(screen);
+  auto drawn = [&](int handle, int x, int y, int bright) {
+    SetDrawBright(255, 255, 255);
+    for (int i = 0; i < 16; ++i)  // stripes under the layer, so skipped blocks show if wrong
+      DrawBox(0, i * kH / 16, kW, (i + 1) * kH / 16, 0xFF000000u | (i * 37 & 0xFF) << 16 | (i * 91 & 0xFF) << 8 | 0x40, TRUE);
+    SetDrawBright(bright, bright * 3 / 4, bright / 2);
+    EXPECT_EQ(DrawGraph(x, y, handle, TRUE), 0);
+    SetDrawBright(255, 255, 255);
+    std::vector<uint32_t> out(static_cast<size_t>(kW) * kH, 0);
+    EXPECT_EQ(ReadScreenPixels(screen, out.data(), kW, kH), 0);
+    return out;
+  };
+  struct Place {
+    int x, y, bright;
+  };
+  const Place places[] = {{0, 0, 255}, {17, 9, 255}, {-45, 31, 200}, {60, -23, 255}};
+  for (int i : {1, 6}) {
+    if (i == 6) {  // decoded ahead this time
+      ASSERT_EQ(PrefetchGraph(cells[i]), 0);
+      FlipUntil(4LL * kCell * kCell);
+    }
+    for (const Place& p : places)
+      EXPECT_TRUE(drawn(cells[i], p.x, p.y, p.bright) == drawn(whole[i], p.x, p.y, p.bright))
+          << "cell " << i << " at " << p.x << "," << p.y;
+  }
+}

@@ -194,6 +194,7 @@ void GraphShutdown() {
   StopPrefetch();
   ForgetFrameScreen();
   ForgetTextureStorage();
+  ForgetCovers();
   for (int i = 0; i < TextureCount; ++i) FreePicture(Textures[i]);
   EmptyTextureMemoryStore();
   for (int i = 0; i < kMaxTextures; ++i) Textures[i] = {};

@@ -37,6 +37,8 @@ int DrawPart(const GraphSlot* g, const SDL_FRect& dst, double angleDegrees, SDL_
   int result;
   if (angleDegrees == 0.0 && flip == SDL_FLIP_NONE && blend && DrawAroundHole(t, src, dst)) {
     result = 0;  // a window cut in the picture: its solid bands copied, the hole skipped
+  } else if (angleDegrees == 0.0 && flip == SDL_FLIP_NONE && blend && DrawByCover(g->TextureIndex, t, src, dst)) {
+    result = 0;  // a background layer: its clear blocks skipped, its solid ones copied
   } else if (angleDegrees == 0.0 && flip == SDL_FLIP_NONE) {
     result = SDL_RenderCopyF(Platform.Renderer, t.Texture, &src, &dst);
   } else {

@@ -226,6 +226,10 @@ int DecodeTiles(int sheet, int first, int last, int opaque) {
     ok = tile.Texture != nullptr;
   }
   for (int i = first; i < last; ++i) TileOpaque[i] = opaque == 1 || scan;
+  // A background layer's tiles with alpha are cut into blocks as they come.
+  const bool cover = !to565 && t.ByCell;
+  for (int i = first; i < last; ++i)
+    StartCoverScan(i, cover ? Textures[i].Width : 0, cover ? Textures[i].Height : 0);
   HoleScan holes;
   const bool findHole = !to565 && !t.TileCount;
   for (int y = y0; ok && y < y1; y += kBandRows) {
@@ -253,8 +257,10 @@ int DecodeTiles(int sheet, int first, int last, int opaque) {
       if (top >= bottom) continue;
       const SDL_Rect rows = {0, top - tile.TileY, tile.Width, bottom - top};
       ok = SDL_UpdateTexture(tile.Texture, &rows, band + (top - y) * pitch + (tile.TileX - origin) * bytes, pitch) == 0;
+      if (cover) ScanCoverRows(i, BandArgb + (top - y) * r.Width + tile.TileX, r.Width, top - tile.TileY, bottom - top);
     }
   }
+  for (int i = first; i < last; ++i) EndCoverScan(i, ok);
   CloseRows(r);
   ForgetReadPages(MappedFile{t.File, t.FileSize});  // decoded: the file's pages are not needed until the next decode
   if (!ok) DropTextures(first, last);

@@ -200,6 +200,8 @@ size_t CopySlice(PrefetchJob& j, size_t budget) {
     }
     made = static_cast<size_t>(tileRow) * tile.Height;
     budget = made >= budget ? 0 : budget - made;
+    const bool cover = Textures[SheetOf(sheet)].ByCell && j.Format == SDL_PIXELFORMAT_ARGB8888;  // a background layer's tile with alpha
+    StartCoverScan(FirstTile(sheet) + j.Tile, cover ? tile.Width : 0, cover ? tile.Height : 0);
   }
   int rows = static_cast<int>(budget / static_cast<size_t>(tileRow));
   if (rows < 1) rows = 1;
@@ -208,11 +210,15 @@ size_t CopySlice(PrefetchJob& j, size_t budget) {
   const unsigned char* from =
       j.Pixels + static_cast<size_t>(tile.TileY - j.Y + j.RowsCopied) * pitch + (tile.TileX - j.X) * bytes;
   if (SDL_UpdateTexture(j.Texture, &area, from, pitch) != 0) {
+    EndCoverScan(FirstTile(sheet) + j.Tile, 0);
     ClearJob(j);
     return 0;
   }
+  if (j.Format == SDL_PIXELFORMAT_ARGB8888)
+    ScanCoverRows(FirstTile(sheet) + j.Tile, reinterpret_cast<const Uint32*>(from), j.Width, j.RowsCopied, rows);
   j.RowsCopied += rows;
   if (j.RowsCopied == tile.Height) {
+    EndCoverScan(FirstTile(sheet) + j.Tile, 1);
     if (j.Tile == 0) {  // the sheet (or the one tile) is in use from its first tile on
       if (!s.Checked) {
         s.Checked = 1;
