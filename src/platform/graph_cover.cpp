@@ -88,11 +88,17 @@ void DrawKind(const CoverMap& m, const TextureSlot& t, const SDL_Rect& src, cons
   for (int i = 0; i < openCount; ++i) Emit(t, open[i], src, dst);
 }
 
+// Cleared only when used: the maps of slots never scanned stay untouched
+// pages (a map with bits set has its size set).
+void Reset(CoverMap& m) {
+  if (m.State != COVER_NONE || m.Width != 0) m = CoverMap{};
+}
+
 }  // namespace
 
 void StartCoverScan(int index, int w, int h) {
   CoverMap& m = Covers[index];
-  m = CoverMap{};
+  Reset(m);
   if (w <= 0 || h <= 0 || w > kMaxCoverSide || h > kMaxCoverSide) return;
   m.State = COVER_SCANNING;
   m.Width = w;
@@ -127,7 +133,7 @@ void EndCoverScan(int index, int ok) {
 }
 
 void ForgetCovers() {
-  for (CoverMap& m : Covers) m = CoverMap{};
+  for (CoverMap& m : Covers) Reset(m);
 }
 
 bool DrawByCover(int index, const TextureSlot& t, const SDL_Rect& src, const SDL_FRect& dst) {
