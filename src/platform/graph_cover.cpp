@@ -141,9 +141,7 @@ bool DrawByCover(int index, const TextureSlot& t, const SDL_Rect& src, const SDL
   if (m.State != COVER_KNOWN || m.Width != t.Width || m.Height != t.Height) return false;
   if (src.x < 0 || src.y < 0 || src.w <= 0 || src.h <= 0 || src.x + src.w > t.Width || src.y + src.h > t.Height)
     return false;
-  if (dst.w != static_cast<float>(src.w) || dst.h != static_cast<float>(src.h)) return false;
-  if (dst.x != static_cast<float>(static_cast<int>(dst.x)) || dst.y != static_cast<float>(static_cast<int>(dst.y)))
-    return false;
+  if (!OneToOneAtWholePixels(src, dst)) return false;
   // The copies first, then the blends: they cover different pixels, and
   // each pass keeps one blend mode so the renderer takes it in one batch.
   SDL_SetTextureBlendMode(t.Texture, SDL_BLENDMODE_NONE);

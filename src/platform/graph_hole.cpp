@@ -37,12 +37,15 @@ SDL_Rect HoleOf(const HoleScan& s) {
   return SDL_Rect{s.X0, s.Y0, static_cast<int>(w), static_cast<int>(h)};
 }
 
+bool OneToOneAtWholePixels(const SDL_Rect& src, const SDL_FRect& dst) {
+  return dst.w == static_cast<float>(src.w) && dst.h == static_cast<float>(src.h) &&
+         dst.x == static_cast<float>(static_cast<int>(dst.x)) && dst.y == static_cast<float>(static_cast<int>(dst.y));
+}
+
 bool DrawAroundHole(const TextureSlot& t, const SDL_Rect& src, const SDL_FRect& dst) {
   const SDL_Rect& hole = t.Hole;
   if (hole.w <= 0 || src.x != 0 || src.y != 0 || src.w != t.Width || src.h != t.Height) return false;
-  if (dst.w != static_cast<float>(src.w) || dst.h != static_cast<float>(src.h)) return false;
-  if (dst.x != static_cast<float>(static_cast<int>(dst.x)) || dst.y != static_cast<float>(static_cast<int>(dst.y)))
-    return false;
+  if (!OneToOneAtWholePixels(src, dst)) return false;
   const SDL_Rect bands[4] = {
       {0, 0, t.Width, hole.y},                                                  // above
       {0, hole.y + hole.h, t.Width, t.Height - hole.y - hole.h},                // below

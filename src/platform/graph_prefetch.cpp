@@ -188,7 +188,8 @@ size_t CopySlice(PrefetchJob& j, size_t budget) {
     ClearJob(j);  // the first draw decodes it again and finds the fault
     return 0;
   }
-  TextureSlot& tile = Textures[FirstTile(sheet) + j.Tile];
+  const int tileIndex = FirstTile(sheet) + j.Tile;
+  TextureSlot& tile = Textures[tileIndex];
   const int bytes = SDL_BYTESPERPIXEL(j.Format);
   const int pitch = j.Width * bytes, tileRow = tile.Width * bytes;
   size_t made = 0;
@@ -201,7 +202,7 @@ size_t CopySlice(PrefetchJob& j, size_t budget) {
     made = static_cast<size_t>(tileRow) * tile.Height;
     budget = made >= budget ? 0 : budget - made;
     const bool cover = Textures[SheetOf(sheet)].ByCell && j.Format == SDL_PIXELFORMAT_ARGB8888;  // a background layer's tile with alpha
-    StartCoverScan(FirstTile(sheet) + j.Tile, cover ? tile.Width : 0, cover ? tile.Height : 0);
+    StartCoverScan(tileIndex, cover ? tile.Width : 0, cover ? tile.Height : 0);
   }
   int rows = static_cast<int>(budget / static_cast<size_t>(tileRow));
   if (rows < 1) rows = 1;
@@ -210,15 +211,15 @@ size_t CopySlice(PrefetchJob& j, size_t budget) {
   const unsigned char* from =
       j.Pixels + static_cast<size_t>(tile.TileY - j.Y + j.RowsCopied) * pitch + (tile.TileX - j.X) * bytes;
   if (SDL_UpdateTexture(j.Texture, &area, from, pitch) != 0) {
-    EndCoverScan(FirstTile(sheet) + j.Tile, 0);
+    EndCoverScan(tileIndex, 0);
     ClearJob(j);
     return 0;
   }
   if (j.Format == SDL_PIXELFORMAT_ARGB8888)
-    ScanCoverRows(FirstTile(sheet) + j.Tile, reinterpret_cast<const Uint32*>(from), j.Width, j.RowsCopied, rows);
+    ScanCoverRows(tileIndex, reinterpret_cast<const Uint32*>(from), j.Width, j.RowsCopied, rows);
   j.RowsCopied += rows;
   if (j.RowsCopied == tile.Height) {
-    EndCoverScan(FirstTile(sheet) + j.Tile, 1);
+    EndCoverScan(tileIndex, 1);
     if (j.Tile == 0) {  // the sheet (or the one tile) is in use from its first tile on
       if (!s.Checked) {
         s.Checked = 1;

@@ -107,6 +107,9 @@ struct HoleScan {
   int X0 = 1 << 30, Y0 = 1 << 30, X1 = -1, Y1 = -1;
 };
 void ScanHoleRows(HoleScan& s, const Uint32* rows, int pitchPixels, int y, int n, int w);
+// A draw of src onto dst unscaled, at whole pixels: one screen pixel for
+// each picture pixel, so parts of it drawn apart land where the whole would.
+bool OneToOneAtWholePixels(const SDL_Rect& src, const SDL_FRect& dst);
 SDL_Rect HoleOf(const HoleScan& s);
 bool DrawAroundHole(const TextureSlot& t, const SDL_Rect& src, const SDL_FRect& dst);
 // Background layers drawn by blocks (graph_cover.cpp). A tile of a sheet
