@@ -237,10 +237,30 @@ static MachineFloor MeasureMachineFloor(int seconds) {
   return f;
 }
 
+static void ThreadAccount(long* waits, long* preempted, long* faults, long* diskFaults) {
+  rusage u;
+  getrusage(RUSAGE_THREAD, &u);
+  *waits = u.ru_nvcsw;
+  *preempted = u.ru_nivcsw;
+  *faults = u.ru_minflt;
+  *diskFaults = u.ru_majflt;
+}
+
 void BeginFrameProbe(FrameProbe& p) {
+  ThreadAccount(&p.Waits, &p.Preempted, &p.Faults, &p.DiskFaults);
   p.Start = RealMicros();
   p.Cpu = ThreadCpuSeconds();
   p.Decodes = GetPictureDecodeCount();
+}
+
+// What the slowest frame's time went to besides its own work: pictures
+// decoded at a draw, and the thread's waits, preemptions and page faults
+// (the flip's hold, a sleep, is one wait of the frame's own).
+static std::string FrameCause(int decoded, double cpuSeconds, long waits, long preempted, long faults, long diskFaults) {
+  char text[200];
+  std::snprintf(text, sizeof text, "%.2f ms main-thread CPU; %ld wait(s), %ld preemption(s), %ld page fault(s), %ld from disk",
+                cpuSeconds * 1000, waits, preempted, faults, diskFaults);
+  return (decoded ? std::to_string(decoded) + " picture(s) decoded on first draw; " : std::string()) + text;
 }
 
 void EndFrameProbe(FrameProbe& p, FrameTimes& t, int frame, bool inPlay) {
@@ -250,6 +270,8 @@ void EndFrameProbe(FrameProbe& p, FrameTimes& t, int frame, bool inPlay) {
   // The flip's hold to the frame's due time is waiting, not work.
   const long long presented = present.Due >= 0 ? present.Presented : GetNowMicros();
   const double cpuNow = ThreadCpuSeconds();
+  long waits = 0, preempted = 0, faults = 0, diskFaults = 0;
+  ThreadAccount(&waits, &preempted, &faults, &diskFaults);
   const double seconds = (end - p.Start - present.Held) / 1e6;
   const int decoded = GetPictureDecodeCount() - p.Decodes;
   const long long due = p.Due;
@@ -267,9 +289,15 @@ void EndFrameProbe(FrameProbe& p, FrameTimes& t, int frame, bool inPlay) {
   if (seconds > t.Slowest) {
     t.Slowest = seconds;
     t.SlowestFrame = frame;
-    t.SlowestCause = decoded ? std::to_string(decoded) + " picture(s) decoded on first draw" : "";
+    t.SlowestCause = FrameCause(decoded, cpuNow - p.Cpu, waits - p.Waits, preempted - p.Preempted, faults - p.Faults,
+                                diskFaults - p.DiskFaults);
   }
   t.WorkMicros.push_back(static_cast<int>(end - p.Start - present.Held));
+  if (t.WorkMicros.back() > 4000) {
+    if (preempted > p.Preempted) t.OverPreempted += 1;
+    else if (diskFaults > p.DiskFaults) t.OverDisk += 1;
+    else t.OverOther += 1;
+  }
   t.CpuMicros.push_back(static_cast<int>((cpuNow - p.Cpu) * 1e6));
   if (cpuNow - p.Cpu > t.SlowestCpu) {
     t.SlowestCpu = cpuNow - p.Cpu;
@@ -321,6 +349,7 @@ void PrintFrameTimes(const FrameTimes& t) {
   PrintInts("late", t.LateMicros);
   PrintInts("afterslot", t.AfterSlotMicros);
   std::printf("probe latecauses %d %d %d\n", t.LateOverrun, t.LatePresentCall, t.LateWake);
+  std::printf("probe overcauses %d %d %d\n", t.OverPreempted, t.OverDisk, t.OverOther);
   std::printf("probe latest %d %d %d %d\nprobe latestwhere %s\n", t.LatestMicros, t.LatestWorkMicros,
               t.LatestCallMicros, t.LatestCallCpuMicros, t.LatestWhere.c_str());
 }
@@ -433,6 +462,11 @@ int RunBenchTable(const char* runner, const std::string& dir, int paceSeconds) {
   std::printf("| the machine's floor: the same thread working 1 ms after each wake-up, bursts that lost the core for "
               "over 2 ms | %d (%.0f per %d s); longest loss %.2f ms |\n",
               floor.Stalls, perPace(floor.Stalls), paceSeconds, floor.WorstStall / 1000.0);
+  const std::vector<int> over = pace.Ints("overcauses");
+  if (over.size() == 3)
+    std::printf("| frames with work over 4 ms, by the main thread's account: preempted in it / a page read from disk / "
+                "neither (its own work or a wait) | %d / %d / %d |\n",
+                over[0], over[1], over[2]);
   const std::vector<int> workCpu = pace.Ints("workcpu");
   std::printf("| frame work, main-thread CPU (load-independent) | %s; %d over 4 ms |\n", Distribution(workCpu).c_str(),
               CountOver(workCpu, 4000));

@@ -34,6 +34,10 @@ struct FrameTimes {
   // Per play frame, the main thread's CPU time in it (microseconds): unlike
   // the wall time, it does not grow when other programs take the cores.
   std::vector<int> CpuMicros;
+  // Frames whose work ran past 4 ms, by what the thread's account shows:
+  // preempted in it, a page read from disk, or neither (its own work, or a
+  // wait: a lock, the X server).
+  int OverPreempted = 0, OverDisk = 0, OverOther = 0;
   double SlowestCpu = 0;  // the frame with the most main-thread CPU, seconds
   int SlowestCpuFrame = 0;
   std::string SlowestCpuWhere, SlowestCpuCause;
@@ -47,6 +51,10 @@ struct FrameProbe {
   long long Start = 0, Due = -1;  // this frame's start; its slot (-1: none)
   double Cpu = 0;
   int Decodes = 0;
+  // The main thread's own account at the frame's start: times it waited
+  // (a lock, a file, the X server), times it was preempted, page faults
+  // (minor, and major: read from disk).
+  long Waits = 0, Preempted = 0, Faults = 0, DiskFaults = 0;
 };
 void BeginFrameProbe(FrameProbe& p);
 // After RunFrame: records the frame when it was in play.
