@@ -10,6 +10,7 @@
 
 #include <gtest/gtest.h>
 
+#include "platform/graph_tables.h"
 #include "platform/platform.h"
 #include "png_fixture.h"
 
@@ -67,6 +68,24 @@ std::vector<uint32_t> SheetPixels(bool clear) {
               : 0xFF000000u | (x * 7 & 0xFF) << 16 | (y * 5 & 0xFF) << 8 | (cell * 40 & 0xFF);
     }
   return argb;
+}
+
+// The screen after drawing handle at (x, y) with a tint over stripes (so
+// that a block skipped or copied where it should blend shows), drawn by
+// blocks or, with whole, blended whole.
+std::vector<uint32_t> DrawnOverStripes(int screen, int w, int h, int handle, int x, int y, int bright, bool whole) {
+  SetDrawScreen(screen);
+  SetDrawBright(255, 255, 255);
+  for (int i = 0; i < 16; ++i)
+    DrawBox(0, i * h / 16, w, (i + 1) * h / 16, 0xFF000000u | (i * 37 & 0xFF) << 16 | (i * 91 & 0xFF) << 8 | 0x40, TRUE);
+  SetDrawBright(bright, bright * 3 / 4, bright / 2);
+  SetCoverDrawing(whole ? 0 : 1);
+  EXPECT_EQ(DrawGraph(x, y, handle, TRUE), 0);
+  SetCoverDrawing(1);
+  SetDrawBright(255, 255, 255);
+  std::vector<uint32_t> out(static_cast<size_t>(w) * h, 0);
+  EXPECT_EQ(ReadScreenPixels(screen, out.data(), w, h), 0);
+  return out;
 }
 
 // Waits (a bounded number of flips) for the worker's tiles to be in.
@@ -231,8 +250,8 @@ TEST_F(GraphCellsTest, ADrawBringsAlongTheCellsOfItsRowAskedForAndNotStarted) {
 // A background layer's tiles are drawn by blocks (clear ones skipped, solid
 // ones copied, the rest blended): over a striped screen, at whole-pixel
 // places partly off it, with and without a colour, decoded at the draw and
-// ahead, each draw must give what blending the same cell of the sheet
-// loaded whole gives. The cells have clear and solid stretches that do not
+// ahead, each draw must give what blending the same cell whole gives (the
+// sheet loaded again, drawn with the blocks turned off). The cells have clear and solid stretches that do not
 // keep to any block grid, soft edges, and pinholes.
 TEST_F(GraphCellsTest, ABackgroundLayerDrawnByBlocksGivesTheWholeBlend) {
   std::vector<uint32_t> argb(static_cast<size_t>(kSheetW) * kSheetH);
@@ -255,18 +274,6 @@ TEST_F(GraphCellsTest, ABackgroundLayerDrawnByBlocksGivesTheWholeBlend) {
   ASSERT_EQ(DecodeGraphByCell(cells[0]), 0);
   constexpr int kW = kCell + 40, kH = kCell + 30;
   const int screen = MakeScreen(kW, kH, FALSE);
-  SetDrawScreen(screen);
-  auto drawn = [&](int handle, int x, int y, int bright) {
-    SetDrawBright(255, 255, 255);
-    for (int i = 0; i < 16; ++i)  // stripes under the layer, so skipped blocks show if wrong
-      DrawBox(0, i * kH / 16, kW, (i + 1) * kH / 16, 0xFF000000u | (i * 37 & 0xFF) << 16 | (i * 91 & 0xFF) << 8 | 0x40, TRUE);
-    SetDrawBright(bright, bright * 3 / 4, bright / 2);
-    EXPECT_EQ(DrawGraph(x, y, handle, TRUE), 0);
-    SetDrawBright(255, 255, 255);
-    std::vector<uint32_t> out(static_cast<size_t>(kW) * kH, 0);
-    EXPECT_EQ(ReadScreenPixels(screen, out.data(), kW, kH), 0);
-    return out;
-  };
   struct Place {
     int x, y, bright;
   };
@@ -277,7 +284,42 @@ TEST_F(GraphCellsTest, ABackgroundLayerDrawnByBlocksGivesTheWholeBlend) {
       FlipUntil(4LL * kCell * kCell);
     }
     for (const Place& p : places)
-      EXPECT_TRUE(drawn(cells[i], p.x, p.y, p.bright) == drawn(whole[i], p.x, p.y, p.bright))
+      EXPECT_TRUE(DrawnOverStripes(screen, kW, kH, cells[i], p.x, p.y, p.bright, false) ==
+                  DrawnOverStripes(screen, kW, kH, whole[i], p.x, p.y, p.bright, true))
           << "cell " << i << " at " << p.x << "," << p.y;
   }
+}
+
+TEST_F(GraphCellsTest, BlastsInASheetOfOneTextureAreDrawnByBlocksAsTheWholeBlend) {
+  // A blast sheet as the effects have them: small cells, one texture over
+  // 512 pixels high; each cell a solid core, a soft ring with pinholes, and
+  // clear corners, the core off the block grid and moving from cell to cell.
+  constexpr int kBlast = 160, kBlastCols = 4, kBlastRows = 5;
+  constexpr int kW = kBlastCols * kBlast, kH = kBlastRows * kBlast;
+  std::vector<uint32_t> argb(static_cast<size_t>(kW) * kH);
+  for (int y = 0; y < kH; ++y)
+    for (int x = 0; x < kW; ++x) {
+      const int cell = y / kBlast * kBlastCols + x / kBlast;
+      const int dx = x % kBlast - 77 - cell % 5, dy = y % kBlast - 83 + cell % 3, r2 = dx * dx + dy * dy;
+      const int core = 20 + cell * 2, ring = 45 + cell * 2;
+      uint32_t a = 0;
+      if (r2 < core * core) a = 0xFF;
+      else if (r2 < ring * ring) a = (x * 13 + y * 7) % 23 == 0 ? 0 : 0x20 + (r2 % 200);
+      argb[static_cast<size_t>(y) * kW + x] = a << 24 | (x * 5 & 0xFF) << 16 | (y * 3 & 0xFF) << 8 | (cell * 12 & 0xFF);
+    }
+  WritePng("graph_cells_blast.png", kW, kH, argb, true);
+  int cells[kBlastCols * kBlastRows] = {};
+  ASSERT_EQ(LoadDivGraph("graph_cells_blast.png", kBlastCols * kBlastRows, kBlastCols, kBlastRows, kBlast, kBlast, cells), 0);
+  std::remove("graph_cells_blast.png");
+  constexpr int kScreenW = kBlast + 40, kScreenH = kBlast + 30;
+  const int screen = MakeScreen(kScreenW, kScreenH, FALSE);
+  struct Place {
+    int x, y, bright;
+  };
+  const Place places[] = {{0, 0, 255}, {21, 7, 255}, {-53, 33, 180}, {90, -41, 255}};
+  for (int i : {0, 6, 19})
+    for (const Place& p : places)
+      EXPECT_TRUE(DrawnOverStripes(screen, kScreenW, kScreenH, cells[i], p.x, p.y, p.bright, false) ==
+                  DrawnOverStripes(screen, kScreenW, kScreenH, cells[i], p.x, p.y, p.bright, true))
+          << "cell " << i << " at " << p.x << "," << p.y;
 }

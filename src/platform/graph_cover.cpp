@@ -1,13 +1,16 @@
-// Background layers drawn by blocks. A stage's upper background layer is
+// Pictures with alpha drawn by blocks. A stage's upper background layer is
 // mostly clear sky around islands of cloud and structure, or mostly solid
-// ground with a few openings; blended whole, every one of its pixels costs
-// the renderer a blend, each frame, and under a software OpenGL that is a
-// quarter of the game's drawing. Its tiles are cut into blocks as they are
-// decoded: blocks with no pixel showing are skipped, blocks with every pixel
-// solid are copied without blending, and only the rest are blended. Drawn
-// one to one at whole pixels, that gives the same pixels as the whole
-// blend: a clear pixel blended leaves the screen as it was, a solid one
-// blended writes its own colour.
+// ground with a few openings; a blast or a wreck is a bright core in a
+// clear square. Blended whole, every pixel of the rectangle costs the
+// renderer a blend, each frame: under a software OpenGL the background
+// layers were a quarter of the game's drawing, and a boss's platform
+// blowing up, twenty large blasts at once, costs more than all the rest of
+// the frame. So each texture with alpha is cut into blocks as it is
+// decoded: blocks with no pixel showing are skipped, blocks with every
+// pixel solid are copied without blending, and only the rest are blended.
+// Drawn one to one at whole pixels, that gives the same pixels as the
+// whole blend: a clear pixel blended leaves the screen as it was, a solid
+// one blended writes its own colour.
 #include <cstdint>
 
 #include "platform/graph_tables.h"
@@ -17,23 +20,24 @@ namespace {
 
 constexpr int kBlockW = 32, kBlockH = 16;
 constexpr int kCols = kMaxCoverSide / kBlockW, kRows = kMaxCoverSide / kBlockH;
-static_assert(kCols <= 16, "a block row is a 16-bit mask");
+static_assert(kCols <= 32, "a block row is a 32-bit mask");
 
 enum { COVER_NONE, COVER_SCANNING, COVER_KNOWN };
 
 struct CoverMap {
   int State;
   int Width, Height;
-  uint16_t Shown[kRows];        // bit c: block c of the row has a pixel that is not clear
-  uint16_t SeeThrough[kRows];   // bit c: ... a pixel that is not solid
+  uint32_t Shown[kRows];        // bit c: block c of the row has a pixel that is not clear
+  uint32_t SeeThrough[kRows];   // bit c: ... a pixel that is not solid
 };
 
 CoverMap Covers[kMaxTextures];
+int CoverDrawing = 1;
 
 enum { SKIP, COPY, BLEND };
 
 int BlockKind(const CoverMap& m, int row, int col) {
-  const uint16_t bit = static_cast<uint16_t>(1u << col);
+  const uint32_t bit = 1u << col;
   if (!(m.Shown[row] & bit)) return SKIP;
   return (m.SeeThrough[row] & bit) ? BLEND : COPY;
 }
@@ -118,7 +122,7 @@ void ScanCoverRows(int index, const Uint32* rows, int pitchPixels, int y, int n)
         any |= row[p];
         all &= row[p];
       }
-      const uint16_t bit = static_cast<uint16_t>(1u << col);
+      const uint32_t bit = 1u << col;
       if (any >> 24) m.Shown[blockRow] |= bit;
       if ((all >> 24) != 0xFF) m.SeeThrough[blockRow] |= bit;
     }
@@ -136,8 +140,11 @@ void ForgetCovers() {
   for (CoverMap& m : Covers) Reset(m);
 }
 
+void SetCoverDrawing(int enabled) { CoverDrawing = enabled ? 1 : 0; }
+
 bool DrawByCover(int index, const TextureSlot& t, const SDL_Rect& src, const SDL_FRect& dst) {
   const CoverMap& m = Covers[index];
+  if (!CoverDrawing) return false;
   if (m.State != COVER_KNOWN || m.Width != t.Width || m.Height != t.Height) return false;
   if (src.x < 0 || src.y < 0 || src.w <= 0 || src.h <= 0 || src.x + src.w > t.Width || src.y + src.h > t.Height)
     return false;

@@ -226,8 +226,8 @@ int DecodeTiles(int sheet, int first, int last, int opaque) {
     ok = tile.Texture != nullptr;
   }
   for (int i = first; i < last; ++i) TileOpaque[i] = opaque == 1 || scan;
-  // A background layer's tiles with alpha are cut into blocks as they come.
-  const bool cover = !to565 && t.ByCell;
+  // Textures with alpha are cut into blocks as they come.
+  const bool cover = !to565;
   for (int i = first; i < last; ++i)
     StartCoverScan(i, cover ? Textures[i].Width : 0, cover ? Textures[i].Height : 0);
   HoleScan holes;

@@ -201,7 +201,7 @@ size_t CopySlice(PrefetchJob& j, size_t budget) {
     }
     made = static_cast<size_t>(tileRow) * tile.Height;
     budget = made >= budget ? 0 : budget - made;
-    const bool cover = Textures[SheetOf(sheet)].ByCell && j.Format == SDL_PIXELFORMAT_ARGB8888;  // a background layer's tile with alpha
+    const bool cover = j.Format == SDL_PIXELFORMAT_ARGB8888;  // a texture with alpha
     StartCoverScan(tileIndex, cover ? tile.Width : 0, cover ? tile.Height : 0);
   }
   int rows = static_cast<int>(budget / static_cast<size_t>(tileRow));

@@ -112,8 +112,8 @@ void ScanHoleRows(HoleScan& s, const Uint32* rows, int pitchPixels, int y, int n
 bool OneToOneAtWholePixels(const SDL_Rect& src, const SDL_FRect& dst);
 SDL_Rect HoleOf(const HoleScan& s);
 bool DrawAroundHole(const TextureSlot& t, const SDL_Rect& src, const SDL_FRect& dst);
-// Background layers drawn by blocks (graph_cover.cpp). A tile of a sheet
-// decoded cell by cell, with alpha and at most kMaxCoverSide a side, is
+// Pictures drawn by blocks (graph_cover.cpp). A texture decoded with alpha
+// (a picture, a sheet or a sheet's tile), at most kMaxCoverSide a side, is
 // scanned as it is decoded: StartCoverScan, ScanCoverRows for its rows of
 // 0xAARRGGBB pixels (from row y of the tile, pitchPixels apart, the tile's
 // width each), EndCoverScan with whether the decode went through (any
@@ -122,12 +122,14 @@ bool DrawAroundHole(const TextureSlot& t, const SDL_Rect& src, const SDL_FRect& 
 // blocks: those with nothing showing skipped, the solid ones copied, the
 // rest blended, when the draw allows (unscaled, unturned, at whole pixels;
 // colour already set on the texture); false: the caller draws it.
-constexpr int kMaxCoverSide = 512;
+// SetCoverDrawing(0) draws everything whole, as the pixels to compare with.
+constexpr int kMaxCoverSide = 1024;
 void StartCoverScan(int index, int w, int h);
 void ScanCoverRows(int index, const Uint32* rows, int pitchPixels, int y, int n);
 void EndCoverScan(int index, int ok);
 void ForgetCovers();
 bool DrawByCover(int index, const TextureSlot& t, const SDL_Rect& src, const SDL_FRect& dst);
+void SetCoverDrawing(int enabled);
 // The frame screen (frame_screen.cpp). FrameScreenCleared: a screen is
 // about to be cleared (the frame screen moves into the window; the back
 // buffer's clear takes it out first). TakeFrameScreenOut gives it a texture
