@@ -143,8 +143,8 @@ void ForgetCovers() {
 void SetCoverDrawing(int enabled) { CoverDrawing = enabled ? 1 : 0; }
 
 bool DrawByCover(int index, const TextureSlot& t, const SDL_Rect& src, const SDL_FRect& dst) {
-  const CoverMap& m = Covers[index];
   if (!CoverDrawing) return false;
+  const CoverMap& m = Covers[index];
   if (m.State != COVER_KNOWN || m.Width != t.Width || m.Height != t.Height) return false;
   if (src.x < 0 || src.y < 0 || src.w <= 0 || src.h <= 0 || src.x + src.w > t.Width || src.y + src.h > t.Height)
     return false;

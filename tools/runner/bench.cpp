@@ -237,17 +237,14 @@ static MachineFloor MeasureMachineFloor(int seconds) {
   return f;
 }
 
-static void ThreadAccount(long* waits, long* preempted, long* faults, long* diskFaults) {
+static ThreadCounts ReadThreadCounts() {
   rusage u;
   getrusage(RUSAGE_THREAD, &u);
-  *waits = u.ru_nvcsw;
-  *preempted = u.ru_nivcsw;
-  *faults = u.ru_minflt;
-  *diskFaults = u.ru_majflt;
+  return {u.ru_nvcsw, u.ru_nivcsw, u.ru_minflt, u.ru_majflt};
 }
 
 void BeginFrameProbe(FrameProbe& p) {
-  ThreadAccount(&p.Waits, &p.Preempted, &p.Faults, &p.DiskFaults);
+  p.Counts = ReadThreadCounts();
   p.Start = RealMicros();
   p.Cpu = ThreadCpuSeconds();
   p.Decodes = GetPictureDecodeCount();
@@ -256,10 +253,10 @@ void BeginFrameProbe(FrameProbe& p) {
 // What the slowest frame's time went to besides its own work: pictures
 // decoded at a draw, and the thread's waits, preemptions and page faults
 // (the flip's hold, a sleep, is one wait of the frame's own).
-static std::string FrameCause(int decoded, double cpuSeconds, long waits, long preempted, long faults, long diskFaults) {
+static std::string FrameCause(int decoded, double cpuSeconds, const ThreadCounts& in) {
   char text[200];
   std::snprintf(text, sizeof text, "%.2f ms main-thread CPU; %ld wait(s), %ld preemption(s), %ld page fault(s), %ld from disk",
-                cpuSeconds * 1000, waits, preempted, faults, diskFaults);
+                cpuSeconds * 1000, in.Waits, in.Preempted, in.Faults, in.DiskFaults);
   return (decoded ? std::to_string(decoded) + " picture(s) decoded on first draw; " : std::string()) + text;
 }
 
@@ -270,8 +267,9 @@ void EndFrameProbe(FrameProbe& p, FrameTimes& t, int frame, bool inPlay) {
   // The flip's hold to the frame's due time is waiting, not work.
   const long long presented = present.Due >= 0 ? present.Presented : GetNowMicros();
   const double cpuNow = ThreadCpuSeconds();
-  long waits = 0, preempted = 0, faults = 0, diskFaults = 0;
-  ThreadAccount(&waits, &preempted, &faults, &diskFaults);
+  const ThreadCounts now = ReadThreadCounts();
+  const ThreadCounts in = {now.Waits - p.Counts.Waits, now.Preempted - p.Counts.Preempted, now.Faults - p.Counts.Faults,
+                           now.DiskFaults - p.Counts.DiskFaults};
   const double seconds = (end - p.Start - present.Held) / 1e6;
   const int decoded = GetPictureDecodeCount() - p.Decodes;
   const long long due = p.Due;
@@ -289,13 +287,12 @@ void EndFrameProbe(FrameProbe& p, FrameTimes& t, int frame, bool inPlay) {
   if (seconds > t.Slowest) {
     t.Slowest = seconds;
     t.SlowestFrame = frame;
-    t.SlowestCause = FrameCause(decoded, cpuNow - p.Cpu, waits - p.Waits, preempted - p.Preempted, faults - p.Faults,
-                                diskFaults - p.DiskFaults);
+    t.SlowestCause = FrameCause(decoded, cpuNow - p.Cpu, in);
   }
   t.WorkMicros.push_back(static_cast<int>(end - p.Start - present.Held));
   if (t.WorkMicros.back() > 4000) {
-    if (preempted > p.Preempted) t.OverPreempted += 1;
-    else if (diskFaults > p.DiskFaults) t.OverDisk += 1;
+    if (in.Preempted > 0) t.OverPreempted += 1;
+    else if (in.DiskFaults > 0) t.OverDisk += 1;
     else t.OverOther += 1;
   }
   t.CpuMicros.push_back(static_cast<int>((cpuNow - p.Cpu) * 1e6));

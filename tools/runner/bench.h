@@ -46,15 +46,19 @@ struct FrameTimes {
   double PlayCpuStart = -1, PlayWallStart = 0, PlayCpu = 0, PlayWall = 0;
 };
 
+// The main thread's own account: times it waited (a lock, a file, the X
+// server), times it was preempted, page faults (minor, and major: read
+// from disk).
+struct ThreadCounts {
+  long Waits = 0, Preempted = 0, Faults = 0, DiskFaults = 0;
+};
+
 // Frame probe, used by the runner's loop around RunFrame and WaitNextFrame.
 struct FrameProbe {
   long long Start = 0, Due = -1;  // this frame's start; its slot (-1: none)
   double Cpu = 0;
   int Decodes = 0;
-  // The main thread's own account at the frame's start: times it waited
-  // (a lock, a file, the X server), times it was preempted, page faults
-  // (minor, and major: read from disk).
-  long Waits = 0, Preempted = 0, Faults = 0, DiskFaults = 0;
+  ThreadCounts Counts;  // the main thread's own account at the frame's start
 };
 void BeginFrameProbe(FrameProbe& p);
 // After RunFrame: records the frame when it was in play.
