@@ -35,11 +35,15 @@ int DrawPart(const GraphSlot* g, const SDL_FRect& dst, double angleDegrees, SDL_
                           DrawState.Filter == DX_DRAWMODE_BILINEAR ? SDL_ScaleModeLinear : SDL_ScaleModeNearest);
   const SDL_Rect src = {g->X, g->Y, g->Width, g->Height};
   int result;
-  if (angleDegrees == 0.0 && flip == SDL_FLIP_NONE && blend && DrawAroundHole(t, src, dst)) {
+  const bool plain = angleDegrees == 0.0 && flip == SDL_FLIP_NONE;
+  if (plain && blend && OneToOneAtWholePixels(src, dst) &&
+      BlendOntoOutput(t.Texture, src, static_cast<int>(dst.x), static_cast<int>(dst.y))) {
+    result = 0;  // blended by the game's own loop, four pixels at a time
+  } else if (plain && blend && DrawAroundHole(t, src, dst)) {
     result = 0;  // a window cut in the picture: its solid bands copied, the hole skipped
-  } else if (angleDegrees == 0.0 && flip == SDL_FLIP_NONE && blend && DrawByCover(g->TextureIndex, t, src, dst)) {
+  } else if (plain && blend && DrawByCover(g->TextureIndex, t, src, dst)) {
     result = 0;  // a background layer: its clear blocks skipped, its solid ones copied
-  } else if (angleDegrees == 0.0 && flip == SDL_FLIP_NONE) {
+  } else if (plain) {
     result = SDL_RenderCopyF(Platform.Renderer, t.Texture, &src, &dst);
   } else {
     // Turned sprites come back at the same few angles: turned once, kept.

@@ -130,6 +130,19 @@ void EndCoverScan(int index, int ok);
 void ForgetCovers();
 bool DrawByCover(int index, const TextureSlot& t, const SDL_Rect& src, const SDL_FRect& dst);
 void SetCoverDrawing(int enabled);
+// Pictures blended by the game's own loop (soft_blend.cpp). Under SDL's
+// software renderer, with no texture as the target, BlendOntoOutput blends
+// src of a streaming ARGB texture (its blend mode BLEND, colour and alpha
+// untouched) one to one with its top left at (x, y) on the window or the
+// headless picture, clipped as SDL would; false: the caller draws it (any
+// other renderer, target or texture, or SDL's blender on this machine
+// not giving the same bytes). SetOwnBlending(0) leaves every blend to SDL,
+// as the pixels to compare with. IsSoftwareRenderer: SDL's software
+// renderer draws.
+bool BlendOntoOutput(SDL_Texture* texture, const SDL_Rect& src, int x, int y);
+void SetOwnBlending(int enabled);
+void ForgetOwnBlending();
+int IsSoftwareRenderer();
 // The frame screen (frame_screen.cpp). FrameScreenCleared: a screen is
 // about to be cleared (the frame screen moves into the window; the back
 // buffer's clear takes it out first). TakeFrameScreenOut gives it a texture

@@ -17,6 +17,7 @@
 
 #include <cstring>
 
+#include "platform/graph_tables.h"
 #include "platform/platform_internal.h"
 
 namespace {
@@ -64,7 +65,11 @@ int IsSoftwareRasteriser(const char* renderer) {
 }
 
 SDL_Texture* MakePictureTexture(Uint32 format, int w, int h) {
-  SDL_Texture* texture = SDL_CreateTexture(Platform.Renderer, format, SDL_TEXTUREACCESS_STATIC, w, h);
+  // Under the software renderer a streaming texture is the same pixels as a
+  // static one, and the game's own blend can read them (soft_blend.cpp).
+  const bool readable = SDL_ISPIXELFORMAT_ALPHA(format) && IsSoftwareRenderer();
+  SDL_Texture* texture = SDL_CreateTexture(Platform.Renderer, format,
+                                           readable ? SDL_TEXTUREACCESS_STREAMING : SDL_TEXTUREACCESS_STATIC, w, h);
   if (!texture || !NarrowsPictures()) return texture;
   if (SDL_GL_BindTexture(texture, nullptr, nullptr) != 0) return texture;
   // SDL binds its own target: a plain 2D texture where the driver takes any

@@ -1,0 +1,118 @@
+// Pictures with alpha blended onto the window by the game's own loop: the
+// same bytes as SDL's blender, wherever on the screen and however clipped,
+// and SDL still doing the draws the loop does not take.
+#include <cstdint>
+#include <cstdio>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "platform/graph_tables.h"
+#include "platform/platform.h"
+#include "png_fixture.h"
+
+namespace {
+
+constexpr int kScreenW = 640, kScreenH = 480;
+// Odd sizes, so that rows end between the loop's four-pixel steps.
+constexpr int kCellW = 131, kCellH = 67;
+
+class GraphBlendTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    SetHeadlessMode(1);
+    ASSERT_EQ(DxLib_Init(), 0);
+  }
+  void TearDown() override {
+    SetOwnBlending(1);
+    DxLib_End();
+  }
+};
+
+// A 2 x 2 sheet whose cells have every alpha: runs of clear and of solid
+// pixels (so whole steps of four are skipped or copied) among soft ones of
+// every value, and colours that differ from pixel to pixel.
+int LoadSheet(int* cells) {
+  constexpr int kW = 2 * kCellW, kH = 2 * kCellH;
+  std::vector<uint32_t> argb(static_cast<size_t>(kW) * kH);
+  for (int y = 0; y < kH; ++y)
+    for (int x = 0; x < kW; ++x) {
+      const int run = (x / 6 + y / 3) % 5;
+      const uint32_t a = run == 0 ? 0 : (run == 1 ? 0xFF : static_cast<uint32_t>(x * 7 + y * 3) & 0xFF);
+      argb[static_cast<size_t>(y) * kW + x] = a << 24 | (x * 5 & 0xFF) << 16 | (y * 9 & 0xFF) << 8 | ((x ^ y) & 0xFF);
+    }
+  WritePng("graph_blend_sheet.png", kW, kH, argb, true);
+  const int loaded = LoadDivGraph("graph_blend_sheet.png", 4, 2, 2, kCellW, kCellH, cells);
+  std::remove("graph_blend_sheet.png");
+  return loaded;
+}
+
+struct Draw {
+  int cell, x, y;
+  double angle;  // radians; not 0: through the cache of turned pictures
+  int bright;
+  int clipped;   // drawn within a draw area
+};
+
+// The back buffer after stripes of every colour and alpha, then the draw,
+// by the game's loop or (own 0) by SDL's blender alone.
+std::vector<uint32_t> Drawn(const int* cells, const Draw& d, bool own) {
+  SetOwnBlending(own ? 1 : 0);
+  SetDrawScreen(DX_SCREEN_BACK);
+  SetDrawArea(0, 0, kScreenW, kScreenH);
+  SetDrawBright(255, 255, 255);
+  for (int i = 0; i < 24; ++i)
+    DrawBox(0, i * kScreenH / 24, kScreenW, (i + 1) * kScreenH / 24,
+            (i * 53 & 0xFFu) << 24 | (i * 37 & 0xFF) << 16 | (i * 91 & 0xFF) << 8 | (i * 11 & 0xFF), TRUE);
+  if (d.clipped) SetDrawArea(100, 60, 183, 117);
+  SetDrawBright(d.bright, d.bright, d.bright);
+  if (d.angle == 0.0)
+    EXPECT_EQ(DrawGraph(d.x, d.y, cells[d.cell], TRUE), 0);
+  else
+    EXPECT_EQ(DrawRotaGraph(d.x, d.y, 1.0, d.angle, cells[d.cell], TRUE, FALSE), 0);
+  SetDrawBright(255, 255, 255);
+  SetDrawArea(0, 0, kScreenW, kScreenH);
+  SetOwnBlending(1);
+  std::vector<uint32_t> out(static_cast<size_t>(kScreenW) * kScreenH, 0);
+  EXPECT_EQ(ReadScreenPixels(DX_SCREEN_BACK, out.data(), kScreenW, kScreenH), 0);
+  return out;
+}
+
+}  // namespace
+
+TEST_F(GraphBlendTest, TheGameBlendsAsSdlDoesWhereverThePictureLands) {
+  int cells[4] = {};
+  ASSERT_EQ(LoadSheet(cells), 0);
+  const Draw draws[] = {
+      {0, 0, 0, 0.0, 255, 0},       {3, 17, 9, 0.0, 255, 0},       // a sheet's cells at their offsets
+      {1, -50, -20, 0.0, 255, 0},   {2, 580, 440, 0.0, 255, 0},    // partly off the screen
+      {3, 90, 50, 0.0, 255, 1},     {0, -200, 10, 0.0, 255, 0},    // clipped by the draw area; all off
+      {2, 300, 200, 0.7, 255, 0},   {1, 120, 80, 2.1, 255, 1},     // turned, from the cache
+      {0, 40, 30, 0.0, 200, 0},     {3, 200, 150, 0.7, 160, 0},    // tinted: SDL's own blend
+  };
+  for (const Draw& d : draws)
+    EXPECT_TRUE(Drawn(cells, d, true) == Drawn(cells, d, false))
+        << "cell " << d.cell << " at " << d.x << "," << d.y << " turned " << d.angle << " bright " << d.bright
+        << (d.clipped ? " clipped" : "");
+}
+
+TEST_F(GraphBlendTest, OnlyAStraightDrawOntoTheOutputIsTaken) {
+  int cells[4] = {};
+  ASSERT_EQ(LoadSheet(cells), 0);
+  ASSERT_EQ(DrawGraph(0, 0, cells[1], TRUE), 0);  // decoded, blend mode set
+  const GraphSlot& g = Graphs[cells[1]];
+  SDL_Texture* texture = Textures[g.TextureIndex].Texture;
+  ASSERT_NE(texture, nullptr);
+  const SDL_Rect src = {g.X, g.Y, g.Width, g.Height};
+  EXPECT_TRUE(BlendOntoOutput(texture, src, 5, 5));
+  const SDL_Rect outside = {g.X + 1, g.Y, kCellW * 2, g.Height};  // past the texture's edge
+  EXPECT_FALSE(BlendOntoOutput(texture, outside, 5, 5));
+  // Onto a screen of its own, SDL draws.
+  const int screen = MakeScreen(200, 100, FALSE);
+  ASSERT_EQ(SetDrawScreen(screen), 0);
+  EXPECT_FALSE(BlendOntoOutput(texture, src, 5, 5));
+  SetDrawScreen(DX_SCREEN_BACK);
+  EXPECT_TRUE(BlendOntoOutput(texture, src, 5, 5));
+  SetOwnBlending(0);
+  EXPECT_FALSE(BlendOntoOutput(texture, src, 5, 5));
+}
