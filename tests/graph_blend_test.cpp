@@ -104,15 +104,15 @@ TEST_F(GraphBlendTest, OnlyAStraightDrawOntoTheOutputIsTaken) {
   SDL_Texture* texture = Textures[g.TextureIndex].Texture;
   ASSERT_NE(texture, nullptr);
   const SDL_Rect src = {g.X, g.Y, g.Width, g.Height};
-  EXPECT_TRUE(BlendOntoOutput(texture, src, 5, 5));
+  EXPECT_TRUE(BlendOntoOutput(texture, g.TextureIndex, src, 5, 5));
   const SDL_Rect outside = {g.X + 1, g.Y, kCellW * 2, g.Height};  // past the texture's edge
-  EXPECT_FALSE(BlendOntoOutput(texture, outside, 5, 5));
+  EXPECT_FALSE(BlendOntoOutput(texture, g.TextureIndex, outside, 5, 5));
   // Onto a screen of its own, SDL draws.
   const int screen = MakeScreen(200, 100, FALSE);
   ASSERT_EQ(SetDrawScreen(screen), 0);
-  EXPECT_FALSE(BlendOntoOutput(texture, src, 5, 5));
+  EXPECT_FALSE(BlendOntoOutput(texture, g.TextureIndex, src, 5, 5));
   SetDrawScreen(DX_SCREEN_BACK);
-  EXPECT_TRUE(BlendOntoOutput(texture, src, 5, 5));
+  EXPECT_TRUE(BlendOntoOutput(texture, g.TextureIndex, src, 5, 5));
   SetOwnBlending(0);
-  EXPECT_FALSE(BlendOntoOutput(texture, src, 5, 5));
+  EXPECT_FALSE(BlendOntoOutput(texture, g.TextureIndex, src, 5, 5));
 }

@@ -18,7 +18,7 @@
 
 namespace {
 
-constexpr int kBlockW = 32, kBlockH = 16;
+constexpr int kBlockW = kCoverBlockW, kBlockH = kCoverBlockH;
 constexpr int kCols = kMaxCoverSide / kBlockW, kRows = kMaxCoverSide / kBlockH;
 static_assert(kCols <= 32, "a block row is a 32-bit mask");
 
@@ -141,6 +141,15 @@ void ForgetCovers() {
 }
 
 void SetCoverDrawing(int enabled) { CoverDrawing = enabled ? 1 : 0; }
+
+bool FindCover(int index, int w, int h, CoverRows* rows) {
+  if (!CoverDrawing || index <= 0 || index >= kMaxTextures) return false;
+  const CoverMap& m = Covers[index];
+  if (m.State != COVER_KNOWN || m.Width != w || m.Height != h) return false;
+  rows->Shown = m.Shown;
+  rows->SeeThrough = m.SeeThrough;
+  return true;
+}
 
 bool DrawByCover(int index, const TextureSlot& t, const SDL_Rect& src, const SDL_FRect& dst) {
   if (!CoverDrawing) return false;

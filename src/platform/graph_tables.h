@@ -5,6 +5,7 @@
 #include <SDL.h>
 
 #include <cstddef>
+#include <cstdint>
 
 // Textures: index 0 is the back buffer (DX_SCREEN_BACK); the others are
 // picture files and screens made by MakeScreen.
@@ -124,22 +125,35 @@ bool DrawAroundHole(const TextureSlot& t, const SDL_Rect& src, const SDL_FRect& 
 // colour already set on the texture); false: the caller draws it.
 // SetCoverDrawing(0) draws everything whole, as the pixels to compare with.
 constexpr int kMaxCoverSide = 1024;
+constexpr int kCoverBlockW = 32, kCoverBlockH = 16;
 void StartCoverScan(int index, int w, int h);
 void ScanCoverRows(int index, const Uint32* rows, int pitchPixels, int y, int n);
 void EndCoverScan(int index, int ok);
 void ForgetCovers();
 bool DrawByCover(int index, const TextureSlot& t, const SDL_Rect& src, const SDL_FRect& dst);
 void SetCoverDrawing(int enabled);
+// A texture's block map, for drawing it by blocks some other way: bit c of
+// Shown[r] set when block c of block row r (kCoverBlockW x kCoverBlockH
+// pixels) has a pixel that is not clear, of SeeThrough[r] when it has one
+// that is not solid. FindCover: the map of texture index when it is known
+// for a texture of w x h (and block drawing is on).
+struct CoverRows {
+  const uint32_t* Shown;
+  const uint32_t* SeeThrough;
+};
+bool FindCover(int index, int w, int h, CoverRows* rows);
 // Pictures blended by the game's own loop (soft_blend.cpp). Under SDL's
 // software renderer, with no texture as the target, BlendOntoOutput blends
 // src of a streaming ARGB texture (its blend mode BLEND, colour and alpha
 // untouched) one to one with its top left at (x, y) on the window or the
-// headless picture, clipped as SDL would; false: the caller draws it (any
+// headless picture, clipped as SDL would, skipping the clear blocks and
+// copying the solid ones of texture index's block map when it has one
+// (index 0: none); false: the caller draws it (any
 // other renderer, target or texture, or SDL's blender on this machine
 // not giving the same bytes). SetOwnBlending(0) leaves every blend to SDL,
 // as the pixels to compare with. IsSoftwareRenderer: SDL's software
 // renderer draws.
-bool BlendOntoOutput(SDL_Texture* texture, const SDL_Rect& src, int x, int y);
+bool BlendOntoOutput(SDL_Texture* texture, int index, const SDL_Rect& src, int x, int y);
 void SetOwnBlending(int enabled);
 void ForgetOwnBlending();
 int IsSoftwareRenderer();

@@ -88,6 +88,25 @@ void BlendRow(const uint32_t* src, uint32_t* dst, int n) {
   for (; x < n; ++x) dst[x] = BlendPixel(src[x], dst[x]);
 }
 
+// Texture columns x0 to x1 (exclusive) of one row, its block row's map in
+// shown and seeThrough: blocks with nothing showing are not read at all,
+// solid ones are copied (a solid pixel blended is itself), the rest blended.
+void BlendRowByBlocks(const uint32_t* src, uint32_t* dst, int x0, int x1, uint32_t shown, uint32_t seeThrough) {
+  if (!shown) return;
+  for (int x = x0; x < x1;) {
+    const int block = x / kCoverBlockW;
+    const int end = (block + 1) * kCoverBlockW < x1 ? (block + 1) * kCoverBlockW : x1;
+    const uint32_t bit = 1u << block;
+    if (!(shown & bit)) {
+    } else if (!(seeThrough & bit)) {
+      std::memcpy(dst + (x - x0), src + (x - x0), static_cast<size_t>(end - x) * 4);
+    } else {
+      BlendRow(src + (x - x0), dst + (x - x0), end - x);
+    }
+    x = end;
+  }
+}
+
 // The surface SDL's software renderer draws on while no texture is its
 // target: the headless picture, or the window's own surface.
 SDL_Surface* Output() {
@@ -158,7 +177,7 @@ void SetOwnBlending(int enabled) { Enabled = enabled ? 1 : 0; }
 
 void ForgetOwnBlending() { State = BlendState{}; }
 
-bool BlendOntoOutput(SDL_Texture* texture, const SDL_Rect& src, int x, int y) {
+bool BlendOntoOutput(SDL_Texture* texture, int index, const SDL_Rect& src, int x, int y) {
   if (!Enabled || !texture || !Ready()) return false;
   SDL_Renderer* r = Platform.Renderer;
   if (SDL_GetRenderTarget(r) != nullptr) return false;
@@ -205,10 +224,16 @@ bool BlendOntoOutput(SDL_Texture* texture, const SDL_Rect& src, int x, int y) {
   void* pixels = nullptr;
   int pitch = 0;
   if (SDL_LockTexture(texture, &from, &pixels, &pitch) != 0) return false;
+  CoverRows cover;
+  const bool byBlocks = FindCover(index, texW, texH, &cover);
   for (int row = 0; row < shown.h; ++row) {
     const auto* s = reinterpret_cast<const uint32_t*>(static_cast<const Uint8*>(pixels) + row * pitch);
     auto* d = reinterpret_cast<uint32_t*>(static_cast<Uint8*>(out->pixels) + (shown.y + row) * out->pitch) + shown.x;
-    BlendRow(s, d, shown.w);
+    if (byBlocks)
+      BlendRowByBlocks(s, d, from.x, from.x + from.w, cover.Shown[(from.y + row) / kCoverBlockH],
+                       cover.SeeThrough[(from.y + row) / kCoverBlockH]);
+    else
+      BlendRow(s, d, shown.w);
   }
   SDL_UnlockTexture(texture);
   return true;

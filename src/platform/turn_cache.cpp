@@ -310,6 +310,6 @@ int DrawTurnedFromCache(int index, const SDL_Rect& src, const SDL_FRect& dst, do
   SDL_Texture* screen = Cache.Screens[c];
   SDL_SetTextureColorMod(screen, static_cast<Uint8>(DrawState.Red), static_cast<Uint8>(DrawState.Green),
                          static_cast<Uint8>(DrawState.Blue));
-  if (BlendOntoOutput(screen, area, to.x, to.y)) return 1;
+  if (BlendOntoOutput(screen, 0, area, to.x, to.y)) return 1;
   return SDL_RenderCopy(Platform.Renderer, screen, &area, &to) == 0 ? 1 : -1;
 }
