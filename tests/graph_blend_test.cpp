@@ -1,6 +1,7 @@
-// Pictures with alpha blended onto the window by the game's own loop: the
-// same bytes as SDL's blender, wherever on the screen and however clipped,
-// and SDL still doing the draws the loop does not take.
+// Pictures drawn onto the window by the game's own loops (blended, or
+// copied and widened from 16 bits): the same bytes as SDL's loops,
+// wherever on the screen and however clipped, and SDL still doing the
+// draws the game's loops do not take.
 #include <cstdint>
 #include <cstdio>
 #include <vector>
@@ -24,15 +25,16 @@ class GraphBlendTest : public ::testing::Test {
     ASSERT_EQ(DxLib_Init(), 0);
   }
   void TearDown() override {
-    SetOwnBlending(1);
+    SetOwnDrawing(1);
     DxLib_End();
   }
 };
 
 // A 2 x 2 sheet whose cells have every alpha: runs of clear and of solid
 // pixels (so whole steps of four are skipped or copied) among soft ones of
-// every value, and colours that differ from pixel to pixel.
-int LoadSheet(int* cells) {
+// every value, and colours that differ from pixel to pixel. Opaque, the
+// same colours without the alpha (kept at 16 bits by the renderer).
+int LoadSheet(int* cells, bool withAlpha = true) {
   constexpr int kW = 2 * kCellW, kH = 2 * kCellH;
   std::vector<uint32_t> argb(static_cast<size_t>(kW) * kH);
   for (int y = 0; y < kH; ++y)
@@ -41,7 +43,7 @@ int LoadSheet(int* cells) {
       const uint32_t a = run == 0 ? 0 : (run == 1 ? 0xFF : static_cast<uint32_t>(x * 7 + y * 3) & 0xFF);
       argb[static_cast<size_t>(y) * kW + x] = a << 24 | (x * 5 & 0xFF) << 16 | (y * 9 & 0xFF) << 8 | ((x ^ y) & 0xFF);
     }
-  WritePng("graph_blend_sheet.png", kW, kH, argb, true);
+  WritePng("graph_blend_sheet.png", kW, kH, argb, withAlpha);
   const int loaded = LoadDivGraph("graph_blend_sheet.png", 4, 2, 2, kCellW, kCellH, cells);
   std::remove("graph_blend_sheet.png");
   return loaded;
@@ -49,6 +51,7 @@ int LoadSheet(int* cells) {
 
 struct Draw {
   int cell, x, y;
+  int trans;     // drawn with its alpha (FALSE: copied whole)
   double angle;  // radians; not 0: through the cache of turned pictures
   int bright;
   int clipped;   // drawn within a draw area
@@ -57,7 +60,7 @@ struct Draw {
 // The back buffer after stripes of every colour and alpha, then the draw,
 // by the game's loop or (own 0) by SDL's blender alone.
 std::vector<uint32_t> Drawn(const int* cells, const Draw& d, bool own) {
-  SetOwnBlending(own ? 1 : 0);
+  SetOwnDrawing(own ? 1 : 0);
   SetDrawScreen(DX_SCREEN_BACK);
   SetDrawArea(0, 0, kScreenW, kScreenH);
   SetDrawBright(255, 255, 255);
@@ -67,12 +70,12 @@ std::vector<uint32_t> Drawn(const int* cells, const Draw& d, bool own) {
   if (d.clipped) SetDrawArea(100, 60, 183, 117);
   SetDrawBright(d.bright, d.bright, d.bright);
   if (d.angle == 0.0)
-    EXPECT_EQ(DrawGraph(d.x, d.y, cells[d.cell], TRUE), 0);
+    EXPECT_EQ(DrawGraph(d.x, d.y, cells[d.cell], d.trans), 0);
   else
-    EXPECT_EQ(DrawRotaGraph(d.x, d.y, 1.0, d.angle, cells[d.cell], TRUE, FALSE), 0);
+    EXPECT_EQ(DrawRotaGraph(d.x, d.y, 1.0, d.angle, cells[d.cell], d.trans, FALSE), 0);
   SetDrawBright(255, 255, 255);
   SetDrawArea(0, 0, kScreenW, kScreenH);
-  SetOwnBlending(1);
+  SetOwnDrawing(1);
   std::vector<uint32_t> out(static_cast<size_t>(kScreenW) * kScreenH, 0);
   EXPECT_EQ(ReadScreenPixels(DX_SCREEN_BACK, out.data(), kScreenW, kScreenH), 0);
   return out;
@@ -80,20 +83,23 @@ std::vector<uint32_t> Drawn(const int* cells, const Draw& d, bool own) {
 
 }  // namespace
 
-TEST_F(GraphBlendTest, TheGameBlendsAsSdlDoesWhereverThePictureLands) {
-  int cells[4] = {};
-  ASSERT_EQ(LoadSheet(cells), 0);
+TEST_F(GraphBlendTest, TheGameDrawsAsSdlDoesWhereverThePictureLands) {
+  int soft[4] = {}, opaque[4] = {};
+  ASSERT_EQ(LoadSheet(soft), 0);
+  ASSERT_EQ(LoadSheet(opaque, false), 0);
   const Draw draws[] = {
-      {0, 0, 0, 0.0, 255, 0},       {3, 17, 9, 0.0, 255, 0},       // a sheet's cells at their offsets
-      {1, -50, -20, 0.0, 255, 0},   {2, 580, 440, 0.0, 255, 0},    // partly off the screen
-      {3, 90, 50, 0.0, 255, 1},     {0, -200, 10, 0.0, 255, 0},    // clipped by the draw area; all off
-      {2, 300, 200, 0.7, 255, 0},   {1, 120, 80, 2.1, 255, 1},     // turned, from the cache
-      {0, 40, 30, 0.0, 200, 0},     {3, 200, 150, 0.7, 160, 0},    // tinted: SDL's own blend
+      {0, 0, 0, TRUE, 0.0, 255, 0},      {3, 17, 9, TRUE, 0.0, 255, 0},      // a sheet's cells at their offsets
+      {1, -50, -20, TRUE, 0.0, 255, 0},  {2, 580, 440, TRUE, 0.0, 255, 0},   // partly off the screen
+      {3, 90, 50, TRUE, 0.0, 255, 1},    {0, -200, 10, TRUE, 0.0, 255, 0},   // clipped by the draw area; all off
+      {2, 300, 200, TRUE, 0.7, 255, 0},  {1, 120, 80, TRUE, 2.1, 255, 1},    // turned, from the cache
+      {0, 40, 30, TRUE, 0.0, 200, 0},    {3, 200, 150, TRUE, 0.7, 160, 0},   // tinted: SDL's own loops
+      {1, 33, 21, FALSE, 0.0, 255, 0},   {2, 560, -30, FALSE, 0.0, 255, 1},  // copied whole, alpha and all
   };
-  for (const Draw& d : draws)
-    EXPECT_TRUE(Drawn(cells, d, true) == Drawn(cells, d, false))
-        << "cell " << d.cell << " at " << d.x << "," << d.y << " turned " << d.angle << " bright " << d.bright
-        << (d.clipped ? " clipped" : "");
+  for (const int* cells : {soft, opaque})
+    for (const Draw& d : draws)
+      EXPECT_TRUE(Drawn(cells, d, true) == Drawn(cells, d, false))
+          << (cells == soft ? "soft" : "opaque") << " cell " << d.cell << " at " << d.x << "," << d.y << " trans "
+          << d.trans << " turned " << d.angle << " bright " << d.bright << (d.clipped ? " clipped" : "");
 }
 
 TEST_F(GraphBlendTest, OnlyAStraightDrawOntoTheOutputIsTaken) {
@@ -113,6 +119,19 @@ TEST_F(GraphBlendTest, OnlyAStraightDrawOntoTheOutputIsTaken) {
   EXPECT_FALSE(BlendOntoOutput(texture, g.TextureIndex, src, 5, 5));
   SetDrawScreen(DX_SCREEN_BACK);
   EXPECT_TRUE(BlendOntoOutput(texture, g.TextureIndex, src, 5, 5));
-  SetOwnBlending(0);
+  SetOwnDrawing(0);
   EXPECT_FALSE(BlendOntoOutput(texture, g.TextureIndex, src, 5, 5));
+  SetOwnDrawing(1);
+  // An opaque picture is copied, never blended.
+  int opaque[4] = {};
+  ASSERT_EQ(LoadSheet(opaque, false), 0);
+  ASSERT_EQ(DrawGraph(0, 0, opaque[2], TRUE), 0);
+  const GraphSlot& o = Graphs[opaque[2]];
+  SDL_Texture* ground = Textures[o.TextureIndex].Texture;
+  Uint32 format = 0;
+  ASSERT_EQ(SDL_QueryTexture(ground, &format, nullptr, nullptr, nullptr), 0);
+  EXPECT_EQ(format, static_cast<Uint32>(SDL_PIXELFORMAT_RGB565));
+  const SDL_Rect all = {o.X, o.Y, o.Width, o.Height};
+  EXPECT_TRUE(CopyOntoOutput(ground, all, 7, 3));
+  EXPECT_FALSE(BlendOntoOutput(ground, o.TextureIndex, all, 7, 3));
 }

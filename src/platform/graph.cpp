@@ -195,7 +195,7 @@ void GraphShutdown() {
   ForgetFrameScreen();
   ForgetTextureStorage();
   ForgetCovers();
-  ForgetOwnBlending();
+  ForgetOwnDrawing();
   for (int i = 0; i < TextureCount; ++i) FreePicture(Textures[i]);
   EmptyTextureMemoryStore();
   for (int i = 0; i < kMaxTextures; ++i) Textures[i] = {};

@@ -43,6 +43,9 @@ int DrawPart(const GraphSlot* g, const SDL_FRect& dst, double angleDegrees, SDL_
     result = 0;  // a window cut in the picture: its solid bands copied, the hole skipped
   } else if (plain && blend && DrawByCover(g->TextureIndex, t, src, dst)) {
     result = 0;  // a background layer: its clear blocks skipped, its solid ones copied
+  } else if (plain && !blend && OneToOneAtWholePixels(src, dst) &&
+             CopyOntoOutput(t.Texture, src, static_cast<int>(dst.x), static_cast<int>(dst.y))) {
+    result = 0;  // copied by the game's own loop, 16-bit pixels widened eight at a time
   } else if (plain) {
     result = SDL_RenderCopyF(Platform.Renderer, t.Texture, &src, &dst);
   } else {

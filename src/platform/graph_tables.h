@@ -142,20 +142,22 @@ struct CoverRows {
   const uint32_t* SeeThrough;
 };
 bool FindCover(int index, int w, int h, CoverRows* rows);
-// Pictures blended by the game's own loop (soft_blend.cpp). Under SDL's
-// software renderer, with no texture as the target, BlendOntoOutput blends
-// src of a streaming ARGB texture (its blend mode BLEND, colour and alpha
-// untouched) one to one with its top left at (x, y) on the window or the
-// headless picture, clipped as SDL would, skipping the clear blocks and
-// copying the solid ones of texture index's block map when it has one
-// (index 0: none); false: the caller draws it (any
-// other renderer, target or texture, or SDL's blender on this machine
-// not giving the same bytes). SetOwnBlending(0) leaves every blend to SDL,
-// as the pixels to compare with. IsSoftwareRenderer: SDL's software
-// renderer draws.
+// Pictures drawn by the game's own loops (soft_blend.cpp, soft_copy.cpp)
+// under SDL's software renderer, with no texture as the target: one to one,
+// from a streaming texture with its colour and alpha untouched, with its
+// top left at (x, y) on the window or the headless picture, clipped as SDL
+// would, giving SDL's bytes. BlendOntoOutput blends src of an ARGB texture
+// (blend mode BLEND), skipping the clear blocks and copying the solid ones
+// of texture index's block map when it has one (index 0: none);
+// CopyOntoOutput copies src of an RGB 5-6-5 or ARGB texture (blend mode
+// NONE). False: the caller draws it (any other renderer, target or
+// texture, or SDL's loops on this machine not giving the same bytes).
+// SetOwnDrawing(0) leaves every draw to SDL, as the pixels to compare with.
+// IsSoftwareRenderer: SDL's software renderer draws.
 bool BlendOntoOutput(SDL_Texture* texture, int index, const SDL_Rect& src, int x, int y);
-void SetOwnBlending(int enabled);
-void ForgetOwnBlending();
+bool CopyOntoOutput(SDL_Texture* texture, const SDL_Rect& src, int x, int y);
+void SetOwnDrawing(int enabled);
+void ForgetOwnDrawing();
 int IsSoftwareRenderer();
 // The frame screen (frame_screen.cpp). FrameScreenCleared: a screen is
 // about to be cleared (the frame screen moves into the window; the back

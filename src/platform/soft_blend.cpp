@@ -23,21 +23,11 @@
 #endif
 
 #include "platform/graph_tables.h"
-#include "platform/platform_internal.h"
+#include "platform/soft_output.h"
 
 namespace {
 
-enum { UNKNOWN, AGREES, DIFFERS };
-
-struct BlendState {
-  SDL_Renderer* Renderer;  // the renderer the answers below are for
-  int Software;            // 1: SDL's software renderer
-  Uint32 OutputFormat;     // the output's format when the check below was made
-  int Check;               // UNKNOWN, AGREES or DIFFERS for that format
-};
-
-BlendState State;
-int Enabled = 1;
+Agreement BlendAgreement;
 
 inline uint32_t BlendPixel(uint32_t s, uint32_t d) {
   const uint32_t a = s >> 24;
@@ -107,134 +97,43 @@ void BlendRowByBlocks(const uint32_t* src, uint32_t* dst, int x0, int x1, uint32
   }
 }
 
-// The surface SDL's software renderer draws on while no texture is its
-// target: the headless picture, or the window's own surface.
-SDL_Surface* Output() {
-  if (Platform.Headless) return Platform.HeadlessSurface;
-  return Platform.Window ? SDL_GetWindowSurface(Platform.Window) : nullptr;
+// A fixture with every alpha over screens of every kind, blended onto the
+// output's format: rows of an odd length, so that the four-pixel steps
+// and the pixels left over at a row's end are both compared.
+void BlendFixture(uint32_t i, uint32_t* source, uint32_t* screen) {
+  const uint32_t h = i * 2654435761u + 0x9E3779B9u;
+  // Runs of clear and solid pixels among the soft ones.
+  const uint32_t a = (i / 9) % 4 == 0 ? 0 : ((i / 9) % 4 == 1 ? 255 : (i * 37) & 0xFF);
+  *source = a << 24 | (h >> 8 & 0xFFFFFF);
+  *screen = h * 2246822519u;
 }
 
-bool IsThirtyTwoBit(Uint32 format) {
-  return format == SDL_PIXELFORMAT_ARGB8888 || format == SDL_PIXELFORMAT_RGB888;
+void BlendCheckRow(const Uint8* src, uint32_t* dst, int n, Uint32) {
+  BlendRow(reinterpret_cast<const uint32_t*>(src), dst, n);
 }
 
-// Blends a fixture with every alpha over screens of every kind, by SDL's
-// blender and by BlendRow, onto surfaces of the output's format: the
-// rows are of odd lengths, so that the four-pixel steps and the pixels
-// left over at a row's end are both compared.
 bool AgreesWithSdl(Uint32 format) {
-  constexpr int kW = 67, kH = 16;
-  SDL_Surface* src = SDL_CreateRGBSurfaceWithFormat(0, kW, kH, 32, SDL_PIXELFORMAT_ARGB8888);
-  SDL_Surface* theirs = SDL_CreateRGBSurfaceWithFormat(0, kW, kH, 32, format);
-  SDL_Surface* ours = SDL_CreateRGBSurfaceWithFormat(0, kW, kH, 32, format);
-  bool same = src && theirs && ours;
-  if (same) {
-    uint32_t h = 0x9E3779B9u;
-    for (int y = 0; y < kH; ++y) {
-      auto* s = reinterpret_cast<uint32_t*>(static_cast<Uint8*>(src->pixels) + y * src->pitch);
-      auto* d = reinterpret_cast<uint32_t*>(static_cast<Uint8*>(theirs->pixels) + y * theirs->pitch);
-      for (int x = 0; x < kW; ++x) {
-        h = h * 1664525u + 1013904223u;
-        const uint32_t i = static_cast<uint32_t>(y * kW + x);
-        // Runs of clear and solid pixels among the soft ones.
-        const uint32_t a = (i / 9) % 4 == 0 ? 0 : ((i / 9) % 4 == 1 ? 255 : (i * 37) & 0xFF);
-        s[x] = a << 24 | (h >> 8 & 0xFFFFFF);
-        d[x] = h * 2654435761u;
-      }
-      std::memcpy(static_cast<Uint8*>(ours->pixels) + y * ours->pitch, d, kW * 4);
-    }
-    SDL_SetSurfaceBlendMode(src, SDL_BLENDMODE_BLEND);
-    same = SDL_BlitSurface(src, nullptr, theirs, nullptr) == 0;
-    for (int y = 0; same && y < kH; ++y) {
-      const auto* s = reinterpret_cast<const uint32_t*>(static_cast<Uint8*>(src->pixels) + y * src->pitch);
-      auto* d = reinterpret_cast<uint32_t*>(static_cast<Uint8*>(ours->pixels) + y * ours->pitch);
-      BlendRow(s, d, kW);
-      same = std::memcmp(d, static_cast<Uint8*>(theirs->pixels) + y * theirs->pitch, kW * 4) == 0;
-    }
-  }
-  SDL_FreeSurface(src);
-  SDL_FreeSurface(theirs);
-  SDL_FreeSurface(ours);
-  return same;
-}
-
-bool Ready() {
-  if (State.Renderer != Platform.Renderer) {
-    State = BlendState{};
-    State.Renderer = Platform.Renderer;
-    SDL_RendererInfo info;
-    State.Software = Platform.Renderer && SDL_GetRendererInfo(Platform.Renderer, &info) == 0 &&
-                     std::strcmp(info.name, "software") == 0;
-  }
-  return State.Software != 0;
+  return DrawsAsSdl(67, 16, SDL_PIXELFORMAT_ARGB8888, format, SDL_BLENDMODE_BLEND, BlendFixture, BlendCheckRow);
 }
 
 }  // namespace
 
-int IsSoftwareRenderer() { return Ready() ? 1 : 0; }
-
-void SetOwnBlending(int enabled) { Enabled = enabled ? 1 : 0; }
-
-void ForgetOwnBlending() { State = BlendState{}; }
-
 bool BlendOntoOutput(SDL_Texture* texture, int index, const SDL_Rect& src, int x, int y) {
-  if (!Enabled || !texture || !Ready()) return false;
-  SDL_Renderer* r = Platform.Renderer;
-  if (SDL_GetRenderTarget(r) != nullptr) return false;
-  Uint32 format = 0;
-  int access = 0, texW = 0, texH = 0;
-  if (SDL_QueryTexture(texture, &format, &access, &texW, &texH) != 0 || format != SDL_PIXELFORMAT_ARGB8888 ||
-      access != SDL_TEXTUREACCESS_STREAMING)
-    return false;
-  Uint8 red = 0, green = 0, blue = 0, alphaMod = 0;
-  SDL_BlendMode mode = SDL_BLENDMODE_NONE;
-  if (SDL_GetTextureColorMod(texture, &red, &green, &blue) != 0 || red != 255 || green != 255 || blue != 255 ||
-      SDL_GetTextureAlphaMod(texture, &alphaMod) != 0 || alphaMod != 255 ||
-      SDL_GetTextureBlendMode(texture, &mode) != 0 || mode != SDL_BLENDMODE_BLEND)
-    return false;
-  if (src.x < 0 || src.y < 0 || src.w <= 0 || src.h <= 0 || src.x + src.w > texW || src.y + src.h > texH)
-    return false;
-  SDL_Surface* out = Output();
-  if (!out || !out->format || !IsThirtyTwoBit(out->format->format) || SDL_MUSTLOCK(out)) return false;
-  // Drawn at the output's own pixels: no scale, the viewport the whole output.
-  float scaleX = 0, scaleY = 0;
-  SDL_RenderGetScale(r, &scaleX, &scaleY);
-  SDL_Rect view;
-  SDL_RenderGetViewport(r, &view);
-  if (scaleX != 1.0f || scaleY != 1.0f || view.x != 0 || view.y != 0 || view.w != out->w || view.h != out->h)
-    return false;
-  if (State.OutputFormat != out->format->format || State.Check == UNKNOWN) {
-    State.OutputFormat = out->format->format;
-    State.Check = AgreesWithSdl(State.OutputFormat) ? AGREES : DIFFERS;
-  }
-  if (State.Check != AGREES) return false;
-
-  SDL_Rect to = {x, y, src.w, src.h};
-  SDL_Rect bounds = {0, 0, out->w, out->h};
-  if (SDL_RenderIsClipEnabled(r)) {
-    SDL_Rect clip;
-    SDL_RenderGetClipRect(r, &clip);
-    if (!SDL_IntersectRect(&bounds, &clip, &bounds)) return true;  // everything is clipped away
-  }
-  SDL_Rect shown;
-  if (!SDL_IntersectRect(&to, &bounds, &shown)) return true;
-  const SDL_Rect from = {src.x + shown.x - x, src.y + shown.y - y, shown.w, shown.h};
-  // SDL's queued draws land first, so that the blend goes over them.
-  if (SDL_RenderFlush(r) != 0) return false;
-  void* pixels = nullptr;
-  int pitch = 0;
-  if (SDL_LockTexture(texture, &from, &pixels, &pitch) != 0) return false;
+  OutputDraw d;
+  const int ready = BeginOutputDraw(texture, SDL_PIXELFORMAT_ARGB8888, SDL_BLENDMODE_BLEND, src, x, y, BlendAgreement,
+                                    AgreesWithSdl, &d);
+  if (ready <= 0) return ready == 0;
   CoverRows cover;
-  const bool byBlocks = FindCover(index, texW, texH, &cover);
-  for (int row = 0; row < shown.h; ++row) {
-    const auto* s = reinterpret_cast<const uint32_t*>(static_cast<const Uint8*>(pixels) + row * pitch);
-    auto* d = reinterpret_cast<uint32_t*>(static_cast<Uint8*>(out->pixels) + (shown.y + row) * out->pitch) + shown.x;
+  const bool byBlocks = FindCover(index, d.TexW, d.TexH, &cover);
+  for (int row = 0; row < d.From.h; ++row) {
+    const auto* s = reinterpret_cast<const uint32_t*>(d.In + static_cast<size_t>(row) * d.InPitch);
+    auto* o = reinterpret_cast<uint32_t*>(d.Out + static_cast<size_t>(row) * d.OutPitch);
+    const int blockRow = (d.From.y + row) / kCoverBlockH;
     if (byBlocks)
-      BlendRowByBlocks(s, d, from.x, from.x + from.w, cover.Shown[(from.y + row) / kCoverBlockH],
-                       cover.SeeThrough[(from.y + row) / kCoverBlockH]);
+      BlendRowByBlocks(s, o, d.From.x, d.From.x + d.From.w, cover.Shown[blockRow], cover.SeeThrough[blockRow]);
     else
-      BlendRow(s, d, shown.w);
+      BlendRow(s, o, d.From.w);
   }
-  SDL_UnlockTexture(texture);
+  EndOutputDraw(d);
   return true;
 }

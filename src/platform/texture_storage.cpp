@@ -66,8 +66,8 @@ int IsSoftwareRasteriser(const char* renderer) {
 
 SDL_Texture* MakePictureTexture(Uint32 format, int w, int h) {
   // Under the software renderer a streaming texture is the same pixels as a
-  // static one, and the game's own blend can read them (soft_blend.cpp).
-  const bool readable = SDL_ISPIXELFORMAT_ALPHA(format) && IsSoftwareRenderer();
+  // static one, and the game's own loops can read them (soft_output.h).
+  const bool readable = IsSoftwareRenderer();
   SDL_Texture* texture = SDL_CreateTexture(Platform.Renderer, format,
                                            readable ? SDL_TEXTUREACCESS_STREAMING : SDL_TEXTUREACCESS_STATIC, w, h);
   if (!texture || !NarrowsPictures()) return texture;

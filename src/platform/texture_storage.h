@@ -5,8 +5,8 @@
 
 // A texture for a picture's pixels (format: ARGB8888 with alpha, or the
 // renderer's opaque format), at 16 bits a pixel under OpenGL on a software
-// rasteriser; null when SDL cannot make it. Static, but streaming for one
-// with alpha under the software renderer, which the game's own blend reads.
+// rasteriser; null when SDL cannot make it. Static, but streaming under the
+// software renderer, whose pictures the game's own drawing loops read.
 SDL_Texture* MakePictureTexture(Uint32 format, int w, int h);
 
 // At the picture system's shutdown: the next renderer is looked at afresh

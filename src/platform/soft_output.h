@@ -1,0 +1,50 @@
+// Drawing pictures one to one onto the surface SDL's software renderer
+// draws on (the window's own, or the headless picture) with the game's own
+// loops (soft_blend.cpp, soft_copy.cpp), for the draws that SDL's
+// per-pixel loops make the costliest part of a frame.
+#pragma once
+
+#include <SDL.h>
+
+#include <cstdint>
+
+// A draw prepared: where its pixels come from and go, already clipped.
+struct OutputDraw {
+  SDL_Texture* Texture;
+  Uint32 OutFormat;   // SDL_PIXELFORMAT_ARGB8888 or SDL_PIXELFORMAT_RGB888
+  Uint8* Out;         // the first output pixel drawn
+  int OutPitch;
+  const Uint8* In;    // the first picture pixel drawn
+  int InPitch;
+  SDL_Rect From;      // the picture's pixels drawn, in its texture
+  int TexW, TexH;
+};
+
+// The answer to whether the game's loop gives SDL's bytes, asked once per
+// renderer and output format (Check: made with the output's format).
+struct Agreement {
+  unsigned Generation;
+  SDL_Renderer* Renderer;
+  Uint32 Format;
+  int Agrees;
+};
+bool AgreesOnOutput(Agreement& a, Uint32 outFormat, bool (*check)(Uint32 outFormat));
+
+// Prepares a draw of src of texture (of this format and blend mode, a
+// streaming texture with its colour and alpha untouched) with its top left
+// at (x, y), as SDL would clip it, after SDL's queued draws have landed.
+// 1: ready, pixels locked, EndOutputDraw after; 0: nothing of it shows;
+// -1: not a draw for the game's loops (other renderer, target, texture,
+// scale or viewport, own drawing off, or agreement not given).
+int BeginOutputDraw(SDL_Texture* texture, Uint32 format, SDL_BlendMode mode, const SDL_Rect& src, int x, int y,
+                    Agreement& agreement, bool (*check)(Uint32 outFormat), OutputDraw* d);
+void EndOutputDraw(const OutputDraw& d);
+
+// An agreement check: a picture of w x h in srcFormat and a screen in
+// outFormat, both filled by fill(pixel index, source pixel, screen pixel),
+// the picture drawn onto one copy of the screen by SDL (blend mode mode)
+// and onto the other row by row by row(source row, screen row, pixels,
+// outFormat); true when every byte is the same.
+using CheckFill = void (*)(uint32_t i, uint32_t* source, uint32_t* screen);
+using CheckRow = void (*)(const Uint8* src, uint32_t* dst, int n, Uint32 outFormat);
+bool DrawsAsSdl(int w, int h, Uint32 srcFormat, Uint32 outFormat, SDL_BlendMode mode, CheckFill fill, CheckRow row);
