@@ -16,7 +16,7 @@ namespace {
 
 constexpr int kScreenW = 640, kScreenH = 480;
 // Odd sizes, so that rows end between the loop's four-pixel steps.
-constexpr int kCellW = 131, kCellH = 67;
+constexpr int kCellW = 135, kCellH = 67;
 
 class GraphBlendTest : public ::testing::Test {
  protected:

@@ -5,9 +5,9 @@
 // the densest moments of the game (a boss's platform blowing up, twenty
 // large blasts over two dozen wrecks) that loop is two thirds of the
 // frame. Drawn one to one onto the window (or the headless picture) from
-// a picture whose pixels it can read, the same blend is done here four
-// pixels at a time, with the same arithmetic, so the screen ends up with
-// the same bytes: each channel (source times alpha) / 256 plus
+// a picture whose pixels it can read, the same blend is done here four or
+// eight pixels at a time, with the same arithmetic, so the screen ends up
+// with the same bytes: each channel (source times alpha) / 256 plus
 // (screen times 255 - alpha) / 256, alpha's own channel with 255 for the
 // source's factor, a clear pixel leaving the screen as it was and a solid
 // one written as it is.
@@ -20,6 +20,10 @@
 
 #if defined(__SSE2__)
 #include <emmintrin.h>
+#endif
+#if defined(__x86_64__) && (defined(__GNUC__) || defined(__clang__))
+#include <immintrin.h>
+#define KORVANE_AVX2 1
 #endif
 
 #include "platform/graph_tables.h"
@@ -50,7 +54,7 @@ inline __m128i BlendWide(__m128i s, __m128i d) {
 }
 #endif
 
-void BlendRow(const uint32_t* src, uint32_t* dst, int n) {
+void BlendRowBy4(const uint32_t* src, uint32_t* dst, int n) {
   int x = 0;
 #if defined(__SSE2__)
   const __m128i zero = _mm_setzero_si128();
@@ -78,6 +82,50 @@ void BlendRow(const uint32_t* src, uint32_t* dst, int n) {
   for (; x < n; ++x) dst[x] = BlendPixel(src[x], dst[x]);
 }
 
+#if KORVANE_AVX2
+// Eight pixels at a time on processors that have AVX2: the same steps on
+// twice the lanes, the pixels left over by the four-pixel loop.
+__attribute__((target("avx2"))) void BlendRowBy8(const uint32_t* src, uint32_t* dst, int n) {
+  const __m256i zero = _mm256_setzero_si256();
+  const __m256i alphaMask = _mm256_set1_epi32(static_cast<int>(0xFF000000u));
+  const __m256i alphaLanes = _mm256_set_epi16(0xFF, 0, 0, 0, 0xFF, 0, 0, 0, 0xFF, 0, 0, 0, 0xFF, 0, 0, 0);
+  const __m256i full = _mm256_set1_epi16(0xFF);
+  int x = 0;
+  for (; x + 8 <= n; x += 8) {
+    const __m256i s = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(src + x));
+    const __m256i a = _mm256_and_si256(s, alphaMask);
+    const __m256i clear = _mm256_cmpeq_epi32(a, zero);
+    if (_mm256_movemask_epi8(clear) == -1) continue;  // nothing of these eight shows
+    const __m256i solid = _mm256_cmpeq_epi32(a, alphaMask);
+    __m256i* to = reinterpret_cast<__m256i*>(dst + x);
+    const __m256i d = _mm256_loadu_si256(to);
+    __m256i wide[2];
+    for (int half = 0; half < 2; ++half) {
+      const __m256i sw = half ? _mm256_unpackhi_epi8(s, zero) : _mm256_unpacklo_epi8(s, zero);
+      const __m256i dw = half ? _mm256_unpackhi_epi8(d, zero) : _mm256_unpacklo_epi8(d, zero);
+      const __m256i alpha = _mm256_shufflehi_epi16(_mm256_shufflelo_epi16(sw, 0xFF), 0xFF);
+      wide[half] = _mm256_add_epi16(_mm256_srli_epi16(_mm256_mullo_epi16(sw, _mm256_or_si256(alpha, alphaLanes)), 8),
+                                    _mm256_srli_epi16(_mm256_mullo_epi16(dw, _mm256_xor_si256(alpha, full)), 8));
+    }
+    const __m256i mixed = _mm256_packus_epi16(wide[0], wide[1]);
+    _mm256_storeu_si256(to, _mm256_blendv_epi8(_mm256_blendv_epi8(mixed, s, solid), d, clear));
+  }
+  BlendRowBy4(src + x, dst + x, n - x);
+}
+#endif
+
+using BlendRowFn = void (*)(const uint32_t*, uint32_t*, int);
+
+// The widest loop this processor runs.
+void BlendRow(const uint32_t* src, uint32_t* dst, int n) {
+#if KORVANE_AVX2
+  static const BlendRowFn widest = __builtin_cpu_supports("avx2") ? BlendRowBy8 : BlendRowBy4;
+  widest(src, dst, n);
+#else
+  BlendRowBy4(src, dst, n);
+#endif
+}
+
 // Texture columns x0 to x1 (exclusive) of one row, its block row's map in
 // shown and seeThrough: blocks with nothing showing are not read at all,
 // solid ones are copied (a solid pixel blended is itself), the rest blended.
@@ -98,8 +146,8 @@ void BlendRowByBlocks(const uint32_t* src, uint32_t* dst, int x0, int x1, uint32
 }
 
 // A fixture with every alpha over screens of every kind, blended onto the
-// output's format: rows of an odd length, so that the four-pixel steps
-// and the pixels left over at a row's end are both compared.
+// output's format: rows of 71 pixels, so that the eight-pixel steps, a
+// four-pixel one and the pixels left over at a row's end are all compared.
 void BlendFixture(uint32_t i, uint32_t* source, uint32_t* screen) {
   const uint32_t h = i * 2654435761u + 0x9E3779B9u;
   // Runs of clear and solid pixels among the soft ones.
@@ -113,7 +161,7 @@ void BlendCheckRow(const Uint8* src, uint32_t* dst, int n, Uint32) {
 }
 
 bool AgreesWithSdl(Uint32 format) {
-  return DrawsAsSdl(67, 16, SDL_PIXELFORMAT_ARGB8888, format, SDL_BLENDMODE_BLEND, BlendFixture, BlendCheckRow);
+  return DrawsAsSdl(71, 16, SDL_PIXELFORMAT_ARGB8888, format, SDL_BLENDMODE_BLEND, BlendFixture, BlendCheckRow);
 }
 
 }  // namespace
