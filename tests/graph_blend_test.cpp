@@ -32,15 +32,18 @@ class GraphBlendTest : public ::testing::Test {
 
 // A 2 x 2 sheet whose cells have every alpha: runs of clear and of solid
 // pixels (so whole steps of four are skipped or copied) among soft ones of
-// every value, and colours that differ from pixel to pixel. Opaque, the
-// same colours without the alpha (kept at 16 bits by the renderer).
+// every value, whole blocks of its block map clear or solid, and colours
+// that differ from pixel to pixel. Opaque, the same colours without the
+// alpha (kept at 16 bits by the renderer).
 int LoadSheet(int* cells, bool withAlpha = true) {
   constexpr int kW = 2 * kCellW, kH = 2 * kCellH;
   std::vector<uint32_t> argb(static_cast<size_t>(kW) * kH);
   for (int y = 0; y < kH; ++y)
     for (int x = 0; x < kW; ++x) {
       const int run = (x / 6 + y / 3) % 5;
-      const uint32_t a = run == 0 ? 0 : (run == 1 ? 0xFF : static_cast<uint32_t>(x * 7 + y * 3) & 0xFF);
+      uint32_t a = run == 0 ? 0 : (run == 1 ? 0xFF : static_cast<uint32_t>(x * 7 + y * 3) & 0xFF);
+      // Blocks of 32 x 16 (and pixels around them) clear, then solid.
+      if (x % 160 >= 32 && x % 160 < 96 && y % 80 < 48) a = y % 80 < 16 ? 0 : 0xFF;
       argb[static_cast<size_t>(y) * kW + x] = a << 24 | (x * 5 & 0xFF) << 16 | (y * 9 & 0xFF) << 8 | ((x ^ y) & 0xFF);
     }
   WritePng("graph_blend_sheet.png", kW, kH, argb, withAlpha);
@@ -58,7 +61,7 @@ struct Draw {
 };
 
 // The back buffer after stripes of every colour and alpha, then the draw,
-// by the game's loop or (own 0) by SDL's blender alone.
+// by the game's loops or (own false) by SDL's alone.
 std::vector<uint32_t> Drawn(const int* cells, const Draw& d, bool own) {
   SetOwnDrawing(own ? 1 : 0);
   SetDrawScreen(DX_SCREEN_BACK);

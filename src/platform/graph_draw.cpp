@@ -38,7 +38,7 @@ int DrawPart(const GraphSlot* g, const SDL_FRect& dst, double angleDegrees, SDL_
   const bool plain = angleDegrees == 0.0 && flip == SDL_FLIP_NONE;
   if (plain && blend && OneToOneAtWholePixels(src, dst) &&
       BlendOntoOutput(t.Texture, g->TextureIndex, src, static_cast<int>(dst.x), static_cast<int>(dst.y))) {
-    result = 0;  // blended by the game's own loop, four pixels at a time
+    result = 0;  // blended by the game's own loop, several pixels at a time
   } else if (plain && blend && DrawAroundHole(t, src, dst)) {
     result = 0;  // a window cut in the picture: its solid bands copied, the hole skipped
   } else if (plain && blend && DrawByCover(g->TextureIndex, t, src, dst)) {
