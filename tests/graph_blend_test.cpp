@@ -138,3 +138,54 @@ TEST_F(GraphBlendTest, OnlyAStraightDrawOntoTheOutputIsTaken) {
   EXPECT_TRUE(CopyOntoOutput(ground, all, 7, 3));
   EXPECT_FALSE(BlendOntoOutput(ground, o.TextureIndex, all, 7, 3));
 }
+
+// The frame screen spread over a window twice or three times its size.
+class GraphScaleTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    SetHeadlessMode(1);
+    SetGraphMode(1280, 960, 16, 60);
+    ASSERT_EQ(DxLib_Init(), 0);
+  }
+  void TearDown() override {
+    SetOwnDrawing(1);
+    DxLib_End();
+  }
+};
+
+TEST_F(GraphScaleTest, AScreenDrawnAtAWholeMultipleGivesSdlsPixels) {
+  constexpr int kW = 97, kH = 53, kOutW = 1280, kOutH = 960;
+  int cells[4] = {};
+  ASSERT_EQ(LoadSheet(cells), 0);
+  const int screen = MakeScreen(kW, kH, FALSE);
+  ASSERT_EQ(SetDrawScreen(screen), 0);
+  for (int i = 0; i < kH; ++i) DrawBox(0, i, kW, i + 1, 0xFF000000u | (i * 2654435761u & 0xFFFFFF), TRUE);
+  ASSERT_EQ(DrawGraph(-20, -5, cells[1], TRUE), 0);
+  struct Place {
+    int x, y, k, clipped;
+  };
+  const Place places[] = {{0, 0, 2, 0},   {13, 7, 3, 0},    // whole in the window
+                          {1200, 900, 2, 0}, {-9, 40, 2, 0},  // partly out of it: SDL's own
+                          {30, 20, 2, 1}};                   // clipped: SDL's own
+  auto drawn = [&](const Place& p, bool own) {
+    SetOwnDrawing(own ? 1 : 0);
+    SetDrawScreen(DX_SCREEN_BACK);
+    SetDrawArea(0, 0, kOutW, kOutH);
+    DrawBox(0, 0, kOutW, kOutH, 0xFF204060u, TRUE);
+    if (p.clipped) SetDrawArea(50, 40, 170, 90);
+    EXPECT_EQ(DrawExtendGraph(p.x, p.y, p.x + kW * p.k, p.y + kH * p.k, screen, FALSE), 0);
+    SetDrawArea(0, 0, kOutW, kOutH);
+    SetOwnDrawing(1);
+    std::vector<uint32_t> out(static_cast<size_t>(kOutW) * kOutH, 0);
+    EXPECT_EQ(ReadScreenPixels(DX_SCREEN_BACK, out.data(), kOutW, kOutH), 0);
+    return out;
+  };
+  for (const Place& p : places)
+    EXPECT_TRUE(drawn(p, true) == drawn(p, false)) << p.x << "," << p.y << " times " << p.k;
+  // The whole draws are the game's; a stretch to no whole multiple is SDL's.
+  SDL_Texture* texture = Textures[Graphs[screen].TextureIndex].Texture;
+  const SDL_Rect src = {0, 0, kW, kH};
+  EXPECT_TRUE(ScaleScreenOntoOutput(texture, src, SDL_FRect{0, 0, kW * 2, kH * 2}));
+  EXPECT_FALSE(ScaleScreenOntoOutput(texture, src, SDL_FRect{0, 0, kW * 2 + 1, kH * 2}));
+  EXPECT_FALSE(ScaleScreenOntoOutput(texture, src, SDL_FRect{0.5f, 0, kW * 2, kH * 2}));
+}

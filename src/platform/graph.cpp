@@ -314,7 +314,11 @@ int ScreenFlip() {
     SDL_SetTextureScaleMode(back.Texture, picture.Smooth ? SDL_ScaleModeLinear : SDL_ScaleModeNearest);
     SDL_SetTextureBlendMode(back.Texture, SDL_BLENDMODE_NONE);
     SDL_SetTextureColorMod(back.Texture, 255, 255, 255);
-    if (dst.w > 0 && dst.h > 0) SDL_RenderCopy(r, back.Texture, nullptr, &dst);
+    const SDL_Rect whole = {0, 0, back.Width, back.Height};
+    const SDL_FRect to = {static_cast<float>(dst.x), static_cast<float>(dst.y), static_cast<float>(dst.w),
+                          static_cast<float>(dst.h)};
+    if (dst.w > 0 && dst.h > 0 && !ScaleScreenOntoOutput(back.Texture, whole, to))
+      SDL_RenderCopy(r, back.Texture, nullptr, &dst);
   }
   HoldPresent();  // to the frame's due time (present_pacing.cpp)
   SDL_RenderPresent(r);

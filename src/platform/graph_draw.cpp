@@ -46,6 +46,8 @@ int DrawPart(const GraphSlot* g, const SDL_FRect& dst, double angleDegrees, SDL_
   } else if (plain && !blend && OneToOneAtWholePixels(src, dst) &&
              CopyOntoOutput(t.Texture, src, static_cast<int>(dst.x), static_cast<int>(dst.y))) {
     result = 0;  // copied by the game's own loop, 16-bit pixels widened eight at a time
+  } else if (plain && !blend && t.IsScreen && ScaleScreenOntoOutput(t.Texture, src, dst)) {
+    result = 0;  // the frame screen spread over a window a whole multiple of its size
   } else if (plain) {
     result = SDL_RenderCopyF(Platform.Renderer, t.Texture, &src, &dst);
   } else {

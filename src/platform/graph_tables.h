@@ -142,20 +142,26 @@ struct CoverRows {
   const uint32_t* SeeThrough;
 };
 bool FindCover(int index, int w, int h, CoverRows* rows);
-// Pictures drawn by the game's own loops (soft_blend.cpp, soft_copy.cpp)
-// under SDL's software renderer, with no texture as the target: one to one,
-// from a streaming texture with its colour and alpha untouched, with its
-// top left at (x, y) on the window or the headless picture, clipped as SDL
-// would, giving SDL's bytes. BlendOntoOutput blends src of an ARGB texture
-// (blend mode BLEND), skipping the clear blocks and copying the solid ones
-// of texture index's block map when it has one (index 0: none);
-// CopyOntoOutput copies src of an RGB 5-6-5 or ARGB texture (blend mode
-// NONE). False: the caller draws it (any other renderer, target or
-// texture, or SDL's loops on this machine not giving the same bytes).
-// SetOwnDrawing(0) leaves every draw to SDL, as the pixels to compare with.
-// IsSoftwareRenderer: SDL's software renderer draws.
+// Pictures drawn by the game's own loops (soft_blend.cpp, soft_copy.cpp,
+// soft_scale.cpp) under SDL's software renderer, with no texture as the
+// target, giving SDL's bytes. BlendOntoOutput and CopyOntoOutput draw src
+// of a streaming texture with its colour and alpha untouched one to one,
+// its top left at (x, y), on the window or the headless picture, clipped
+// as SDL would. BlendOntoOutput blends an ARGB texture (blend mode BLEND),
+// skipping the clear blocks and copying the solid ones of texture index's
+// block map when it has one (index 0: none); CopyOntoOutput copies an
+// RGB 5-6-5 or ARGB texture (blend mode NONE). False: the caller draws it
+// (any other renderer, target or texture, or SDL's loops on this machine
+// not giving the same bytes). SetOwnDrawing(0) leaves every draw to SDL,
+// as the pixels to compare with. IsSoftwareRenderer: SDL's software
+// renderer draws.
 bool BlendOntoOutput(SDL_Texture* texture, int index, const SDL_Rect& src, int x, int y);
 bool CopyOntoOutput(SDL_Texture* texture, const SDL_Rect& src, int x, int y);
+// ScaleScreenOntoOutput draws src of a screen's texture (blend mode NONE,
+// nearest filtering) onto the output at dst, a whole multiple of its size
+// at whole pixels, lying within the output and its clip rectangle; SDL's
+// target and clip rectangle are left as they were.
+bool ScaleScreenOntoOutput(SDL_Texture* texture, const SDL_Rect& src, const SDL_FRect& dst);
 void SetOwnDrawing(int enabled);
 void ForgetOwnDrawing();
 int IsSoftwareRenderer();

@@ -161,7 +161,8 @@ void BlendCheckRow(const Uint8* src, uint32_t* dst, int n, Uint32) {
 }
 
 bool AgreesWithSdl(Uint32 format) {
-  return DrawsAsSdl(71, 16, SDL_PIXELFORMAT_ARGB8888, format, SDL_BLENDMODE_BLEND, BlendFixture, BlendCheckRow);
+  return DrawsAsSdl(71, 16, 1, SDL_PIXELFORMAT_ARGB8888, format, SDL_BLENDMODE_BLEND, BlendFixture,
+                    RowByRow<BlendCheckRow>);
 }
 
 }  // namespace

@@ -89,12 +89,12 @@ void CopyCheckRow(const Uint8* src, uint32_t* dst, int n, Uint32 outFormat) {
 }
 
 bool WidensAsSdl(Uint32 format) {
-  return DrawsAsSdl(255, 65536 / 255 + 1, SDL_PIXELFORMAT_RGB565, format, SDL_BLENDMODE_NONE, EveryValue,
-                    WidenCheckRow);
+  return DrawsAsSdl(255, 65536 / 255 + 1, 1, SDL_PIXELFORMAT_RGB565, format, SDL_BLENDMODE_NONE, EveryValue,
+                    RowByRow<WidenCheckRow>);
 }
 
 bool CopiesAsSdl(Uint32 format) {
-  return DrawsAsSdl(37, 5, SDL_PIXELFORMAT_ARGB8888, format, SDL_BLENDMODE_NONE, AnyPixel, CopyCheckRow);
+  return DrawsAsSdl(37, 5, 1, SDL_PIXELFORMAT_ARGB8888, format, SDL_BLENDMODE_NONE, AnyPixel, RowByRow<CopyCheckRow>);
 }
 
 }  // namespace

@@ -40,11 +40,30 @@ int BeginOutputDraw(SDL_Texture* texture, Uint32 format, SDL_BlendMode mode, con
                     Agreement& agreement, bool (*check)(Uint32 outFormat), OutputDraw* d);
 void EndOutputDraw(const OutputDraw& d);
 
-// An agreement check: a picture of w x h in srcFormat and a screen in
-// outFormat, both filled by fill(pixel index, source pixel, screen pixel),
-// the picture drawn onto one copy of the screen by SDL (blend mode mode)
-// and onto the other row by row by row(source row, screen row, pixels,
-// outFormat); true when every byte is the same.
+// An agreement check: a picture of w x h in srcFormat, filled by
+// fill(i, &pixel, &unused) for its pixels, drawn by SDL (blend mode mode;
+// scale times its size, nearest, when scale is over 1) onto one screen in
+// outFormat filled by fill(i, &unused, &pixel), and by draw onto a copy of
+// that screen; true when every byte is the same.
 using CheckFill = void (*)(uint32_t i, uint32_t* source, uint32_t* screen);
+using CheckDraw = void (*)(const Uint8* src, int srcPitch, int w, int h, Uint8* dst, int dstPitch, Uint32 outFormat);
+bool DrawsAsSdl(int w, int h, int scale, Uint32 srcFormat, Uint32 outFormat, SDL_BlendMode mode, CheckFill fill,
+                CheckDraw draw);
+// A check's draw made of a loop that takes one row at a time.
 using CheckRow = void (*)(const Uint8* src, uint32_t* dst, int n, Uint32 outFormat);
-bool DrawsAsSdl(int w, int h, Uint32 srcFormat, Uint32 outFormat, SDL_BlendMode mode, CheckFill fill, CheckRow row);
+template <CheckRow Row>
+void RowByRow(const Uint8* src, int srcPitch, int w, int h, Uint8* dst, int dstPitch, Uint32 outFormat) {
+  for (int y = 0; y < h; ++y) Row(src + y * srcPitch, reinterpret_cast<uint32_t*>(dst + y * dstPitch), w, outFormat);
+}
+
+// The checks common to every draw of the game's loops, and the output they
+// draw on (null: SDL draws): own drawing on, the software renderer drawing
+// on its output (no texture its target) at the output's own pixels, the
+// output 32-bit, and the agreement given for its format.
+SDL_Surface* OwnDrawingOutput(Agreement& agreement, bool (*check)(Uint32 outFormat));
+// The output's pixels a draw may touch: the output within the renderer's
+// clip rectangle; false when that is empty.
+bool OutputBounds(const SDL_Surface* out, SDL_Rect* bounds);
+// A picture's texture as the game's loops need it: of this format, access
+// and blend mode, colour and alpha untouched; its size.
+bool TextureIsPlain(SDL_Texture* texture, Uint32 format, int access, SDL_BlendMode mode, int* w, int* h);
