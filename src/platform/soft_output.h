@@ -1,6 +1,6 @@
-// Drawing pictures one to one onto the surface SDL's software renderer
-// draws on (the window's own, or the headless picture) with the game's own
-// loops (soft_blend.cpp, soft_copy.cpp), for the draws that SDL's
+// Drawing pictures onto the surface SDL's software renderer draws on (the
+// window's own, or the headless picture) with the game's own loops
+// (soft_blend.cpp, soft_copy.cpp, soft_scale.cpp), for the draws that SDL's
 // per-pixel loops make the costliest part of a frame.
 #pragma once
 
@@ -20,8 +20,8 @@ struct OutputDraw {
   int TexW, TexH;
 };
 
-// The answer to whether the game's loop gives SDL's bytes, asked once per
-// renderer and output format (Check: made with the output's format).
+// Whether a loop of the game's gives SDL's bytes: AgreesOnOutput asks
+// check(outFormat) once per renderer and output format and keeps the answer.
 struct Agreement {
   unsigned Generation;
   SDL_Renderer* Renderer;

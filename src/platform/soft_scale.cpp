@@ -14,10 +14,11 @@
 //
 // SDL's nearest scaling at a whole multiple k takes screen pixel x / k
 // for output pixel x, and a window without alpha gets none; the first such
-// draw of each renderer scales a fixture both ways, and the game's loop is
-// used only when every byte matches.
+// draw of each renderer scales a fixture both ways at every multiple from
+// 2 to 8, and the game's loop is used only when every byte matches.
 #include <cstdint>
 #include <cstring>
+#include <utility>
 
 #include "platform/graph_tables.h"
 #include "platform/platform_internal.h"
@@ -58,10 +59,14 @@ void SpreadCheck(const Uint8* src, int srcPitch, int w, int h, Uint8* dst, int d
   Spread(src, srcPitch, w, h, dst, dstPitch, K, SDL_ISPIXELFORMAT_ALPHA(outFormat));
 }
 
-bool ScalesAsSdl(Uint32 format) {
-  return DrawsAsSdl(37, 11, 2, SDL_PIXELFORMAT_ARGB8888, format, SDL_BLENDMODE_NONE, AnyPixel, SpreadCheck<2>) &&
-         DrawsAsSdl(37, 11, 3, SDL_PIXELFORMAT_ARGB8888, format, SDL_BLENDMODE_NONE, AnyPixel, SpreadCheck<3>);
+// Every multiple the game's loop takes.
+template <int... K>
+bool ScalesAsSdlAt(Uint32 format, std::integer_sequence<int, K...>) {
+  return (DrawsAsSdl(37, 11, K + 2, SDL_PIXELFORMAT_ARGB8888, format, SDL_BLENDMODE_NONE, AnyPixel,
+                     SpreadCheck<K + 2>) && ...);
 }
+
+bool ScalesAsSdl(Uint32 format) { return ScalesAsSdlAt(format, std::make_integer_sequence<int, kMaxScale - 1>{}); }
 
 }  // namespace
 
