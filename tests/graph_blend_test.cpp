@@ -11,6 +11,7 @@
 #include "platform/graph_tables.h"
 #include "platform/platform.h"
 #include "png_fixture.h"
+#include "test_env.h"
 
 namespace {
 
@@ -18,16 +19,21 @@ constexpr int kScreenW = 640, kScreenH = 480;
 // Odd sizes, so that rows end between the loop's four-pixel steps.
 constexpr int kCellW = 135, kCellH = 67;
 
+// The picture files each test writes go in a run folder of its own: ctest
+// runs the tests two at a time.
 class GraphBlendTest : public ::testing::Test {
  protected:
   void SetUp() override {
+    dir_ = EnterScratchRunDir(false);
     SetHeadlessMode(1);
     ASSERT_EQ(DxLib_Init(), 0);
   }
   void TearDown() override {
     SetOwnDrawing(1);
     DxLib_End();
+    LeaveScratchRunDir(dir_);
   }
+  std::string dir_;
 };
 
 // A 2 x 2 sheet whose cells have every alpha: runs of clear and of solid
@@ -143,6 +149,7 @@ TEST_F(GraphBlendTest, OnlyAStraightDrawOntoTheOutputIsTaken) {
 class GraphScaleTest : public ::testing::Test {
  protected:
   void SetUp() override {
+    dir_ = EnterScratchRunDir(false);
     SetHeadlessMode(1);
     SetGraphMode(1280, 960, 16, 60);
     ASSERT_EQ(DxLib_Init(), 0);
@@ -150,7 +157,9 @@ class GraphScaleTest : public ::testing::Test {
   void TearDown() override {
     SetOwnDrawing(1);
     DxLib_End();
+    LeaveScratchRunDir(dir_);
   }
+  std::string dir_;
 };
 
 TEST_F(GraphScaleTest, AScreenDrawnAtAWholeMultipleGivesSdlsPixels) {

@@ -12,6 +12,7 @@
 
 #include "bmp_fixture.h"
 #include "platform/platform.h"
+#include "test_env.h"
 
 namespace {
 
@@ -48,13 +49,20 @@ std::vector<uint32_t> Pixels(int screen, int w, int h) {
   return out;
 }
 
+// The picture files each test writes go in a run folder of its own: ctest
+// runs the tests two at a time.
 class PlatformTest : public ::testing::Test {
  protected:
   void SetUp() override {
+    dir_ = EnterScratchRunDir(false);
     SetHeadlessMode(1);
     ASSERT_EQ(DxLib_Init(), 0);
   }
-  void TearDown() override { DxLib_End(); }
+  void TearDown() override {
+    DxLib_End();
+    LeaveScratchRunDir(dir_);
+  }
+  std::string dir_;
 };
 
 }  // namespace

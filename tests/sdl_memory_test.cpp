@@ -15,16 +15,24 @@
 #include "bmp_fixture.h"
 #include "platform/platform.h"
 #include "platform/sdl_memory.h"
+#include "test_env.h"
 
 namespace {
 
+// The picture files each test writes go in a run folder of its own: ctest
+// runs the tests two at a time.
 class SdlMemoryTest : public ::testing::Test {
  protected:
-  void SetUp() override { EmptyTextureMemoryStore(); }
+  void SetUp() override {
+    dir_ = EnterScratchRunDir(false);
+    EmptyTextureMemoryStore();
+  }
   void TearDown() override {
     DxLib_End();  // the decode thread ends with it
     EmptyTextureMemoryStore();
+    LeaveScratchRunDir(dir_);
   }
+  std::string dir_;
 };
 
 }  // namespace

@@ -11,6 +11,7 @@
 
 #include "bmp_fixture.h"
 #include "platform/platform.h"
+#include "test_env.h"
 
 namespace {
 
@@ -48,9 +49,12 @@ struct TurnCase {
   double Scale;
 };
 
+// The picture files each test writes go in a run folder of its own: ctest
+// runs the tests two at a time.
 class TurnCacheTest : public ::testing::Test {
  protected:
   void SetUp() override {
+    dir_ = EnterScratchRunDir(false);
     SetHeadlessMode(1);
     ASSERT_EQ(DxLib_Init(), 0);
     Background = Load("turn_bg.bmp", 160, 120, Noise(160, 120, 7, true));
@@ -66,7 +70,9 @@ class TurnCacheTest : public ::testing::Test {
   void TearDown() override {
     SetTurnCacheEnabled(1);
     DxLib_End();
+    LeaveScratchRunDir(dir_);
   }
+  std::string dir_;
 
   // The screen after the background and the case drawn twice (the second
   // draw comes from the kept image when the cache is on).
