@@ -101,7 +101,7 @@ bool CopiesAsSdl(Uint32 format) {
 
 bool CopyOntoOutput(SDL_Texture* texture, const SDL_Rect& src, int x, int y) {
   Uint32 format = 0;
-  if (!texture || SDL_QueryTexture(texture, &format, nullptr, nullptr, nullptr) != 0) return false;
+  if (!OwnDrawingOn() || !texture || SDL_QueryTexture(texture, &format, nullptr, nullptr, nullptr) != 0) return false;
   const bool wide = format == SDL_PIXELFORMAT_RGB565;
   if (!wide && format != SDL_PIXELFORMAT_ARGB8888) return false;
   OutputDraw d;

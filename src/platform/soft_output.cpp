@@ -92,8 +92,10 @@ bool DrawsAsSdl(int w, int h, int scale, Uint32 srcFormat, Uint32 outFormat, SDL
   return same;
 }
 
+bool OwnDrawingOn() { return Enabled && IsSoftwareRenderer(); }
+
 SDL_Surface* OwnDrawingOutput(Agreement& agreement, bool (*check)(Uint32 outFormat)) {
-  if (!Enabled || !IsSoftwareRenderer()) return nullptr;
+  if (!OwnDrawingOn()) return nullptr;
   SDL_Renderer* r = Platform.Renderer;
   if (SDL_GetRenderTarget(r) != nullptr) return nullptr;
   SDL_Surface* out = Output();
@@ -131,6 +133,7 @@ bool TextureIsPlain(SDL_Texture* texture, Uint32 format, int access, SDL_BlendMo
 
 int BeginOutputDraw(SDL_Texture* texture, Uint32 format, SDL_BlendMode mode, const SDL_Rect& src, int x, int y,
                     Agreement& agreement, bool (*check)(Uint32 outFormat), OutputDraw* d) {
+  if (!OwnDrawingOn()) return -1;
   int texW = 0, texH = 0;
   if (!TextureIsPlain(texture, format, SDL_TEXTUREACCESS_STREAMING, mode, &texW, &texH)) return -1;
   if (src.x < 0 || src.y < 0 || src.w <= 0 || src.h <= 0 || src.x + src.w > texW || src.y + src.h > texH) return -1;

@@ -56,6 +56,9 @@ void RowByRow(const Uint8* src, int srcPitch, int w, int h, Uint8* dst, int dstP
   for (int y = 0; y < h; ++y) Row(src + y * srcPitch, reinterpret_cast<uint32_t*>(dst + y * dstPitch), w, outFormat);
 }
 
+// Own drawing is on and SDL's software renderer draws: looked at first by
+// every draw, so that under any other renderer a draw asks SDL nothing more.
+bool OwnDrawingOn();
 // The checks common to every draw of the game's loops, and the output they
 // draw on (null: SDL draws): own drawing on, the software renderer drawing
 // on its output (no texture its target) at the output's own pixels, the

@@ -72,7 +72,7 @@ bool ScalesAsSdl(Uint32 format) { return ScalesAsSdlAt(format, std::make_integer
 
 bool ScaleScreenOntoOutput(SDL_Texture* texture, const SDL_Rect& src, const SDL_FRect& dst) {
   SDL_ScaleMode filter = SDL_ScaleModeLinear;
-  if (!texture || SDL_GetTextureScaleMode(texture, &filter) != 0 || filter != SDL_ScaleModeNearest) return false;
+  if (!OwnDrawingOn() || !texture || SDL_GetTextureScaleMode(texture, &filter) != 0 || filter != SDL_ScaleModeNearest) return false;
   if (src.w <= 0 || src.h <= 0 || src.w > kMaxRow) return false;
   const int k = static_cast<int>(dst.w) / src.w;
   if (k < 2 || k > kMaxScale || dst.w != static_cast<float>(src.w * k) || dst.h != static_cast<float>(src.h * k))
