@@ -19,21 +19,12 @@ constexpr int kScreenW = 640, kScreenH = 480;
 // Odd sizes, so that rows end between the loop's four-pixel steps.
 constexpr int kCellW = 135, kCellH = 67;
 
-// The picture files each test writes go in a run folder of its own: ctest
-// runs the tests two at a time.
-class GraphBlendTest : public ::testing::Test {
+class GraphBlendTest : public HeadlessPlatformTest {
  protected:
-  void SetUp() override {
-    dir_ = EnterScratchRunDir(false);
-    SetHeadlessMode(1);
-    ASSERT_EQ(DxLib_Init(), 0);
-  }
   void TearDown() override {
     SetOwnDrawing(1);
-    DxLib_End();
-    LeaveScratchRunDir(dir_);
+    HeadlessPlatformTest::TearDown();
   }
-  std::string dir_;
 };
 
 // A 2 x 2 sheet whose cells have every alpha: runs of clear and of solid
@@ -146,20 +137,12 @@ TEST_F(GraphBlendTest, OnlyAStraightDrawOntoTheOutputIsTaken) {
 }
 
 // The frame screen spread over a window twice or three times its size.
-class GraphScaleTest : public ::testing::Test {
+class GraphScaleTest : public GraphBlendTest {
  protected:
   void SetUp() override {
-    dir_ = EnterScratchRunDir(false);
-    SetHeadlessMode(1);
     SetGraphMode(1280, 960, 16, 60);
-    ASSERT_EQ(DxLib_Init(), 0);
+    GraphBlendTest::SetUp();
   }
-  void TearDown() override {
-    SetOwnDrawing(1);
-    DxLib_End();
-    LeaveScratchRunDir(dir_);
-  }
-  std::string dir_;
 };
 
 TEST_F(GraphScaleTest, AScreenDrawnAtAWholeMultipleGivesSdlsPixels) {

@@ -22,21 +22,7 @@ constexpr int kCell = 364, kCols = 3, kRows = 3, kUsed = 8;
 constexpr int kSheetW = kCols * kCell, kSheetH = kRows * kCell;
 constexpr int kOpaqueCell = 4;  // the sheet with clear pixels has none in this cell
 
-// The picture files each test writes go in a run folder of its own: ctest
-// runs the tests two at a time.
-class GraphCellsTest : public ::testing::Test {
- protected:
-  void SetUp() override {
-    dir_ = EnterScratchRunDir(false);
-    SetHeadlessMode(1);
-    ASSERT_EQ(DxLib_Init(), 0);
-  }
-  void TearDown() override {
-    DxLib_End();
-    LeaveScratchRunDir(dir_);
-  }
-  std::string dir_;
-};
+class GraphCellsTest : public HeadlessPlatformTest {};
 
 std::vector<uint32_t> Pixels(int screen) {
   std::vector<uint32_t> out(kCell * kCell, 0);

@@ -49,21 +49,7 @@ std::vector<uint32_t> Pixels(int screen, int w, int h) {
   return out;
 }
 
-// The picture files each test writes go in a run folder of its own: ctest
-// runs the tests two at a time.
-class PlatformTest : public ::testing::Test {
- protected:
-  void SetUp() override {
-    dir_ = EnterScratchRunDir(false);
-    SetHeadlessMode(1);
-    ASSERT_EQ(DxLib_Init(), 0);
-  }
-  void TearDown() override {
-    DxLib_End();
-    LeaveScratchRunDir(dir_);
-  }
-  std::string dir_;
-};
+class PlatformTest : public HeadlessPlatformTest {};
 
 }  // namespace
 

@@ -52,6 +52,17 @@ std::string ReadBytes(const std::string& path) {
   return ss.str();
 }
 
+void HeadlessPlatformTest::SetUp() {
+  dir_ = EnterScratchRunDir(false);
+  SetHeadlessMode(1);
+  ASSERT_EQ(DxLib_Init(), 0);
+}
+
+void HeadlessPlatformTest::TearDown() {
+  DxLib_End();
+  LeaveScratchRunDir(dir_);
+}
+
 void HeadlessGameTest::SetUp() {
   dir_ = EnterScratchRunDir();
   SetHeadlessMode(1);

@@ -15,6 +15,16 @@ void LeaveScratchRunDir(const std::string& dir);
 void WriteBytes(const std::string& path, const void* data, size_t size);
 std::string ReadBytes(const std::string& path);
 
+// Tests of the multimedia layer: the headless platform started in a run
+// folder of the test's own, so that the picture files a test writes are
+// its own (ctest runs the tests two at a time).
+class HeadlessPlatformTest : public ::testing::Test {
+ protected:
+  void SetUp() override;
+  void TearDown() override;
+  std::string dir_;
+};
+
 class HeadlessGameTest : public ::testing::Test {
  protected:
   void SetUp() override;

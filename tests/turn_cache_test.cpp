@@ -49,14 +49,11 @@ struct TurnCase {
   double Scale;
 };
 
-// The picture files each test writes go in a run folder of its own: ctest
-// runs the tests two at a time.
-class TurnCacheTest : public ::testing::Test {
+class TurnCacheTest : public HeadlessPlatformTest {
  protected:
   void SetUp() override {
-    dir_ = EnterScratchRunDir(false);
-    SetHeadlessMode(1);
-    ASSERT_EQ(DxLib_Init(), 0);
+    HeadlessPlatformTest::SetUp();
+    if (HasFatalFailure()) return;
     Background = Load("turn_bg.bmp", 160, 120, Noise(160, 120, 7, true));
     Pictures[0] = Load("turn_shot.bmp", 48, 24, Noise(48, 24, 1, false), 2, 24);  // a sheet's second cell
     Pictures[1] = Load("turn_odd.bmp", 23, 17, Noise(23, 17, 2, false));
@@ -69,10 +66,8 @@ class TurnCacheTest : public ::testing::Test {
   }
   void TearDown() override {
     SetTurnCacheEnabled(1);
-    DxLib_End();
-    LeaveScratchRunDir(dir_);
+    HeadlessPlatformTest::TearDown();
   }
-  std::string dir_;
 
   // The screen after the background and the case drawn twice (the second
   // draw comes from the kept image when the cache is on).
