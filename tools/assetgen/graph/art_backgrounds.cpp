@@ -277,7 +277,11 @@ void Crater(cairo_t* cr, double x, double y, double r, Rgb base) {
   ShadeShape(cr, [&](cairo_t* c) { PathEllipse(c, x, y, r, r * 0.8); }, MakeRamp(Darker(base, 0.2)), -r * 0.25, 1.5);
 }
 
-void Cloud(cairo_t* cr, double x, double y, double r, uint32_t seed, double alpha) {
+// A cloud of seven overlapping puffs in three passes, shadow to lit top. A
+// cloud in the sky below the ship is drawn in full white; one that drifts over
+// the field where bullets fly (veil) is grey-blue and thin, so its lit top
+// stays far below the bright core of every bullet.
+void Cloud(cairo_t* cr, double x, double y, double r, uint32_t seed, bool veil) {
   Rng rng(seed);
   double px[7], py[7], pr[7];
   for (int i = 0; i < 7; ++i) {
@@ -285,7 +289,10 @@ void Cloud(cairo_t* cr, double x, double y, double r, uint32_t seed, double alph
     py[i] = y + rng.Range(-r * 0.45, r * 0.45);
     pr[i] = r * rng.Range(0.35, 0.6);
   }
-  Rgb tones[3] = {Hex(0x8a98c0), Hex(0xc8d4ec), Hex(0xf4f8ff)};
+  static const Rgb kSky[3] = {Hex(0x8a98c0), Hex(0xc8d4ec), Hex(0xf4f8ff)};
+  static const Rgb kVeil[3] = {Hex(0x46506c), Hex(0x606c8a), Hex(0x7c88a6)};
+  const Rgb* tones = veil ? kVeil : kSky;
+  double alpha = veil ? 0.55 : 1.0;
   for (int pass = 0; pass < 3; ++pass) {
     cairo_new_path(cr);
     for (int i = 0; i < 7; ++i) {
@@ -597,7 +604,7 @@ void Objects(cairo_t* cr, const Ctx& k, int c) {
     case Theme::Sky:
     case Theme::Clouds:
       for (int i = 0; i < (t == Theme::Sky ? 5 : 4); ++i)
-        if (place(60, &x, &y)) Cloud(cr, x, y, rng.Range(30, 56), rng.Next(), t == Theme::Sky ? 1.0 : 0.85);
+        if (place(60, &x, &y)) Cloud(cr, x, y, rng.Range(30, 56), rng.Next(), t == Theme::Clouds);
       break;
     case Theme::Catwalk:
       // Girder bridges pass over the floor, but never in a cell the layer

@@ -1,7 +1,7 @@
 // assetgen_graph OUTDIR            draws every picture of the table into OUTDIR
 // assetgen_graph OUTDIR PREFIX...  draws only the pictures whose names start so
 // assetgen_graph --check-seams PICTUREDIR   reports how visible background seams are
-// assetgen_graph --check-bullets PICTUREDIR bullet contrast against every stage's ground
+// assetgen_graph --check-bullets PICTUREDIR bullet contrast against every stage's ground and clouds
 // assetgen_graph --check-cells PICTUREDIR   sprite sheets with repeated animation cells
 // assetgen_graph --check-flash              the being-hit look on the hulls' tones
 // assetgen_graph --icons OUTDIR    the desktop icon, OUTDIR/hicolor/NxN/apps/korvane.png

@@ -4,7 +4,11 @@
 //   how well every enemy bullet stands out on every stage: the luminance of
 //   the bullet's main colour, bright core and dark rim against the mean
 //   colour of the stage's two background layers, as WCAG-style contrast
-//   ratios (L1 + 0.05) / (L2 + 0.05), and the core against the rim.
+//   ratios (L1 + 0.05) / (L2 + 0.05), and the core against the rim. Then
+//   against the upper layer alone where it covers the ground (the clouds of
+//   stages 1 and 3 and of the ending, the haze, the catwalks, the deck): its
+//   brightest tone (the 95th percentile of the covered pixels, laid over the
+//   ground's mean) and its mean there.
 // assetgen_graph --check-cells PICTUREDIR
 //   sprite sheets whose animation row holds identical cells (a sprite that
 //   does not move when the game steps its animation).
@@ -31,9 +35,17 @@ struct StageGround {
 const StageGround kStages[] = {
     {"bg_1_002", 3, "bg_2_001", 14}, {"bg_1_001", 1, "bg_2_002", 16}, {"bg_1_003", 5, "bg_2_003", 21},
     {"bg_1_004", 5, "bg_2_004", 28}, {"bg_1_001", 1, "bg_2_005", 31}, {"bg_1_005", 37, "bg_2_006", 1},
+    {"bg_1_006", 9, "bg_2_007", 1},  // the ending
 };
+constexpr int kStageCount = int(sizeof kStages / sizeof kStages[0]);
+const char* StageName(int st) {
+  static const char* const kNames[] = {"stage 1", "stage 2", "stage 3", "stage 4", "stage 5", "stage 6", "ending "};
+  return kNames[st];
+}
 
-// The least contrast of a bullet's core or rim against any stage's ground.
+// The least contrast of a bullet's core or rim against any stage's ground,
+// and of its core against the brightest part of any upper layer (a cloud's
+// lit top must stay well below a bullet's core, or the bullet fades into it).
 constexpr double kLeastStandOut = 2.0;
 
 // Bullet types in the game's order and the sheets they are cut from.
@@ -87,6 +99,35 @@ Px MeanOfCells(cairo_surface_t* s, const SheetInfo& info, int last) {
   return {r / n, g / n, b / n, a / n};
 }
 
+// Where an upper layer covers the ground (alpha 0.1 or more), each pixel
+// laid over the ground's mean colour: the luminance of the brightest 5% and
+// the mean luminance of them all.
+struct Cover {
+  double top, mean, share;  // share: the part of the area covered
+};
+Cover CoverOfCells(cairo_surface_t* s, const SheetInfo& info, int last, Px ground) {
+  std::vector<double> lum;
+  double n = 0;
+  last = std::min(std::max(last, 1), info.CellCount - 1);
+  for (int c = 0; c <= last; ++c) {
+    double x0, y0;
+    CellOrigin(info, c, &x0, &y0);
+    for (int y = 0; y < info.CellHeight; y += 2)
+      for (int x = 0; x < info.CellWidth; x += 2) {
+        Px p = Pixel(s, int(x0) + x, int(y0) + y);
+        n += 1;
+        if (p.a < 0.1) continue;
+        lum.push_back(Luminance(p.r * p.a + ground.r * (1 - p.a), p.g * p.a + ground.g * (1 - p.a),
+                                p.b * p.a + ground.b * (1 - p.a)));
+      }
+  }
+  if (lum.empty()) return {0, 0, 0};
+  std::sort(lum.begin(), lum.end());
+  double sum = 0;
+  for (double l : lum) sum += l;
+  return {lum[size_t(double(lum.size() - 1) * 0.95)], sum / double(lum.size()), double(lum.size()) / n};
+}
+
 // Luminances of a bullet's cell 0: the mean of its solid pixels, the mean
 // of the brightest quarter (core) and of the darkest quarter (rim).
 struct BulletTones {
@@ -134,8 +175,9 @@ bool SameCell(cairo_surface_t* s, const SheetInfo& info, int a, int b) {
 }  // namespace
 
 int CheckBullets(const std::string& dir) {
-  double ground[6];
-  for (int st = 0; st < 6; ++st) {
+  double ground[kStageCount];
+  Cover cover[kStageCount];
+  for (int st = 0; st < kStageCount; ++st) {
     const StageGround& g = kStages[st];
     cairo_surface_t* a = Load(dir, g.sheetA);
     cairo_surface_t* b = Load(dir, g.sheetB);
@@ -144,13 +186,16 @@ int CheckBullets(const std::string& dir) {
     // Layer A is drawn over layer B: the mean of the blend is the blend of the means.
     double r = ma.r + (1 - ma.a) * mb.r, gg = ma.g + (1 - ma.a) * mb.g, bb = ma.b + (1 - ma.a) * mb.b;
     ground[st] = Luminance(r, gg, bb);
-    std::printf("stage %d ground mean #%02x%02x%02x  L %.3f\n", st + 1, int(r * 255 + 0.5), int(gg * 255 + 0.5),
-                int(bb * 255 + 0.5), ground[st]);
+    cover[st] = CoverOfCells(a, *Sheet(g.sheetA), g.lastA, mb);
+    std::printf("%s ground mean #%02x%02x%02x  L %.3f | upper layer %s covers %4.1f%%: top L %.3f, mean L %.3f\n",
+                StageName(st), int(r * 255 + 0.5), int(gg * 255 + 0.5), int(bb * 255 + 0.5), ground[st], g.sheetA,
+                cover[st].share * 100, cover[st].top, cover[st].mean);
     cairo_surface_destroy(a);
     cairo_surface_destroy(b);
   }
-  std::printf("\ntype sheet      main-L  core-L  rim-L  core:rim | main/core/rim vs ground, stages 1..6 (best)\n");
-  double worstMain = 1e9, worstBest = 1e9;
+  std::printf("\ntype sheet      main-L  core-L  rim-L  core:rim | main/core/rim vs ground, then core vs the upper "
+              "layer's top and best of core and rim vs its mean; stages 1..6, ending\n");
+  double worstMain = 1e9, worstBest = 1e9, worstTop = 1e9, worstCover = 1e9;
   for (int t = 0; t < int(sizeof kBullets / sizeof kBullets[0]); ++t) {
     cairo_surface_t* s = Load(dir, kBullets[t]);
     if (!s) return 1;
@@ -158,18 +203,26 @@ int CheckBullets(const std::string& dir) {
     cairo_surface_destroy(s);
     std::printf("%4d %-9s  %6.3f  %6.3f  %5.3f  %7.2f  |", t, kBullets[t], tn.main, tn.core, tn.rim,
                 Ratio(tn.core, tn.rim));
-    for (int st = 0; st < 6; ++st) {
+    for (int st = 0; st < kStageCount; ++st) {
       double m = Ratio(tn.main, ground[st]), c = Ratio(tn.core, ground[st]), r = Ratio(tn.rim, ground[st]);
-      double best = std::max(c, r);
+      double top = Ratio(tn.core, cover[st].top);
+      double overMean = std::max(Ratio(tn.core, cover[st].mean), Ratio(tn.rim, cover[st].mean));
       worstMain = std::min(worstMain, m);
-      worstBest = std::min(worstBest, best);
-      std::printf(" %4.1f/%4.1f/%4.1f", m, c, r);
+      worstBest = std::min(worstBest, std::max(c, r));
+      if (cover[st].share > 0) {
+        worstTop = std::min(worstTop, top);
+        worstCover = std::min(worstCover, overMean);
+      }
+      std::printf(" %4.1f/%4.1f/%4.1f %4.1f %4.1f", m, c, r, top, overMean);
     }
     std::printf("\n");
   }
-  std::printf("\nlowest main-colour ratio %.2f; lowest best of core and rim %.2f\n", worstMain, worstBest);
-  // A bullet whose core and rim both sit within 2:1 of a stage's ground is lost on it.
-  return worstBest < kLeastStandOut ? 1 : 0;
+  std::printf("\nlowest main-colour ratio %.2f; lowest best of core and rim %.2f; over the upper layers: "
+              "lowest core vs top %.2f, lowest best vs mean %.2f (bound %.1f)\n",
+              worstMain, worstBest, worstTop, worstCover, kLeastStandOut);
+  // A bullet whose core and rim both sit within 2:1 of a stage's ground is lost
+  // on it; one whose core sits within 2:1 of a cloud's lit top fades into it.
+  return std::min({worstBest, worstTop, worstCover}) < kLeastStandOut ? 1 : 0;
 }
 
 int CheckCells(const std::string& dir) {
