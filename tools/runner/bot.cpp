@@ -16,7 +16,7 @@ namespace {
 
 enum {
   LOOKAHEAD = 14,      // frames of straight flight judged per move
-  MARGIN = 4,          // pixels kept clear around a predicted contact
+  SAME_BULLET = 300,   // hundredths of a pixel off its course: a new bullet in the slot
   SHIP_HALF = 5,
   FIELD_LEFT = 154, FIELD_RIGHT = 486, FIELD_TOP = 42, FIELD_BOTTOM = 438,
   HOME_Y = 390,        // where the ship waits when nothing threatens it
@@ -32,16 +32,31 @@ int Clamp(int v, int lo, int hi) { return v < lo ? lo : (v > hi ? hi : v); }
 
 void Press(int key) { SetInjectedKey(key, 1); }
 
+// How long each bullet has been in sight: a slot that comes alive, or whose
+// bullet is not where the last one was heading, holds a new bullet.
+void AgeBullets(BotState& bot) {
+  for (int i = 0; i < ENEMY_BULLET_POOL_SIZE; ++i) {
+    const EnemyBulletRecord& b = EnemyBullets[i];
+    const bool alive = b.Alive == 1;
+    const bool same = alive && bot.BulletWasAlive[i] && std::abs(b.X100 - bot.BulletNextX100[i]) <= SAME_BULLET &&
+                      std::abs(b.Y100 - bot.BulletNextY100[i]) <= SAME_BULLET;
+    bot.BulletAge[i] = same ? bot.BulletAge[i] + 1 : 0;
+    bot.BulletWasAlive[i] = alive ? 1 : 0;
+    bot.BulletNextX100[i] = b.X100 + b.VelX100;
+    bot.BulletNextY100[i] = b.Y100 + b.VelY100;
+  }
+}
+
 // Danger of flying straight in direction (mx, my) for LOOKAHEAD frames:
 // each predicted contact costs more the sooner it comes.
-long Danger(int mx, int my) {
+long Danger(const BotState& bot, int mx, int my) {
   const int speed = (mx != 0 && my != 0) ? 4 : 5;
   long danger = 0;
   for (int i = 0; i < ENEMY_BULLET_POOL_SIZE; ++i) {
     const EnemyBulletRecord& b = EnemyBullets[i];
-    if (b.Alive != 1) continue;
-    const int rx = SHIP_HALF + EnemyBulletHitBox[i].HalfWidth + MARGIN;
-    const int ry = SHIP_HALF + EnemyBulletHitBox[i].HalfHeight + MARGIN;
+    if (b.Alive != 1 || bot.BulletAge[i] < bot.ReactionFrames) continue;
+    const int rx = SHIP_HALF + EnemyBulletHitBox[i].HalfWidth + bot.Margin;
+    const int ry = SHIP_HALF + EnemyBulletHitBox[i].HalfHeight + bot.Margin;
     int sx = PlayerState.X, sy = PlayerState.Y;
     for (int t = 1; t <= LOOKAHEAD; ++t) {
       sx = Clamp(sx + mx * speed, FIELD_LEFT, FIELD_RIGHT);
@@ -56,8 +71,8 @@ long Danger(int mx, int my) {
   for (int i = 0; i < EnemyPoolSize; ++i) {
     const EnemyRecord& e = Enemies[i];
     if (e.Alive != 1 || e.TouchesPlayer != 1) continue;
-    const int rx = SHIP_HALF + EnemyHitBox[i].HalfWidth + MARGIN;
-    const int ry = SHIP_HALF + EnemyHitBox[i].HalfHeight + MARGIN;
+    const int rx = SHIP_HALF + EnemyHitBox[i].HalfWidth + bot.Margin;
+    const int ry = SHIP_HALF + EnemyHitBox[i].HalfHeight + bot.Margin;
     int sx = PlayerState.X, sy = PlayerState.Y;
     for (int t = 1; t <= LOOKAHEAD; ++t) {
       sx = Clamp(sx + mx * speed, FIELD_LEFT, FIELD_RIGHT);
@@ -87,9 +102,9 @@ int TargetX() {
   return best < 0 ? 320 : best;
 }
 
-void Play(int frame, bool sit) {
-  if (frame % BURST_PERIOD < BURST_PRESS) Press(KEY_INPUT_Z);
-  if (sit) return;
+void Play(const BotState& bot) {
+  if (bot.Frame % BURST_PERIOD < BURST_PRESS) Press(KEY_INPUT_Z);
+  if (bot.Sit != 0) return;
   const int goalX = TargetX();
   long bestCost = 0;
   int bestX = 0, bestY = 0;
@@ -99,7 +114,7 @@ void Play(int frame, bool sit) {
       const int speed = (mx != 0 && my != 0) ? 4 : 5;
       const int x = Clamp(PlayerState.X + mx * speed, FIELD_LEFT, FIELD_RIGHT);
       const int y = Clamp(PlayerState.Y + my * speed, FIELD_TOP, FIELD_BOTTOM);
-      const long cost = Danger(mx, my) * 100 + std::abs(x - goalX) * 2 + std::abs(y - HOME_Y);
+      const long cost = Danger(bot, mx, my) * 100 + std::abs(x - goalX) * 2 + std::abs(y - HOME_Y);
       if (first || cost < bestCost) {
         first = false;
         bestCost = cost;
@@ -147,7 +162,8 @@ void BotChooseKeys(BotState& bot) {
   ++bot.Frame;
   ClearInjectedKeys();
   if (GameScene == SCENE_PLAY) {
-    Play(bot.Frame, bot.Sit != 0);
+    AgeBullets(bot);
+    Play(bot);
     return;
   }
   // Menus and the name grid act on presses: every other frame is a release.

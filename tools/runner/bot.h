@@ -5,6 +5,8 @@
 // a chosen slot under a name of its own.
 #pragma once
 
+#include "field/enemy_bullets.h"
+
 struct BotState {
   int Sit = 0;            // 1: never moves (it still fires), so games end early;
                           // also set when the bot gives up a game that is stuck
@@ -12,6 +14,15 @@ struct BotState {
   int PressedLast = 0;    // 1 when the previous frame pressed a menu key
   int TitleFrames = 0;    // frames seen on the title page
   int Frame = 0;
+  // The stand-in for a person: bullets younger than ReactionFrames are not
+  // seen yet (0: every bullet is seen at once), and Margin pixels are kept
+  // clear around a predicted contact. The defaults are the bot's own.
+  int ReactionFrames = 0;
+  int Margin = 4;
+  int BulletAge[ENEMY_BULLET_POOL_SIZE] = {};     // frames each bullet has been seen
+  int BulletNextX100[ENEMY_BULLET_POOL_SIZE] = {};  // where it was due this frame
+  int BulletNextY100[ENEMY_BULLET_POOL_SIZE] = {};
+  int BulletWasAlive[ENEMY_BULLET_POOL_SIZE] = {};
 };
 
 // Sets the keys of this frame (after the game's state of the last frame).

@@ -6,9 +6,9 @@
 //   korvane_runner [--dir DIR] [--frames N] [--script FILE] [--hold FROM-TO:KEY+KEY]...
 //                  [--shot FRAME:FILE.png]... [--hash-every N] [--hash-final]
 //                  [--no-draw] [--real-clock] [--bench] [--keepalive] [--watch N] [--stage N]
-//                  [--bot | --bot-sit] [--bot-slot N] [--stall N] [--digest] [--digest-out FILE] [--seed N]
+//                  [--bot | --bot-sit] [--bot-slot N] [--bot-reaction N] [--bot-margin N] [--stall N] [--digest] [--digest-out FILE] [--seed N]
 //                  [--audio-out FILE.wav] [--decode-log]
-//   korvane_runner --stage-report [--stages A-B] [--seeds N] [--first-seed N] [--jobs N] [--windows] [--title-games] [--dir DIR]
+//   korvane_runner --stage-report [--stages A-B] [--seeds N] [--first-seed N] [--jobs N] [--windows] [--title-games] [--stand-in] [--dir DIR]
 //   korvane_runner --verify FILE [--from-stage N] [--dir DIR] [--stall N] [--digest-out FILE] [--keepalive]
 //                  [--script FILE] [--hold FROM-TO:KEY+KEY]... [--shot FRAME:FILE.png]...
 //   korvane_runner --bench-table [--dir DIR] [--bench-seconds N]
@@ -22,7 +22,8 @@
 // --seed N (0..1000000000): a game started from the front end draws N as its
 // seed instead of the clock reading (fake clock only); its replay records it.
 // --stage-report plays bot games on several seeds and prints, per stage, the
-// enemies and bullets on screen per 10 seconds and the ships lost (see
+// enemies and bullets on screen per 10 seconds and the ships lost, and with
+// --stand-in the hits per minute of a stand-in for a person (see
 // stage_report.h).
 // Script lines: "FROM TO KEY [KEY...]" holds the keys from frame FROM to
 // frame TO inclusive (frames count from 1; keys A..Z, 1..4, arrows, ...); KEY/N taps the key instead (down
@@ -32,7 +33,9 @@
 // line every N frames (0: events only). --bot plays instead of a script: it starts a game from the title,
 // plays it, and in the results enters a name and saves the replay into slot
 // N (1..9, 0 declines; default 1); --bot-sit never moves the ship, so its
-// games end early. --stall N: a game whose stage timeline has not moved for
+// games end early. --bot-reaction N makes it the stand-in for a person:
+// bullets younger than N frames are not seen; --bot-margin N the pixels it
+// keeps clear (default 4). --stall N: a game whose stage timeline has not moved for
 // N frames (default 36000) is stuck; the digest says where. A bot game
 // without keep-alive then stops dodging so that it ends and reaches the
 // results; any other run stops there.
@@ -90,9 +93,9 @@ void Usage() {
                "usage: korvane_runner [--dir DIR] [--frames N] [--script FILE] [--hold FROM-TO:KEY+KEY]\n"
                "                      [--shot FRAME:FILE.png] [--hash-every N] [--hash-final]\n"
                "                      [--no-draw] [--real-clock] [--bench] [--keepalive] [--watch N] [--stage N]\n"
-               "                      [--bot | --bot-sit] [--bot-slot N] [--stall N] [--digest] [--digest-out FILE] [--seed N]\n"
+               "                      [--bot | --bot-sit] [--bot-slot N] [--bot-reaction N] [--bot-margin N] [--stall N] [--digest] [--digest-out FILE] [--seed N]\n"
                "                      [--audio-out FILE.wav] [--decode-log]\n"
-               "       korvane_runner --stage-report [--stages A-B] [--seeds N] [--first-seed N] [--jobs N] [--windows] [--title-games] [--dir DIR]\n"
+               "       korvane_runner --stage-report [--stages A-B] [--seeds N] [--first-seed N] [--jobs N] [--windows] [--title-games] [--stand-in] [--dir DIR]\n"
                "       korvane_runner --verify FILE [--from-stage N] [--dir DIR] [--stall N] [--digest-out FILE] [--keepalive]\n"
                "                      [--script FILE] [--hold FROM-TO:KEY+KEY]... [--shot FRAME:FILE.png]...\n"
                "       korvane_runner --bench-table [--dir DIR] [--bench-seconds N]\n");
@@ -107,6 +110,7 @@ int main(int argc, char** argv) {
   int watchEvery = -1;
   bool hashFinal = false, drawing = true, realClock = false, bench = false, keepAlive = false;
   bool useBot = false, sit = false, printDigest = false, benchTable = false, frameTimes = false, titleLine = false;
+  int botReaction = 0, botMargin = -1;
   int botSlot = 1, stallFrames = 36000, startStage = 0, seed = -1, benchSeconds = 0;
   bool window = false;
   bool decodeLog = false;
@@ -161,6 +165,8 @@ int main(int argc, char** argv) {
     else if (a == "--bot") useBot = true;
     else if (a == "--bot-sit") useBot = sit = true;
     else if (a == "--bot-slot") botSlot = std::atoi(next().c_str());
+    else if (a == "--bot-reaction") botReaction = std::max(0, std::atoi(next().c_str()));
+    else if (a == "--bot-margin") botMargin = std::max(0, std::atoi(next().c_str()));
     else if (a == "--stall") stallFrames = std::atoi(next().c_str());
     else if (a == "--digest") printDigest = true;
     else if (a == "--digest-out") digestOut = next();
@@ -176,6 +182,7 @@ int main(int argc, char** argv) {
     else if (a == "--jobs") report.Jobs = std::atoi(next().c_str());
     else if (a == "--windows") report.Windows = true;
     else if (a == "--title-games") report.TitleGames = true;
+    else if (a == "--stand-in") report.StandIn = true;
     else if (a == "--stages") {
       const std::string v = next();
       const size_t dash = v.find('-');
@@ -243,6 +250,8 @@ int main(int argc, char** argv) {
   BotState bot;
   bot.ReplaySlot = botSlot - 1;
   bot.Sit = sit ? 1 : 0;
+  bot.ReactionFrames = botReaction;
+  if (botMargin >= 0) bot.Margin = botMargin;
   GameDigest digest;
   const bool wantDigest = useBot || printDigest || !digestOut.empty();
   const auto t0 = std::chrono::steady_clock::now();

@@ -10,6 +10,7 @@
 #include "bot.h"
 #include "enemies/enemy_pool.h"
 #include "field/enemy_bullets.h"
+#include "field/hud.h"
 #include "field/player.h"
 #include "keep_alive.h"
 #include "platform/platform.h"
@@ -17,6 +18,7 @@
 #include "shell/fps_display.h"
 #include "shell/game_state.h"
 #include "shell/main_loop.h"
+#include "stage_plans.h"
 #include "stages/stage_script.h"
 #include "start_seed.h"
 #include "start_stage.h"
@@ -30,7 +32,17 @@ enum {
   MAX_BOSS_WINDOWS = 64,
   STALL_FRAMES = 20000,      // no timeline progress: the bot cannot finish it
   GAME_FRAMES = 6 * 42000 + 40000,
+  STAND_IN_SHIPS = 2,        // a stand-in practice game never runs out of ships
+  MAX_GAPS = 512,
 };
+
+// The stand-in's reactions (frames a bullet goes unseen) and margins.
+constexpr int kReactions[] = {12, 15, 18};
+constexpr int kReactionCount = 3;
+constexpr int kTitleReactions[] = {12, 15, 18, 24};
+constexpr int kTitleReactionCount = 4;
+constexpr int kMargins[] = {5, 6, 7, 8};
+constexpr int kMarginCount = 4;
 
 struct StageMeasure {
   int Reached, Cleared, Deaths;
@@ -39,6 +51,7 @@ struct StageMeasure {
   int WindowFrames[MAX_WINDOWS];
   long long BossBulletSum[MAX_BOSS_WINDOWS];
   int BossWindowFrames[MAX_BOSS_WINDOWS];
+  int SectionHits[PLAN_MAX_SECTIONS], SectionFrames[PLAN_MAX_SECTIONS];  // before the boss
 };
 
 struct RunResult {
@@ -53,6 +66,7 @@ struct Job {
   int Seed;
   bool KeepAlive;
   RunResult Result;
+  int Reaction = 0, Margin = 4;  // the bot's; a stand-in has Reaction > 0
 };
 
 // Fighting enemies whose centre is inside the play field: spawners, ground
@@ -81,6 +95,11 @@ void PlayOne(Job& job, const std::string& dir) {
   if (!StartHeadlessGame(dir, false, false)) return;
   BotState bot;
   bot.ReplaySlot = -1;
+  bot.ReactionFrames = job.Reaction;
+  bot.Margin = job.Margin;
+  // A stand-in's practice game is measured up to its boss, however often it
+  // is hit on the way.
+  const bool toBoss = job.Reaction > 0 && job.StartStage > 0;
   bool started = false;
   int lastDeathTimer = 0, timelineMax = -1, lastProgress = 0, stage = 0;
   for (int frame = 1; frame <= GAME_FRAMES; ++frame) {
@@ -88,6 +107,7 @@ void PlayOne(Job& job, const std::string& dir) {
     const int shift = PinClockForSeed(job.Seed);
     StartStageWhenTitleShows(job.StartStage);
     if (job.KeepAlive) KeepShipAlive();
+    if (toBoss && ShipsInStock < STAND_IN_SHIPS) ShipsInStock = STAND_IN_SHIPS;
     const int result = RunFrame();
     ReleaseClockForSeed(shift);
     if (result != FRAME_CONTINUE) break;
@@ -110,9 +130,16 @@ void PlayOne(Job& job, const std::string& dir) {
       StageMeasure& m = r.Stage[stage - 1];
       m.Reached = 1;
       if (StageClearActive) m.Cleared = 1;
-      if (PlayerState.DeathTimer > 0 && lastDeathTimer == 0) m.Deaths += 1;
-      lastDeathTimer = PlayerState.DeathTimer;
       if (BossPresent) m.BossSeen = 1;
+      if (toBoss && m.BossSeen) break;
+      const bool beforeBoss = !m.BossSeen && !StageClearActive && StageFrame >= 0;
+      const int section = PlanSectionAt(PlanOfStage(stage), StageFrame);
+      if (PlayerState.DeathTimer > 0 && lastDeathTimer == 0) {
+        m.Deaths += 1;
+        if (beforeBoss) m.SectionHits[section] += 1;
+      }
+      lastDeathTimer = PlayerState.DeathTimer;
+      if (beforeBoss) m.SectionFrames[section] += 1;
       if (BossPresent) {
         const int w = m.BossFrames / WINDOW;
         if (w < MAX_BOSS_WINDOWS) {
@@ -120,7 +147,7 @@ void PlayOne(Job& job, const std::string& dir) {
           m.BossWindowFrames[w] += 1;
         }
         m.BossFrames += 1;
-      } else if (!m.BossSeen && !StageClearActive && StageFrame >= 0) {
+      } else if (beforeBoss) {
         const int w = StageFrame / WINDOW;
         if (w < MAX_WINDOWS) {
           m.EnemySum[w] += EnemiesOnScreen();
@@ -258,6 +285,101 @@ Density Combine(const std::vector<Job>& list, int stage) {
   return d;
 }
 
+// Hits per minute over a set of stand-in games of one stage: of the whole
+// run before the boss (section -1) or of one section.
+double HitsPerMinute(const std::vector<Job>& list, int stage, int reaction, int section) {
+  long long hits = 0, frames = 0;
+  for (const Job& j : list) {
+    if (j.StartStage != stage || j.Reaction != reaction || !j.Result.Ok) continue;
+    const StageMeasure& m = j.Result.Stage[stage - 1];
+    for (int s = 0; s < PLAN_MAX_SECTIONS; ++s)
+      if (section < 0 || s == section) hits += m.SectionHits[s], frames += m.SectionFrames[s];
+  }
+  return frames > 0 ? hits * 3600.0 / frames : 0.0;
+}
+
+void PrintStandIn(const std::vector<Job>& list, const StageReportOptions& o) {
+  std::printf("\nstand-in: the bot blind to bullets younger than R frames, margins 5-8 px (one game each),\n"
+              "ships topped up; hits per minute of the timeline before the boss\n");
+  std::printf("stage |  R=12  R=15  R=18 |  mean | busiest section / mean\n");
+  for (int stage = o.FirstStage; stage <= o.LastStage; ++stage) {
+    double mean = 0, worst = 0;
+    int worstSection = 0;
+    const StagePlan& plan = PlanOfStage(stage);
+    std::printf("  %d   |", stage);
+    for (int r = 0; r < kReactionCount; ++r) {
+      const double h = HitsPerMinute(list, stage, kReactions[r], -1);
+      mean += h / kReactionCount;
+      std::printf(" %5.2f", h);
+    }
+    for (int s = 0; s < plan.Count; ++s) {
+      double h = 0;
+      for (int r = 0; r < kReactionCount; ++r) h += HitsPerMinute(list, stage, kReactions[r], s) / kReactionCount;
+      if (h > worst) worst = h, worstSection = s;
+    }
+    std::printf(" | %5.2f | %.1f (%s)\n", mean, mean > 0 ? worst / mean : 0.0, plan.Sections[worstSection].Name);
+  }
+  for (int stage = o.FirstStage; stage <= o.LastStage; ++stage) {
+    const StagePlan& plan = PlanOfStage(stage);
+    std::printf("stage %d sections (from frame: hits per minute at R=12/15/18)\n", stage);
+    for (int s = 0; s < plan.Count; ++s) {
+      std::printf("  %5d %-20s", plan.Sections[s].From, plan.Sections[s].Name);
+      for (int r = 0; r < kReactionCount; ++r) std::printf(" %5.2f", HitsPerMinute(list, stage, kReactions[r], s));
+      std::printf("\n");
+    }
+  }
+  std::printf("stand-in from the title (4 ships), margins 5 6 7 8: the stage each game ended in (7: all clear)\n");
+  for (int r = 0; r < kTitleReactionCount; ++r) {
+    std::printf("  R=%d (%d ms):", kTitleReactions[r], kTitleReactions[r] * 50 / 3);
+    for (const Job& j : list)
+      if (j.StartStage == 0 && j.Reaction == kTitleReactions[r]) std::printf(" %d", j.Result.Ok ? j.Result.LastStage : 0);
+    std::printf("\n");
+  }
+}
+
+// The frame a stage's boss is spawned in: its first SetBossPresent.
+int BossFrameOf(const StageTimeline& t) {
+  for (int i = 0; i < t.Count; ++i)
+    if (t.Events[i].Op == OP_SET_BOSS_PRESENT) return t.Events[i].Frame;
+  return 1 << 30;
+}
+
+// A plan whose sections are out of order or start after the boss has gone
+// out of step with its timeline.
+bool PlanInStep(int stage) {
+  const StagePlan& plan = PlanOfStage(stage);
+  const int boss = BossFrameOf(TimelineOfStage(stage));
+  for (int s = 0; s < plan.Count; ++s)
+    if (plan.Sections[s].From >= boss || (s > 0 && plan.Sections[s].From <= plan.Sections[s - 1].From)) return false;
+  return true;
+}
+
+// The spread of the gaps between a stage's spawn frames before its boss.
+void PrintGaps(int stage) {
+  const StageTimeline& t = TimelineOfStage(stage);
+  const int bossFrame = BossFrameOf(t);
+  int frames[MAX_GAPS + 1], n = 0;
+  for (int i = 0; i < t.Count && n <= MAX_GAPS; ++i) {
+    const StageEvent& e = t.Events[i];
+    if (e.Op != OP_SPAWN || e.Frame >= bossFrame) continue;
+    if (n == 0 || frames[n - 1] != e.Frame) frames[n++] = e.Frame;
+  }
+  int gaps[MAX_GAPS], g = 0, longest = 0, longestAt = 0;
+  for (int i = 1; i < n; ++i) {
+    gaps[g] = frames[i] - frames[i - 1];
+    if (gaps[g] > longest) longest = gaps[g], longestAt = frames[i - 1];
+    ++g;
+  }
+  int commonest = 0, most = 0;
+  for (int i = 0; i < g; ++i) {
+    int k = 0;
+    for (int j = 0; j < g; ++j) k += gaps[j] == gaps[i];
+    if (k > most || (k == most && gaps[i] < commonest)) most = k, commonest = gaps[i];
+  }
+  std::printf("  %d   | %5d | %4d x%-3d %4.0f%% | %5d @%5d\n", stage, g, commonest, most, g ? most * 100.0 / g : 0.0,
+              longest, longestAt);
+}
+
 }  // namespace
 
 int RunStageReport(const StageReportOptions& o) {
@@ -269,6 +391,15 @@ int RunStageReport(const StageReportOptions& o) {
     for (int s = 0; s < o.Seeds; ++s) list.push_back({stage, o.FirstSeed + s, false, {}});
   if (o.TitleGames)
     for (int s = 0; s < o.Seeds; ++s) list.push_back({0, o.FirstSeed + s, false, {}});
+  // The bot plays the same game whatever the seed: the stand-in's spread
+  // comes from its margins instead.
+  if (o.StandIn) {
+    for (int stage = o.FirstStage; stage <= o.LastStage; ++stage)
+      for (int r = 0; r < kReactionCount; ++r)
+        for (int m = 0; m < kMarginCount; ++m) list.push_back({stage, o.FirstSeed, false, {}, kReactions[r], kMargins[m]});
+    for (int r = 0; r < kTitleReactionCount; ++r)
+      for (int m = 0; m < kMarginCount; ++m) list.push_back({0, o.FirstSeed, false, {}, kTitleReactions[r], kMargins[m]});
+  }
   PlayAll(list, dataDir, o.Jobs < 1 ? 1 : o.Jobs);
 
   std::vector<Job> dense;
@@ -284,7 +415,7 @@ int RunStageReport(const StageReportOptions& o) {
     std::string lost;
     int sum = 0, games = 0, cleared = 0;
     for (const Job& j : list) {
-      if (j.StartStage != stage || j.KeepAlive) continue;
+      if (j.StartStage != stage || j.KeepAlive || j.Reaction > 0) continue;
       const StageMeasure& m = j.Result.Stage[stage - 1];
       if (!j.Result.Ok || !m.Reached) {
         lost += " -";
@@ -302,7 +433,7 @@ int RunStageReport(const StageReportOptions& o) {
   }
   if (o.TitleGames) std::printf("\nwhole games from the title, no keep-alive (4 ships): ships lost in stages 1..6\n");
   for (const Job& j : list) {
-    if (j.StartStage != 0 || j.KeepAlive) continue;
+    if (j.StartStage != 0 || j.KeepAlive || j.Reaction > 0) continue;
     std::printf("  seed %d:", j.Seed);
     for (int s = 0; s < REPORT_STAGES; ++s) {
       const StageMeasure& m = j.Result.Stage[s];
@@ -315,6 +446,19 @@ int RunStageReport(const StageReportOptions& o) {
     else std::printf("  %s in stage %d%s\n", r.GameOver ? "game over" : "ended", r.LastStage,
                      r.Stalled ? " (stalled at its boss)" : "");
   }
+  if (o.StandIn) {
+    PrintStandIn(list, o);
+    for (const Job& j : list)
+      if (j.Reaction > 0 && !j.Result.Ok) ++failed;
+  }
+  std::printf("\nspawn frames before the boss: gaps between them, the commonest gap (frames, times, share), the longest\n");
+  std::printf("stage |  gaps | commonest      | longest @after\n");
+  for (int stage = o.FirstStage; stage <= o.LastStage; ++stage) PrintGaps(stage);
+  for (int stage = o.FirstStage; stage <= o.LastStage; ++stage)
+    if (!PlanInStep(stage)) {
+      std::printf("plan of stage %d out of step with its timeline: sections out of order or after the boss\n", stage);
+      ++failed;
+    }
   for (const Job& j : dense)
     if (j.Result.Stalled) std::printf("note: keep-alive game at stage %d seed %d stalled\n", j.StartStage, j.Seed);
   if (o.Windows) {

@@ -10,6 +10,13 @@
 // both in practice games started at the stage (9 ships); and, when asked,
 // a whole game from the title without keep-alive per seed: the stage it
 // reached and the ships it lost in each.
+// With the stand-in, a person stood in for by the bot blind to bullets
+// younger than 12, 15 or 18 frames (200-300 ms of reaction) keeping a 5-8 px
+// margin: its hits per minute before each boss, per stage and per section of
+// the stage's plan (practice games whose ships are topped up so every game
+// reaches the boss), and how far it gets in whole games from the title.
+// Every stage also gets the spread of its gaps between spawn frames before
+// the boss (read from the timeline, no game played).
 // Every game runs in a child process of its own in a scratch run folder.
 #pragma once
 #include <string>
@@ -22,6 +29,7 @@ struct StageReportOptions {
   int FirstStage = 1, LastStage = 6;  // the stages measured
   bool TitleGames = false;  // also whole games from the title
   bool Windows = false;     // also print every 10-second stretch of each stage
+  bool StandIn = false;     // also the stand-in's tables
 };
 
 int RunStageReport(const StageReportOptions& options);

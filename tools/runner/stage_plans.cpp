@@ -1,0 +1,48 @@
+#include "stage_plans.h"
+
+namespace {
+
+constexpr PlanSection kStage1[] = {
+    {60, "First squadrons"}, {1200, "Gunboats"}, {2100, "Tank fields"}, {3000, "Last run"},
+};
+constexpr PlanSection kStage2[] = {
+    {60, "Outskirts"}, {900, "Crossroads"}, {1850, "Carrier convoy"}, {2800, "Gun line"},
+    {3580, "Armour"}, {4520, "Last stand"}, {5900, "Plate field"},
+};
+constexpr PlanSection kStage3[] = {
+    {60, "Open sea"}, {960, "Columns"}, {1960, "Spreaders"}, {2960, "Flagship"},
+    {3800, "Hunters"}, {4940, "Pincer"}, {6000, "Storm"},
+};
+constexpr PlanSection kStage4[] = {
+    {60, "Rush"}, {800, "Lanes"}, {1720, "Sweepers"}, {2620, "Turret gunship"}, {3600, "Armour column"},
+    {4620, "Emplacement field"}, {5520, "Gunship pair"}, {6520, "Crossfire"}, {7520, "Convoy"}, {8260, "Climb"},
+};
+constexpr PlanSection kStage5[] = {
+    {60, "Shore"}, {800, "Launcher cars"}, {1720, "Nests"}, {2640, "Carrier"}, {3540, "Turning columns"},
+    {4480, "Heavy tanks"}, {5380, "Snake storm"}, {6160, "Carrier pair"}, {7040, "Fast columns"},
+    {7880, "Creeping front"}, {8740, "Spawner valley"}, {9720, "Climb"},
+};
+constexpr PlanSection kStage6[] = {
+    {60, "Approach"}, {1220, "Deck guns"}, {2550, "Side entrants"}, {3830, "Spinner"},
+    {4900, "Armour lanes"}, {6180, "Spiral gunships"}, {7280, "Batteries"}, {8350, "Fan gunships"},
+    {9430, "Six-gun parade"}, {10530, "Twin spinners"}, {11460, "Gunship wing"}, {12470, "Deck assault"},
+    {13460, "Climb"},
+};
+
+template <int N>
+constexpr StagePlan Plan(const PlanSection (&s)[N]) {
+  static_assert(N <= PLAN_MAX_SECTIONS, "too many sections for the report");
+  return {s, N};
+}
+
+constexpr StagePlan kPlans[] = {Plan(kStage1), Plan(kStage2), Plan(kStage3), Plan(kStage4), Plan(kStage5), Plan(kStage6)};
+
+}  // namespace
+
+const StagePlan& PlanOfStage(int stage) { return kPlans[stage < 1 ? 0 : (stage > 6 ? 5 : stage - 1)]; }
+
+int PlanSectionAt(const StagePlan& plan, int frame) {
+  int s = 0;
+  while (s + 1 < plan.Count && frame >= plan.Sections[s + 1].From) ++s;
+  return s;
+}
