@@ -34,18 +34,28 @@ void FireTones(double heat, Rgb* d, Rgb* m, Rgb* l) {
   }
 }
 
-// A flying shard of hull: dark metal with a lit edge, turned by a.
-void Shard(cairo_t* cr, double x, double y, double s, double a, double heat) {
+// A flying scrap of hull: a small irregular plate of four to six corners,
+// grey metal with a lit edge, turned by a and fading with alpha. Every scrap
+// has a shape of its own, so none reads as an arrow bullet.
+void Shard(cairo_t* cr, double x, double y, double s, double a, double alpha, uint32_t shape) {
+  Rng rng(shape);
+  int n = 4 + rng.Int(3);
+  double pts[12];
+  double stretch = rng.Range(0.45, 0.8);
+  for (int i = 0; i < n; ++i) {
+    double an = i * 2 * M_PI / n + rng.Range(-0.35, 0.35), d = s * rng.Range(0.45, 1.0);
+    pts[2 * i] = std::cos(an) * d;
+    pts[2 * i + 1] = std::sin(an) * d * stretch;
+  }
   cairo_save(cr);
   cairo_translate(cr, x, y);
   cairo_rotate(cr, a);
-  const double pts[] = {s, 0, -s * 0.6, -s * 0.7, -s * 0.8, s * 0.5};
   cairo_new_path(cr);
-  PathPolygon(cr, pts, 3);
-  SetColor(cr, pal::Ink);
+  PathPolygon(cr, pts, n);
+  SetColor(cr, Hex(0x2c2a30), alpha);
   cairo_fill_preserve(cr);
-  SetColor(cr, heat > 0 ? Mix(Hex(0x6a6470), pal::Fire2, heat) : Hex(0x6a6470));
-  cairo_set_line_width(cr, 1);
+  SetColor(cr, Hex(0x6a6870), alpha * 0.8);
+  cairo_set_line_width(cr, 0.8);
   cairo_stroke(cr);
   cairo_restore(cr);
 }
@@ -104,21 +114,23 @@ void Explosion(cairo_t* cr, double t, double R, uint32_t seed, int puffs, bool d
     int shards = 8 + puffs / 2;
     for (int i = 0; i < shards; ++i) {
       double a = rng.Range(0, 2 * M_PI), sp = rng.Range(0.55, 1.0), spin = rng.Range(-12, 12);
+      double size = R * rng.Range(0.025, 0.05) + 1;
+      uint32_t shape = rng.Next();
       double d = R * (0.15 + grow * 0.95 * sp);
-      double fall = R * 0.25 * t * t;  // shards arc down as they fly
-      if (d > R * 1.05 || d < R * 0.5 || t > 0.9) continue;  // hidden in the fireball until clear of it
+      double fall = R * 0.25 * t * t;  // scraps arc down as they fly
+      // Hidden in the fireball until clear of it, and gone soon after.
+      if (d > R * 1.05 || d < R * 0.5 || t > 0.55) continue;
       double x = std::cos(a) * d, y = std::sin(a) * d + fall;
-      double fade = 1 - t;
-      // Smoke trail back toward the centre.
+      double fade = 1 - t / 0.55;
+      // A short smoke trail back toward the centre.
       cairo_new_path(cr);
       cairo_move_to(cr, x, y);
-      cairo_line_to(cr, x - std::cos(a) * R * 0.22 * fade, y - std::sin(a) * R * 0.22 * fade);
-      cairo_set_line_width(cr, R * 0.03 + 1);
+      cairo_line_to(cr, x - std::cos(a) * R * 0.12 * fade, y - std::sin(a) * R * 0.12 * fade);
+      cairo_set_line_width(cr, R * 0.02 + 0.8);
       cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
-      SetColor(cr, t < 0.35 ? pal::Fire2 : pal::Smoke, 0.7 * fade);
+      SetColor(cr, pal::Smoke, 0.5 * fade);
       cairo_stroke(cr);
-      Shard(cr, x, y, R * 0.07 + 1.5, a + t * spin, std::max(0.0, 1 - t * 2.5));
-      if (t < 0.6) Glow(cr, x, y, R * 0.05 + 1.5, pal::Fire2, 0.9 * (1 - t / 0.6));
+      Shard(cr, x, y, size, a + t * spin, 0.35 + 0.65 * fade, shape);
     }
     // Embers: small hot points thrown further than the shards.
     for (int i = 0; i < 6 + puffs / 3; ++i) {
@@ -136,6 +148,42 @@ void ExplosionSheet(Picture& p, double fill, int puffs, bool debris) {
   double R = p.info->CellWidth * 0.5 * fill;
   uint32_t seed = HashString(p.name);
   ForEachCell(p, [&](cairo_t* cr, int c) { Explosion(cr, (c + 0.5) / n, R, seed, puffs, debris); });
+}
+
+// A blast that goes on bursting: a main explosion and later, smaller ones
+// round it, each with a start time and an offset (in units of R), so a large
+// machine breaks up in stages instead of popping once.
+struct Burst {
+  double start, dx, dy, size;
+};
+void ChainSheet(Picture& p, double fill, int puffs, const Burst* bursts, int count) {
+  int n = p.info->CellCount;
+  double R = p.info->CellWidth * 0.5 * fill;
+  uint32_t seed = HashString(p.name);
+  ForEachCell(p, [&](cairo_t* cr, int c) {
+    double t = (c + 0.5) / n;
+    for (int i = 0; i < count; ++i) {
+      const Burst& b = bursts[i];
+      if (t < b.start) continue;
+      double local = (t - b.start) / (1 - b.start);
+      cairo_save(cr);
+      cairo_translate(cr, b.dx * R, b.dy * R);
+      Explosion(cr, local, R * b.size, seed + uint32_t(i) * 977u, std::max(4, int(puffs * b.size)), b.size > 0.4);
+      cairo_restore(cr);
+    }
+  });
+}
+
+// The ship's own end: a blue-white flash of its engines first, then fire.
+void ShipBlastSheet(Picture& p) {
+  int n = p.info->CellCount;
+  double R = p.info->CellWidth * 0.5 * 0.9;
+  uint32_t seed = HashString(p.name);
+  ForEachCell(p, [&](cairo_t* cr, int c) {
+    double t = (c + 0.5) / n;
+    Glow(cr, 0, 0, R * (0.6 + t * 0.5), pal::Canopy, 0.8 * (1 - t));
+    Explosion(cr, t, R * 0.8, seed, 12, true);
+  });
 }
 
 void Smoke(Picture& p) {
@@ -228,9 +276,17 @@ bool DrawEffectGroup(Picture& p) {
   if (n == "bomb_001") ExplosionSheet(p, 0.95, 6, false);
   else if (n == "bomb_002") ExplosionSheet(p, 0.92, 10, true);
   else if (n == "bomb_003") ExplosionSheet(p, 0.9, 18, true);
-  else if (n == "bomb_004") ExplosionSheet(p, 0.9, 26, true);
-  else if (n == "bomb_005") ExplosionSheet(p, 0.9, 16, true);
-  else if (n == "bomb_006") ExplosionSheet(p, 0.9, 12, true);
+  else if (n == "bomb_004") {
+    // The big machines: a main blast and three that follow round it.
+    static const Burst kLarge[] = {{0, 0, 0, 0.72}, {0.12, 0.42, -0.3, 0.42}, {0.26, -0.4, 0.22, 0.45},
+                                   {0.42, 0.12, 0.46, 0.38}};
+    ChainSheet(p, 0.9, 26, kLarge, 4);
+  } else if (n == "bomb_005") {
+    // Blasts along a hull: a ragged row of small bursts, none centred.
+    static const Burst kWide[] = {{0, -0.35, 0.1, 0.45}, {0.1, 0.3, -0.18, 0.4}, {0.22, 0.05, 0.42, 0.34},
+                                  {0.34, -0.12, -0.45, 0.3}};
+    ChainSheet(p, 0.9, 16, kWide, 4);
+  } else if (n == "bomb_006") ShipBlastSheet(p);
   else if (n == "bomb_007") BigFlash(p);
   else if (n == "ef_smo_001") Smoke(p);
   else if (n == "ef_maz_001") Muzzle(p, pal::BulletPink);

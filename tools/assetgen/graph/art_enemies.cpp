@@ -121,94 +121,113 @@ void Scorch(cairo_t* cr, double r, Rng& rng, double strength) {
   }
 }
 
-// A small flame licking up from (x, y), flickering with phase.
-void Flame(cairo_t* cr, double x, double y, double s, double phase) {
-  double f = 0.8 + 0.2 * std::cos(phase * 2 * M_PI) + 0.1 * std::sin(phase * 4 * M_PI + x);
-  Glow(cr, x, y - s * 0.4, s * 1.6 * f, pal::Fire3, 0.55);
-  auto tongue = [&](double w, double h, Rgb c) {
-    cairo_new_path(cr);
-    cairo_move_to(cr, x - w, y);
-    cairo_curve_to(cr, x - w, y - h * 0.5, x + w * 0.3 * std::sin(phase * 2 * M_PI), y - h * 0.7, x, y - h);
-    cairo_curve_to(cr, x + w * 0.3, y - h * 0.6, x + w, y - h * 0.4, x + w, y);
-    cairo_close_path(cr);
-    SetColor(cr, c);
-    cairo_fill(cr);
-  };
-  tongue(s * 0.55, s * 1.5 * f, pal::Fire3);
-  tongue(s * 0.36, s * 1.05 * f, pal::Fire2);
-  tongue(s * 0.18, s * 0.6 * f, pal::Fire1);
+// Embers glowing low in the wreck, dull red, breathing with phase: the
+// remains smoulder, nothing bright is left to read as a light or an eye.
+void Embers(cairo_t* cr, double x, double y, double s, double phase, Rng& rng) {
+  for (int i = 0; i < 3; ++i) {
+    double ex = x + rng.Range(-s, s), ey = y + rng.Range(-s * 0.6, s * 0.6);
+    double f = 0.55 + 0.45 * std::sin((phase + i * 0.31) * 2 * M_PI);
+    Glow(cr, ex, ey, s * rng.Range(0.5, 0.9), pal::Fire4, 0.35 + 0.25 * f);
+  }
 }
 
 // A wisp of smoke rising from (x, y) through the cycle.
 void Wisp(cairo_t* cr, double x, double y, double s, double phase) {
   for (int i = 0; i < 3; ++i) {
     double t = std::fmod(phase + i / 3.0, 1.0);
-    Glow(cr, x + s * 0.4 * std::sin(t * 3 + i), y - t * s * 2.2, s * (0.5 + t * 0.7), pal::Smoke, 0.55 * (1 - t));
+    Glow(cr, x + s * 0.4 * std::sin(t * 3 + i), y - t * s * 2.2, s * (0.5 + t * 0.7), pal::Smoke, 0.5 * (1 - t));
   }
+}
+
+// An irregular outline of n corners round (0, 0), l long and w wide, with
+// bites taken out of it: a torn plate rather than a whole hull.
+void PathTorn(cairo_t* cr, double l, double w, int n, Rng& rng) {
+  double pts[2 * 14];
+  n = std::min(n, 14);
+  for (int i = 0; i < n; ++i) {
+    double an = i * 2 * M_PI / n + rng.Range(-0.2, 0.2);
+    double d = (i % 3 == 1) ? rng.Range(0.45, 0.7) : rng.Range(0.85, 1.05);
+    pts[2 * i] = std::cos(an) * l * d;
+    pts[2 * i + 1] = std::sin(an) * w * d;
+  }
+  PathPolygon(cr, pts, n);
 }
 
 // What a destroyed ground object leaves, by size: 0 scattered scrap, 1 a
 // burnt-out vehicle, 2 the broken halves of a large machine in a crater.
-// Flames flicker and smoke rises through the cells.
+// All of it grey and black, turned by the seed; embers breathe and smoke
+// rises through the cells.
 void GroundRemains(cairo_t* cr, double r, int size, double phase, uint32_t seed) {
   Rng rng(seed);
   Scorch(cr, r, rng, size == 2 ? 1.0 : 0.8);
-  const Ramp metal = MakeRamp(Hex(0x4c463f));
-  const Ramp burnt = MakeRamp(Hex(0x3a3430));
+  const Ramp metal = MakeRamp(Hex(0x44423f));
+  const Ramp burnt = MakeRamp(Hex(0x302e2d));
   if (size == 2) {  // crater rim of thrown earth
     for (int i = 0; i < 14; ++i) {
       double a = i * 2 * M_PI / 14 + rng.Range(-0.15, 0.15), d = r * rng.Range(0.78, 0.92);
+      double clod = r * rng.Range(0.05, 0.1);
+      cairo_save(cr);
+      cairo_translate(cr, std::cos(a) * d, std::sin(a) * d * 0.8);
+      cairo_rotate(cr, a);
       cairo_new_path(cr);
-      cairo_arc(cr, std::cos(a) * d, std::sin(a) * d * 0.8, r * rng.Range(0.06, 0.1), 0, 2 * M_PI);
-      SetColor(cr, Hex(0x2a221c), 0.55);
+      PathTorn(cr, clod * 1.4, clod * 0.7, 6, rng);
+      cairo_restore(cr);
+      SetColor(cr, Hex(0x2a2420), 0.45);
       cairo_fill(cr);
     }
   }
-  // Scrap: plates and bent girders scattered round the centre.
-  int bits = 4 + size * 4;
+  // Scrap: torn plates scattered round the centre, each of its own shape.
+  int bits = 5 + size * 4;
   for (int i = 0; i < bits; ++i) {
     double a = rng.Range(0, 2 * M_PI), d = r * rng.Range(0.15, 0.7);
-    double w = r * rng.Range(0.07, 0.16), h = w * rng.Range(0.35, 0.7);
+    double w = r * rng.Range(0.06, 0.14);
     cairo_save(cr);
     cairo_translate(cr, std::cos(a) * d, std::sin(a) * d * 0.8);
     cairo_rotate(cr, rng.Range(0, M_PI));
-    ShadeShape(cr, [&](cairo_t* k) { const double pts[] = {-w, -h, w * 0.8, -h * 0.6, w, h, -w * 0.7, h * 0.8}; PathPolygon(k, pts, 4); },
-               i % 2 ? metal : burnt, 1.2, 1);
+    ShadeShape(cr, [&](cairo_t* k) { PathTorn(k, w, w * rng.Range(0.4, 0.7), 5 + rng.Int(2), rng); },
+               i % 2 ? metal : burnt, 1.0, 1);
     cairo_restore(cr);
   }
   if (size >= 1) {
-    // The hull: a burnt chassis (one piece, or two broken halves when large).
+    // The hull: a burnt chassis, torn open (two broken halves when large),
+    // lying at the angle it came to rest.
     int halves = size == 2 ? 2 : 1;
+    double rest = rng.Range(-1.2, 1.2);
     for (int hN = 0; hN < halves; ++hN) {
-      double cx = halves == 2 ? (hN ? r * 0.22 : -r * 0.25) : 0, cy = halves == 2 ? (hN ? r * 0.1 : -r * 0.08) : 0;
-      double L = r * (halves == 2 ? 0.42 : 0.55), W = r * 0.32;
+      double cx = halves == 2 ? (hN ? r * 0.24 : -r * 0.26) : 0, cy = halves == 2 ? (hN ? r * 0.12 : -r * 0.1) : 0;
+      double L = r * (halves == 2 ? 0.4 : 0.52), W = r * 0.3;
       cairo_save(cr);
       cairo_translate(cr, cx, cy);
-      cairo_rotate(cr, rng.Range(-0.5, 0.5) + hN * 0.4);
-      ShadeShape(cr, [&](cairo_t* k) {
-        const double pts[] = {-L, -W, L * 0.7, -W, L, -W * 0.3, L * 0.8, W * 0.4, L * 0.2, W, -L, W * 0.9, -L * 0.8, 0};
-        PathPolygon(k, pts, 7);
-      }, burnt, 2, 1.5);
-      // Torn-open deck showing the dark inside.
+      cairo_rotate(cr, rest + hN * rng.Range(0.3, 0.7));
+      uint32_t shape = rng.Next();
+      Rng sh(shape);
+      ShadeShape(cr, [&](cairo_t* k) { Rng q(shape); PathTorn(k, L, W, 11, q); }, burnt, 1.5, 1.5);
+      // The burnt-out inside: a ragged dark hollow, off-centre.
       cairo_new_path(cr);
-      PathEllipse(cr, L * 0.05, 0, L * 0.4, W * 0.45);
-      SetColor(cr, pal::Ink, 0.85);
+      cairo_save(cr);
+      cairo_translate(cr, L * sh.Range(-0.2, 0.2), W * sh.Range(-0.2, 0.2));
+      PathTorn(cr, L * 0.45, W * 0.5, 8, sh);
+      cairo_restore(cr);
+      SetColor(cr, pal::Ink, 0.7);
       cairo_fill(cr);
-      // A track or wheel strip along one side.
+      // A track torn off and lying beside it.
       cairo_new_path(cr);
-      cairo_rectangle(cr, -L * 0.9, W * 0.95, L * 1.5, W * 0.28);
-      SetColor(cr, Hex(0x2a2628));
+      cairo_save(cr);
+      cairo_rotate(cr, sh.Range(-0.25, 0.25));
+      cairo_rectangle(cr, -L * 0.8, W * 1.05, L * sh.Range(0.9, 1.4), W * 0.24);
+      cairo_restore(cr);
+      SetColor(cr, Hex(0x222022));
       cairo_fill(cr);
       cairo_restore(cr);
     }
   }
-  // Fires and smoke, more for bigger remains.
+  // Smoulder and smoke, more for bigger remains.
   int fires = 1 + size;
   for (int i = 0; i < fires; ++i) {
     double x = rng.Range(-r * 0.35, r * 0.35), y = rng.Range(-r * 0.2, r * 0.25);
     double fs = r * (0.1 + 0.03 * size) * rng.Range(0.8, 1.2);
-    Wisp(cr, x, y - fs, fs * 1.2, std::fmod(phase + i * 0.37, 1.0));
-    Flame(cr, x, y, fs, std::fmod(phase + i * 0.29, 1.0));
+    Embers(cr, x, y, fs, std::fmod(phase + i * 0.29, 1.0), rng);
+    Wisp(cr, x, y - fs, fs * 1.3, std::fmod(phase + i * 0.37, 1.0));
   }
 }
 

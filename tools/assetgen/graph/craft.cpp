@@ -184,14 +184,15 @@ void DrawWreck(cairo_t* cr, double r, double phase, uint32_t seed) {
     cairo_save(cr);
     cairo_translate(cr, x, y);
     cairo_rotate(cr, a);
-    ShadeShape(cr, [&](cairo_t* k) { cairo_rectangle(k, -s, -s * 0.5, 2 * s, s); }, MakeRamp(Hex(0x4a4036)), 1.5, 1.2);
+    ShadeShape(cr, [&](cairo_t* k) { cairo_rectangle(k, -s, -s * 0.5, 2 * s, s); }, MakeRamp(Hex(0x42403c)), 1.5, 1.2);
     cairo_restore(cr);
   }
+  // Smouldering, not burning: dull red embers under drifting smoke.
   for (int i = 0; i < 3; ++i) {
     double x = rng.Range(-r * 0.5, r * 0.5), y = rng.Range(-r * 0.3, r * 0.3);
-    double f = r * (0.18 + 0.08 * std::sin((phase + i * 0.33) * 2 * M_PI));
-    Glow(cr, x, y - f * 0.3, f * 1.6, pal::Fire3, 0.8);
-    Glow(cr, x, y - f * 0.5, f * 0.8, pal::Fire1, 1);
+    double f = r * (0.16 + 0.05 * std::sin((phase + i * 0.33) * 2 * M_PI));
+    Glow(cr, x, y, f * 1.3, pal::Fire4, 0.55);
+    Glow(cr, x + f * 0.3, y - f * 1.2, f * 1.6, pal::Smoke, 0.45);
   }
 }
 
