@@ -7,6 +7,7 @@
 #include "field/hud.h"
 #include "field/player.h"
 #include "field/player_shots.h"
+#include "field/side_panels.h"
 #include "field/stage_flow.h"
 #include "frontend/front_end.h"
 #include "frontend/pause.h"
@@ -67,4 +68,5 @@ void DrawScene() {
       break;
   }
   SetDrawArea(0, 0, 640, 480);
+  DrawSidePanels();
 }

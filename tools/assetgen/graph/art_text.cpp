@@ -80,6 +80,55 @@ void CaptionAnim(Picture& p, const std::string& t, Rgb top, Rgb bottom) {
   });
 }
 
+// A stage banner over n cells: a dark plate opens from the middle, the
+// stage's number lands in its gold tab and the name wipes in after it, it
+// holds, then the whole banner fades.
+void StageBanner(Picture& p, int stage) {
+  static const char* const kNames[6] = {"GREEN VALE", "RED WASTES", "OPEN SEA", "FOUNDRY", "FROST LINE", "CITADEL"};
+  int n = p.info->CellCount;
+  double w = p.info->CellWidth, h = p.info->CellHeight;
+  int appear = n / 4, fade = n / 4;
+  ForEachCell(p, [&](cairo_t* cr, int c) {
+    double open = std::min(1.0, (c + 1.0) / (appear * 0.5));
+    double reveal = c < appear ? std::clamp((c + 1.0 - appear * 0.4) / (appear * 0.6), 0.0, 1.0) : 1.0;
+    double alpha = c >= n - fade ? 1 - (c - (n - fade) + 1.0) / (fade + 1) : 1.0;
+    // The plate, opening from the centre.
+    double pw = w * open;
+    cairo_new_path(cr);
+    cairo_rectangle(cr, -pw / 2, -h / 2, pw, h);
+    SetColor(cr, Hex(0x0c1024), 0.9 * alpha);
+    cairo_fill(cr);
+    for (int e = -1; e <= 1; e += 2) {
+      cairo_new_path(cr);
+      cairo_rectangle(cr, -pw / 2, e > 0 ? h / 2 - 1 : -h / 2, pw, 1);
+      SetColor(cr, pal::TextGold, 0.9 * alpha);
+      cairo_fill(cr);
+    }
+    if (open < 1) return;
+    // The number's tab at the left end.
+    double tab = 13;
+    cairo_new_path(cr);
+    cairo_rectangle(cr, -w / 2, -h / 2, tab, h);
+    SetColor(cr, Mix(pal::TextGold, pal::White, c < appear ? 1 - reveal : 0), alpha);
+    cairo_fill(cr);
+    BoxText(cr, std::to_string(stage), -w / 2 + tab / 2, -h / 2 + 1.5, h - 3, tab, Font::Sans, Align::Center,
+            pal::Ink, pal::Ink, 0, alpha);
+    cairo_save(cr);
+    cairo_rectangle(cr, -w / 2 + tab, -h / 2, (w - tab) * reveal, h);
+    cairo_clip(cr);
+    BoxText(cr, kNames[stage - 1], tab / 2, -h / 2 + 1.5, h - 3, w - tab - 4, Font::Condensed, Align::Center,
+            pal::White, pal::TextBlue, 1.2, alpha);
+    cairo_restore(cr);
+    if (c < appear && reveal < 1) {  // the bright edge that sweeps the name in
+      double x = -w / 2 + tab + (w - tab) * reveal;
+      cairo_new_path(cr);
+      cairo_rectangle(cr, x - 2, -h / 2 + 1, 2, h - 2);
+      SetColor(cr, pal::White, 0.9);
+      cairo_fill(cr);
+    }
+  });
+}
+
 void Panel(cairo_t* cr, double x, double y, double w, double h, double alpha) {
   cairo_new_path(cr);
   PathRoundRect(cr, x, y, w, h, 6);
@@ -207,7 +256,38 @@ bool DrawTextGroup(Picture& p) {
     // inside the play area, where both the first boot and a restart show it.
     double w = p.info->CellWidth, h = p.info->CellHeight;
     InCell(p, 0, [&](cairo_t* cr) {
-      BoxText(cr, "LOADING...", w / 2 - 168, -h / 2 + 1, h - 2, 160, Font::Sans, Align::Left, pal::White, pal::TextBlue);
+      // A plate across the top of the field: gold rules, the word, and a
+      // row of hazard slants running out to its right end.
+      double x0 = w / 2 - 190, x1 = w / 2 - 2;
+      cairo_new_path(cr);
+      PathRoundRect(cr, x0, -h / 2 + 1, x1 - x0, h - 2, 3);
+      SetColor(cr, Hex(0x0c1024), 0.95);
+      cairo_fill_preserve(cr);
+      cairo_set_line_width(cr, 1);
+      SetColor(cr, Hex(0x4a6ab8));
+      cairo_stroke(cr);
+      for (int e = -1; e <= 1; e += 2) {
+        cairo_new_path(cr);
+        cairo_rectangle(cr, x0 + 4, e * (h / 2 - 4) - 0.5, x1 - x0 - 8, 1);
+        SetColor(cr, pal::TextGold, 0.8);
+        cairo_fill(cr);
+      }
+      BoxText(cr, "LOADING", x0 + 8, -h / 2 + 6, h - 12, 90, Font::Sans, Align::Left, pal::White, pal::TextBlue, 1.2);
+      cairo_save(cr);
+      cairo_rectangle(cr, x0 + 100, -h / 2 + 7, x1 - x0 - 108, h - 14);
+      cairo_clip(cr);
+      for (int i = 0; i < 14; ++i) {
+        double sx = x0 + 100 + i * 8;
+        cairo_new_path(cr);
+        cairo_move_to(cr, sx, h / 2 - 7);
+        cairo_line_to(cr, sx + 4, h / 2 - 7);
+        cairo_line_to(cr, sx + 14, -h / 2 + 7);
+        cairo_line_to(cr, sx + 10, -h / 2 + 7);
+        cairo_close_path(cr);
+        SetColor(cr, pal::TextGold, 0.75);
+        cairo_fill(cr);
+      }
+      cairo_restore(cr);
     });
   }
   else if (n == "font_fps") Label(p, "FPS", pal::TextBlue, Hex(0x6aa8e8));
@@ -255,7 +335,7 @@ bool DrawTextGroup(Picture& p) {
         BoxText(cr, "- EMPTY -", 72, 0, 11, 200, Font::Sans, Align::Left, pal::BulletGreen, Hex(0x3aa82a), 1);
     });
   } else if (n.compare(0, 9, "ef_stage_") == 0) {
-    CaptionAnim(p, "STAGE " + n.substr(n.size() - 1), pal::White, pal::TextGold);
+    StageBanner(p, n.back() - '0');
   } else if (n == "ed_comp") {
     CaptionAnim(p, "ALL MISSIONS COMPLETE", pal::White, pal::TextGold);
   } else if (n == "ed_roll") {
