@@ -20,12 +20,12 @@ int CountEffects(int kind) {
 using BossFrameworkTest = EnemyTest;
 
 TEST_F(BossFrameworkTest, FormHandsOverInPlaceAndKillsOnlyItsOwnParts) {
-  const int body = Spawn(320, 120, 0, 7, 201);
+  const int body = Spawn(320, 120, 0, Kind::StageTwoFirstForm);
   TakePartSlots(body, 11, 3);
   MarkAllDrawn();
   // A later spawn took the right wing turret's slot: it is no longer a part.
   SpawnRingIndex = body + 3;
-  const int stranger = Spawn(300, 100, 90, 9, 0);
+  const int stranger = Spawn(300, 100, 90, Kind::HatchBomber);
   Enemies[body].HitPoints = 0;
   const int next = SpawnRingIndex;
   const int scoreBefore = Score;
@@ -51,7 +51,7 @@ TEST_F(BossFrameworkTest, FormHandsOverInPlaceAndKillsOnlyItsOwnParts) {
 }
 
 TEST_F(BossFrameworkTest, NextFormMeetingAProtectedSlotIsLost) {
-  const int body = Spawn(320, 120, 0, 7, 202);
+  const int body = Spawn(320, 120, 0, Kind::StageTwoSecondForm);
   SpawnRingIndex = 50;
   Enemies[50].Protected = 1;
   ChangeBossForm(body, nullptr, 0, 7, 203);
@@ -61,7 +61,7 @@ TEST_F(BossFrameworkTest, NextFormMeetingAProtectedSlotIsLost) {
 }
 
 TEST_F(BossFrameworkTest, NextFormTakesTheBodysOwnSlotWhenTheRingComesRoundToIt) {
-  const int body = Spawn(320, 120, 0, 7, 202);
+  const int body = Spawn(320, 120, 0, Kind::StageTwoSecondForm);
   SpawnRingIndex = body;
   ChangeBossForm(body, nullptr, 0, 7, 203);
   EXPECT_EQ(Enemies[body].Alive, 1);
@@ -73,7 +73,7 @@ TEST_F(BossFrameworkTest, LastFormPaysOnceAndItsDeathReleasesTheStageHold) {
   StageNumber = 2;
   StageFrame = 6500;  // the stage's HoldWhileBoss frame
   BossPresent = 1;
-  const int body = Spawn(320, 140, 0, 7, 202);
+  const int body = Spawn(320, 140, 0, Kind::StageTwoSecondForm);
   MarkAllDrawn();
   EnemyRecord& e = Enemies[body];
   e.ScoreValue = 123456;
@@ -123,7 +123,7 @@ void ModelAttack(int body, const BossPart* parts, int count, int* shots, int* fi
 }
 
 TEST_F(BossFrameworkTest, RepeatedTriggerFiresAtItsIntervalThenHandsOnToTheParts) {
-  const int body = Spawn(320, 120, 0, 7, 201);
+  const int body = Spawn(320, 120, 0, Kind::StageTwoFirstForm);
   TakePartSlots(body, 11, 3);
   MarkAllDrawn();
   EnemyRecord& e = Enemies[body];
@@ -148,7 +148,7 @@ TEST_F(BossFrameworkTest, RepeatedTriggerFiresAtItsIntervalThenHandsOnToTheParts
 }
 
 TEST_F(BossFrameworkTest, PartsFollowTheBodyAndOnlyFlashingOnesCopyItsHit) {
-  const int body = Spawn(300, 150, 0, 7, 201);
+  const int body = Spawn(300, 150, 0, Kind::StageTwoFirstForm);
   TakePartSlots(body, 11, 3);
   EnemyRecord& e = Enemies[body];
   e.FlashSign = -1;

@@ -13,24 +13,24 @@ using RemainsTest = EnemyTest;
 
 TEST_F(RemainsTest, ScoreIsKeptWhenTheRingSitsOnTheDyingSlot) {
   struct Case {
-    int family, variant, remains;
+    EnemyKind kind, remains;
     const char* what;
   };
   const Case cases[] = {
-      {5, 0, 0, "tank"},
-      {5, 10, 3, "tank that blows up"},
-      {5, 5, 0, "emplacement"},
-      {1, 0, 2, "gun carrier, its parts killed"},
-      {1, 2, 2, "spinner"},
-      {3, 0, 1, "armoured vehicle, its turrets removed"},
-      {3, 7, 4, "four-barrel emplacement"},
-      {3, 8, 1, "aiming tank"},
+      {Kind::Tank, Kind::SmallWreck, "tank"},
+      {Kind::HeavyTank, Kind::GroundBlast, "tank that blows up"},
+      {Kind::HatchEmplacement, Kind::SmallWreck, "emplacement"},
+      {Kind::GunCarrier, Kind::LargeWreck, "gun carrier, its parts killed"},
+      {Kind::Spinner, Kind::LargeWreck, "spinner"},
+      {Kind::TwinTurretVehicle, Kind::MediumWreck, "armoured vehicle, its turrets removed"},
+      {Kind::FourBarrelEmplacement, Kind::LargeGroundBlast, "four-barrel emplacement"},
+      {Kind::AimingTank, Kind::MediumWreck, "aiming tank"},
   };
   for (const Case& c : cases) {
     ClearEnemies();
     Score = 0;
     SpawnRingIndex = 40;
-    const int hull = Spawn(320, 200, 90, c.family, c.variant);
+    const int hull = Spawn(320, 200, 90, c.kind);
     MarkAllDrawn();
     UpdateEnemies();
     const int credit = Enemies[hull].ScoreValue / 10 * 10;
@@ -41,9 +41,8 @@ TEST_F(RemainsTest, ScoreIsKeptWhenTheRingSitsOnTheDyingSlot) {
     EXPECT_EQ(Score, credit) << c.what;
     const EnemyRecord& left = Enemies[hull];
     EXPECT_EQ(left.Alive, 1) << c.what;
-    EXPECT_EQ(left.Family, 0) << c.what;
-    EXPECT_EQ(left.Variant, c.remains) << c.what;
-    EXPECT_EQ(LiveEnemies(c.family, c.variant), 0) << c.what;
+    EXPECT_EQ(KindOf(left), c.remains) << c.what;
+    EXPECT_EQ(LiveEnemies(c.kind.Family, c.kind.Variant), 0) << c.what;
   }
 }
 

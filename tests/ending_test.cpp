@@ -157,7 +157,7 @@ TEST_F(EndingLineTest, LinesRestInTheirBandsAndLeaveOnTheFarSide) {
   };
   for (const Case& c : cases) {
     ClearEnemies();
-    const int slot = Spawn(c.x, c.y, 0, 11, 903, 0, c.line, c.direction);
+    const int slot = Spawn(c.x, c.y, 0, Kind::EndingRollLine, 0, c.line, c.direction);
     EXPECT_EQ(Enemies[slot].AnimCell, c.line);
     Enemies[slot].HitPoints = 0;  // nothing in the ending can be shot down
     const LineRun r = RunLine(slot);
@@ -169,8 +169,8 @@ TEST_F(EndingLineTest, LinesRestInTheirBandsAndLeaveOnTheFarSide) {
 }
 
 TEST_F(EndingLineTest, LastTwoLinesMeetInTheMiddleAndPartWays) {
-  const int upper = Spawn(-150, 220, 0, 11, 903, 0, 14, 0);
-  const int lower = Spawn(790, 260, 0, 11, 903, 0, 15, 1);
+  const int upper = Spawn(-150, 220, 0, Kind::EndingRollLine, 0, 14, 0);
+  const int lower = Spawn(790, 260, 0, Kind::EndingRollLine, 0, 15, 1);
   for (int i = 0; i < 200; ++i) UpdateEnemies();
   EXPECT_NEAR(Enemies[upper].X, 320, 3);
   EXPECT_NEAR(Enemies[lower].X, 320, 3);
@@ -191,7 +191,7 @@ TEST_F(EndingLineTest, LastTwoLinesMeetInTheMiddleAndPartWays) {
 TEST_F(EndingLineTest, BarrageRowRunsRightToLeft) {
   StageNumber = 99;
   BossPresent = 1;
-  const int controller = Spawn(0, 0, 0, 11, 901);
+  const int controller = Spawn(0, 0, 0, Kind::EndingController);
   Enemies[controller].HitPoints = 0;
   int xs[15], n = 0;
   for (int update = 0; update < 200 && n < 15; ++update) {

@@ -7,6 +7,11 @@
 #include "field_fixture.h"
 #include "stages/stage_script.h"
 
+#include <ostream>
+
+inline EnemyKind KindOf(const EnemyRecord& e) { return {e.Family, e.Variant}; }
+inline void PrintTo(EnemyKind k, std::ostream* os) { *os << k.Family << "/" << k.Variant; }
+
 class EnemyTest : public FieldTest {
  protected:
   void SetUp() override {
@@ -28,6 +33,10 @@ class EnemyTest : public FieldTest {
     const int slot = SpawnRingIndex;
     SpawnEnemy(x, y, angle, family, variant, hold, p1, p2, p3, p4);
     return slot;
+  }
+  static int Spawn(int x, int y, int angle, EnemyKind kind, int hold = 0, int p1 = 0, int p2 = 0, int p3 = 0,
+                   int p4 = 0) {
+    return Spawn(x, y, angle, kind.Family, kind.Variant, hold, p1, p2, p3, p4);
   }
   // What the enemy drawing does to held enemies: they move from the next update.
   static void MarkAllDrawn() {

@@ -28,7 +28,7 @@ std::vector<int> ChangesOver(int n, Watch watch) {
 }
 
 TEST_F(FlierTest, StopAndGoGunnerComesToRest345PixelsBelowItsSpawn) {
-  const int s = Spawn(300, 20, 90, 11, 1);
+  const int s = Spawn(300, 20, 90, Kind::StopAndGoGunner);
   for (int u = 0; u < 100; ++u) UpdateEnemies();
   EXPECT_EQ(Enemies[s].Y, 20 + 343);  // 343.85: the last 115 hundredths still to go
   UpdateEnemies();                          // its 101st update
@@ -39,7 +39,7 @@ TEST_F(FlierTest, StopAndGoGunnerComesToRest345PixelsBelowItsSpawn) {
 }
 
 TEST_F(FlierTest, HomingDroneCorrects80TimesThenFliesStraight) {
-  const int s = Spawn(200, 30, 90, 11, 6);
+  const int s = Spawn(200, 30, 90, Kind::HomingDrone);
   Enemies[s].KeepOffscreen = 1;
   const std::vector<int> at = ChangesOver(400, [&] { return Enemies[s].Link[0]; });
   ASSERT_EQ(at.size(), 80u);
@@ -52,7 +52,7 @@ TEST_F(FlierTest, HomingDroneCorrects80TimesThenFliesStraight) {
 }
 
 TEST_F(FlierTest, SnakeSwingsWithin25DegreesOfItsSpawnHeading) {
-  const int s = Spawn(300, 20, 90, 11, 3);
+  const int s = Spawn(300, 20, 90, Kind::Snake);
   Enemies[s].KeepOffscreen = 1;
   int lo = 999, hi = -999;
   for (int u = 0; u < 300; ++u) {
@@ -66,13 +66,13 @@ TEST_F(FlierTest, SnakeSwingsWithin25DegreesOfItsSpawnHeading) {
 
 TEST_F(FlierTest, PouncerDropsStraightWhenTheShipIsAbove) {
   PlaceShip(250, 60);
-  const int s = Spawn(300, 100, 90, 11, 9);
+  const int s = Spawn(300, 100, 90, Kind::Pouncer);
   for (int u = 0; u < 46; ++u) UpdateEnemies();
   EXPECT_EQ(Enemies[s].VelX100, 0);
   EXPECT_EQ(Enemies[s].VelY100, 800);
 
   PlaceShip(420, 400);  // below and to the right: aims, clamped to 45..135
-  const int t = Spawn(200, 100, 90, 11, 9);
+  const int t = Spawn(200, 100, 90, Kind::Pouncer);
   for (int u = 0; u < 46; ++u) UpdateEnemies();
   EXPECT_GE(Enemies[t].Angle, 45);
   EXPECT_LE(Enemies[t].Angle, 135);
@@ -80,7 +80,7 @@ TEST_F(FlierTest, PouncerDropsStraightWhenTheShipIsAbove) {
 }
 
 TEST_F(FlierTest, LungerFiresFiveShotsFourUpdatesApart) {
-  const int s = Spawn(300, 60, 90, 11, 13);
+  const int s = Spawn(300, 60, 90, Kind::Lunger);
   Enemies[s].KeepOffscreen = 1;
   std::vector<int> shotTimers;
   for (int u = 0; u < 200; ++u) {
@@ -92,7 +92,7 @@ TEST_F(FlierTest, LungerFiresFiveShotsFourUpdatesApart) {
 }
 
 TEST_F(FlierTest, ShotDownFlierBlastsAndScores) {
-  const int s = Spawn(300, 100, 90, 11, 2);  // class 1: 600
+  const int s = Spawn(300, 100, 90, Kind::DiveAndRetreatGunner);  // class 1: 600
   Enemies[s].HitPoints = 0;
   UpdateEnemies();
   EXPECT_EQ(Enemies[s].Alive, 0);
@@ -102,7 +102,7 @@ TEST_F(FlierTest, ShotDownFlierBlastsAndScores) {
 }
 
 TEST_F(SpawnerTest, SquadronReleasesCountPlusOneAtItsInterval) {
-  const int s = Spawn(220, -16, 90, 11, 101, 0, 15, 7, 0, 0);
+  const int s = Spawn(220, -16, 90, Kind::SquadronSpawner, 0, 15, 7, 0, 0);
   const std::vector<int> at = ChangesOver(130, [&] { return Enemies[s].Work[0]; });
   EXPECT_EQ(at, (std::vector<int>{0, 15, 30, 45, 60, 75, 90, 105}));
   EXPECT_EQ(Enemies[s].Alive, 0);
@@ -115,16 +115,15 @@ TEST_F(SpawnerTest, SquadronReleasesCountPlusOneAtItsInterval) {
 }
 
 TEST_F(SpawnerTest, SquadronDecodesFamilyVariantAndParameter) {
-  const int s = Spawn(300, 50, 90, 11, 101, 0, 10, 0, 103, 77);
+  const int s = Spawn(300, 50, 90, Kind::SquadronSpawner, 0, 10, 0, 103, 77);
   UpdateEnemies();
   const EnemyRecord& v = Enemies[s + 1];
-  EXPECT_EQ(v.Family, 5);
-  EXPECT_EQ(v.Variant, 3);
+  EXPECT_EQ(KindOf(v), Kind::SlowShotTank);
   EXPECT_EQ(v.Param1, 1);
   EXPECT_EQ(v.Param2, 77);
 
   ClearEnemies();
-  const int f = Spawn(300, 50, 90, 11, 101, 0, 10, 0, 3, 0);
+  const int f = Spawn(300, 50, 90, Kind::SquadronSpawner, 0, 10, 0, 3, 0);
   UpdateEnemies();
   EXPECT_EQ(Enemies[f + 1].Family, 11);
   EXPECT_EQ(Enemies[f + 1].Variant, 3);
@@ -132,7 +131,7 @@ TEST_F(SpawnerTest, SquadronDecodesFamilyVariantAndParameter) {
 }
 
 TEST_F(SpawnerTest, HeldSpawnerStartsAfterItIsDrawn) {
-  const int s = Spawn(300, 50, 90, 11, 101, 1, 10, 2, 0, 0);
+  const int s = Spawn(300, 50, 90, Kind::SquadronSpawner, 1, 10, 2, 0, 0);
   UpdateEnemies();
   UpdateEnemies();
   EXPECT_EQ(Enemies[s].Work[0], 0);
@@ -142,14 +141,13 @@ TEST_F(SpawnerTest, HeldSpawnerStartsAfterItIsDrawn) {
 }
 
 TEST_F(SpawnerTest, EncodedSpawnerReleasesTheVehicleInItsVariant) {
-  const int s = Spawn(300, 50, 90, 11, 3000, 1, 20, 0, 55, 66);
+  const int s = Spawn(300, 50, 90, AirSpawnerOf(Kind::DoubleShotTank), 1, 20, 0, 55, 66);
   EXPECT_EQ(Enemies[s].HoldUntilDrawn, 0);  // the hold is handed on instead
   EXPECT_EQ(Enemies[s].Work[1], 2);
   EXPECT_EQ(Enemies[s].Work[2], 1);
   UpdateEnemies();
   const EnemyRecord& v = Enemies[s + 1];
-  EXPECT_EQ(v.Family, 5);
-  EXPECT_EQ(v.Variant, 2);
+  EXPECT_EQ(KindOf(v), Kind::DoubleShotTank);
   EXPECT_EQ(v.Param1, 2);
   EXPECT_EQ(v.Param2, 55);
   EXPECT_EQ(v.Param3, 66);
@@ -159,7 +157,7 @@ TEST_F(SpawnerTest, EncodedSpawnerReleasesTheVehicleInItsVariant) {
 
 TEST_F(SpawnerTest, ExplosionEmitterDrawsTwoRandomNumbersPerUpdate) {
   SRand(7);
-  const int s = Spawn(96, -16, 0, 11, 111, 0, 320, 150, 0, 0);
+  const int s = Spawn(96, -16, 0, Kind::ExplosionEmitter, 0, 320, 150, 0, 0);
   UpdateEnemies();
   EXPECT_EQ(Effects[0].Kind, 4);
   for (int u = 1; u < 45; ++u) UpdateEnemies();
@@ -171,14 +169,14 @@ TEST_F(SpawnerTest, ExplosionEmitterDrawsTwoRandomNumbersPerUpdate) {
   for (int i = 0; i < 88; ++i) GetRand(320);
   const int expected = GetRand(1000);
   SRand(7);
-  const int s2 = Spawn(96, -16, 0, 11, 111, 0, 320, 150, 0, 0);
+  const int s2 = Spawn(96, -16, 0, Kind::ExplosionEmitter, 0, 320, 150, 0, 0);
   for (int u = 0; u < 46; ++u) UpdateEnemies();
   EXPECT_EQ(Enemies[s2].Alive, 0);
   EXPECT_EQ(GetRand(1000), expected);
 }
 
 TEST_F(TurretTest, GroundTurretHoldsFireWhileTheShipIsOverhead) {
-  const int s = Spawn(320, 200, 90, 4, 0);
+  const int s = Spawn(320, 200, 90, Kind::BurstTurret);
   Enemies[s].Param1 = s;  // its own hull, alive
   PlaceShip(320, 230);    // inside its 70x70 box
   for (int u = 0; u < 400; ++u) UpdateEnemies();
@@ -194,7 +192,7 @@ TEST_F(TurretTest, GroundTurretHoldsFireWhileTheShipIsOverhead) {
 }
 
 TEST_F(TurretTest, TankTurretTypeFourFiresOnlyTheShotTheShipLetsThrough) {
-  const int s = Spawn(320, 200, 90, 6, 0, 0, 0, 4);
+  const int s = Spawn(320, 200, 90, Kind::TankTurret, 0, 0, 4);
   Enemies[s].Param1 = s;
   PlaceShip(320, 200);
   UpdateEnemies();  // the box the overhead test sees is the one of the update before
@@ -212,7 +210,7 @@ TEST_F(TurretTest, TankTurretTypeFourFiresOnlyTheShotTheShipLetsThrough) {
 
 TEST_F(TurretTest, PartInALowerSlotShowsItsHullsHitPicture) {
   SpawnRingIndex = 119;
-  const int hull = Spawn(320, 200, 90, 5, 0);  // tank at 119, turret in 0
+  const int hull = Spawn(320, 200, 90, Kind::Tank);  // tank at 119, turret in 0
   EXPECT_EQ(Enemies[0].Family, 6);
   MarkAllDrawn();
   Enemies[0].Parent = hull;
@@ -225,7 +223,7 @@ TEST_F(TurretTest, PartInALowerSlotShowsItsHullsHitPicture) {
 }
 
 TEST_F(TurretTest, PartsGoWithTheirHull) {
-  const int hull = Spawn(320, 200, 0, 3, 0);
+  const int hull = Spawn(320, 200, 0, Kind::TwinTurretVehicle);
   MarkAllDrawn();
   RemoveEnemy(hull);
   UpdateEnemies();
@@ -235,7 +233,7 @@ TEST_F(TurretTest, PartsGoWithTheirHull) {
 }
 
 TEST_F(TurretTest, CarrierSideGunsTakeTurns) {
-  const int hull = Spawn(320, 150, 90, 1, 0);
+  const int hull = Spawn(320, 150, 90, Kind::GunCarrier);
   MarkAllDrawn();
   const int leftX = 320 - 26, rightX = 320 + 26;
   int firstLeft = -1, firstRight = -1;
@@ -253,15 +251,14 @@ TEST_F(TurretTest, CarrierSideGunsTakeTurns) {
 }
 
 TEST_F(TurretTest, FacingVehicleTurnsItsBoxAndTurrets) {
-  const int s = Spawn(300, 200, 90, 3, 5);
+  const int s = Spawn(300, 200, 90, Kind::HatchVehicle);
   EXPECT_EQ(EnemyHitBox[s].HalfWidth, 20);
   EXPECT_EQ(EnemyHitBox[s].HalfHeight, 32);
   const int dx[6] = {-16, -16, -16, 16, 16, 16};
   const int dy[6] = {-24, 24, 0, 0, -24, 24};
   for (int k = 0; k < 6; ++k) {
     const EnemyRecord& t = Enemies[s + 1 + k];
-    EXPECT_EQ(t.Family, 4);
-    EXPECT_EQ(t.Variant, 6);
+    EXPECT_EQ(KindOf(t), Kind::VehicleHatchGun);
     EXPECT_EQ(t.X - 300, dx[k]) << k;
     EXPECT_EQ(t.Y - 200, dy[k]) << k;
     EXPECT_EQ(t.Param3, -20 - 10 * k) << k;
@@ -271,20 +268,20 @@ TEST_F(TurretTest, FacingVehicleTurnsItsBoxAndTurrets) {
 }
 
 TEST_F(TurretTest, SetUpsFollowTheirRows) {
-  const int carrier = Spawn(320, 100, 90, 1, 1);
+  const int carrier = Spawn(320, 100, 90, Kind::HatchCarrier);
   EXPECT_EQ(Enemies[carrier].Shootable, 0);  // its behaviour decides
   EXPECT_EQ(Enemies[carrier].ScoreValue, 30000);
-  const int van = Spawn(320, 100, 90, 3, 4);
+  const int van = Spawn(320, 100, 90, Kind::Bunker);
   EXPECT_EQ(Enemies[van].ScoreValue, 5000);
   EXPECT_EQ(Enemies[van].ScoreDecay, 0);
-  const int boss = Spawn(320, 100, 270, 7, 102);
+  const int boss = Spawn(320, 100, 270, Kind::BossFirstForm);
   EXPECT_EQ(Enemies[boss].Protected, 1);
   EXPECT_EQ(Enemies[boss].KeepOffscreen, 1);
   EXPECT_EQ(Enemies[boss].TouchesPlayer, 1);
   EXPECT_EQ(Enemies[boss].HitCellOffset, 4);
   EXPECT_DOUBLE_EQ(Enemies[boss].DrawAngle, 270 * 3.1415 / 180);
   EXPECT_EQ(Enemies[boss].KeepMinX, 46);
-  const int layer = Spawn(320, 100, 90, 11, 106);
+  const int layer = Spawn(320, 100, 90, Kind::RowLayer);
   EXPECT_EQ(Enemies[layer].Param1, layer);
 }
 

@@ -11,17 +11,17 @@ using PoolTest = EnemyTest;
 
 TEST_F(PoolTest, PartsFollowTheirParentAroundTheRing) {
   SpawnRingIndex = 118;
-  const int hull = Spawn(320, 100, 90, 1, 0);
+  const int hull = Spawn(320, 100, 90, Kind::GunCarrier);
   EXPECT_EQ(hull, 118);
   EXPECT_EQ(SpawnRingIndex, 6);  // parent plus seven parts, not nine
   const int slots[7] = {119, 0, 1, 2, 3, 4, 5};
-  const int kinds[7][2] = {{2, 3}, {2, 4}, {2, 4}, {2, 6}, {2, 6}, {2, 6}, {2, 6}};
+  const EnemyKind kinds[7] = {Kind::NoseGun,         Kind::SideBurstGun,    Kind::SideBurstGun,   Kind::CarrierHatchGun,
+                              Kind::CarrierHatchGun, Kind::CarrierHatchGun, Kind::CarrierHatchGun};
   const int p3[7] = {0, 0, -80, -75, -75, -60, -60};
   for (int k = 0; k < 7; ++k) {
     const EnemyRecord& part = Enemies[slots[k]];
     EXPECT_EQ(part.Alive, 1);
-    EXPECT_EQ(part.Family, kinds[k][0]) << k;
-    EXPECT_EQ(part.Variant, kinds[k][1]) << k;
+    EXPECT_EQ(KindOf(part), kinds[k]) << k;
     EXPECT_EQ(part.Param1, 118) << k;
     EXPECT_EQ(part.Param3, p3[k]) << k;
     EXPECT_EQ(part.HoldUntilDrawn, 1) << k;
@@ -35,26 +35,26 @@ TEST_F(PoolTest, ProtectedSlotsDropTheSpawnAndTheRingMovesOn) {
   Enemies[3].Family = 7;
   Enemies[3].Variant = 102;
   SpawnRingIndex = 3;
-  SpawnEnemy(200, 50, 90, 11, 1, 0, 0, 0, 0, 0);
+  SpawnEnemy(200, 50, 90, Kind::StopAndGoGunner, 0, 0, 0, 0, 0);
   EXPECT_EQ(SpawnRingIndex, 4);
   EXPECT_EQ(Enemies[3].Variant, 102);  // untouched
-  EXPECT_EQ(Spawn(200, 50, 90, 11, 1), 4);
+  EXPECT_EQ(Spawn(200, 50, 90, Kind::StopAndGoGunner), 4);
 
   // A part meeting a protected slot is dropped; the ones after it still
   // take the slots that follow.
   ClearEnemies();
   Enemies[2].Protected = 1;
-  Spawn(320, 200, 90, 3, 0);  // hull in 0, turrets meant for 1 and 2
+  Spawn(320, 200, 90, Kind::TwinTurretVehicle);  // hull in 0, turrets meant for 1 and 2
   EXPECT_EQ(Enemies[1].Family, 4);
   EXPECT_EQ(Enemies[2].Alive, 0);
   EXPECT_EQ(SpawnRingIndex, 3);
 }
 
 TEST_F(PoolTest, AFullRingOverwritesTheOldestWithoutScore) {
-  for (int i = 0; i < EnemyPoolSize; ++i) Spawn(200 + i, 100, 90, 11, 1);
+  for (int i = 0; i < EnemyPoolSize; ++i) Spawn(200 + i, 100, 90, Kind::StopAndGoGunner);
   EXPECT_EQ(SpawnRingIndex, 0);
   Enemies[0].HitPoints = 0;  // even a destroyed one gives nothing when overwritten
-  Spawn(300, 60, 90, 11, 2);
+  Spawn(300, 60, 90, Kind::DiveAndRetreatGunner);
   EXPECT_EQ(Enemies[0].Variant, 2);
   EXPECT_EQ(Enemies[0].X, 300);
   EXPECT_EQ(Score, 0);
@@ -66,7 +66,7 @@ TEST_F(PoolTest, RemoveCreditsOnlyDestroyedEnemiesRoundedToTens) {
   } cases[] = {{0, 1234, 1230}, {-5, 9, 0}, {0, 0, 0}, {1, 1234, 0}};
   for (const Case& c : cases) {
     Score = 0;
-    const int s = Spawn(300, 100, 90, 11, 1);
+    const int s = Spawn(300, 100, 90, Kind::StopAndGoGunner);
     Enemies[s].HitPoints = c.hitPoints;
     Enemies[s].ScoreValue = c.scoreValue;
     RemoveEnemy(s);
@@ -80,7 +80,7 @@ TEST_F(PoolTest, RemoveCreditsOnlyDestroyedEnemiesRoundedToTens) {
 
 TEST_F(PoolTest, ScoreDecaysToItsFloor) {
   // Class 6: 30000 down by 40 to 3000; the 675th subtraction lands on it.
-  const int s = Spawn(320, 100, 0, 7, 0);
+  const int s = Spawn(320, 100, 0, Kind::FourGunGunship);
   MarkAllDrawn();
   Enemies[s].KeepOffscreen = 1;
   for (int i = 0; i < 674; ++i) UpdateEnemies();
@@ -99,8 +99,8 @@ TEST_F(PoolTest, ScoreDecaysToItsFloor) {
 }
 
 TEST_F(PoolTest, LeavingTheKeepAreaRemovesWithoutScore) {
-  const int s = Spawn(320, 490, 90, 11, 8);  // plunger, keep area bottom 496
-  const int kept = Spawn(320, 490, 90, 11, 8);
+  const int s = Spawn(320, 490, 90, Kind::Plunger);  // plunger, keep area bottom 496
+  const int kept = Spawn(320, 490, 90, Kind::Plunger);
   Enemies[kept].KeepOffscreen = 1;
   Enemies[s].HitPoints = 1;
   UpdateEnemies();  // sets 600 down, moves nothing yet
@@ -113,7 +113,7 @@ TEST_F(PoolTest, LeavingTheKeepAreaRemovesWithoutScore) {
 }
 
 TEST_F(PoolTest, HeldEnemiesAreListedButWaitUntilDrawn) {
-  const int s = Spawn(300, 100, 90, 11, 8, 1);
+  const int s = Spawn(300, 100, 90, Kind::Plunger, 1);
   for (int i = 0; i < 3; ++i) UpdateEnemies();
   EXPECT_EQ(Enemies[s].Timer, 0);
   EXPECT_EQ(Enemies[s].Y, 100);
@@ -126,8 +126,8 @@ TEST_F(PoolTest, HeldEnemiesAreListedButWaitUntilDrawn) {
 
 TEST_F(PoolTest, GroundEnemiesRideTheScrollAndPositionsTruncate) {
   SetGroundSpeed(150);
-  const int ground = Spawn(300, 100, 90, 5, 5);  // an emplacement: no motion of its own
-  const int air = Spawn(300, 100, 90, 9, 0);
+  const int ground = Spawn(300, 100, 90, Kind::HatchEmplacement);  // an emplacement: no motion of its own
+  const int air = Spawn(300, 100, 90, Kind::HatchBomber);
   UpdateEnemies();
   EXPECT_EQ(Enemies[ground].Y100, 10150);
   EXPECT_EQ(Enemies[ground].Y, 101);
@@ -142,7 +142,7 @@ TEST_F(PoolTest, GroundEnemiesRideTheScrollAndPositionsTruncate) {
 }
 
 TEST_F(PoolTest, BadlyDamagedEnemiesBlinkEverySixUpdates) {
-  const int s = Spawn(300, 100, 90, 9, 0);  // 250 hit points
+  const int s = Spawn(300, 100, 90, Kind::HatchBomber);  // 250 hit points
   Enemies[s].HitPoints = 60;                // 24 %
   int flips[3] = {};
   int n = 0;
@@ -160,9 +160,9 @@ TEST_F(PoolTest, BadlyDamagedEnemiesBlinkEverySixUpdates) {
 
 TEST_F(PoolTest, TouchingEnemiesCountAsHitsOnTheShip) {
   PlaceShip(300, 110);
-  Spawn(300, 100, 90, 9, 0);   // touches, box 28x18 around (300, 100)
-  Spawn(300, 100, 90, 5, 5);   // ground: does not touch
-  Spawn(300, 125, 90, 11, 1);  // top edge 115 meets the ship's bottom 115: no
+  Spawn(300, 100, 90, Kind::HatchBomber);   // touches, box 28x18 around (300, 100)
+  Spawn(300, 100, 90, Kind::HatchEmplacement);   // ground: does not touch
+  Spawn(300, 125, 90, Kind::StopAndGoGunner);  // top edge 115 meets the ship's bottom 115: no
   PlayerHitCount = 0;
   UpdateEnemies();
   EXPECT_EQ(PlayerHitCount, 1);
@@ -178,7 +178,7 @@ TEST_F(PoolTest, ApproachSpeedSteps) {
 }
 
 TEST_F(PoolTest, ShipOverheadIncludesTheEdges) {
-  const int s = Spawn(300, 100, 90, 4, 0);  // 70x70 box
+  const int s = Spawn(300, 100, 90, Kind::BurstTurret);  // 70x70 box
   UpdateEnemies();
   struct Case {
     int x, y;
@@ -193,7 +193,7 @@ TEST_F(PoolTest, ShipOverheadIncludesTheEdges) {
 
 TEST_F(PoolTest, BossDeathSequenceEndsTheFight) {
   BossPresent = 1;
-  const int s = Spawn(320, 150, 270, 7, 102);
+  const int s = Spawn(320, 150, 270, Kind::BossFirstForm);
   MarkAllDrawn();
   Enemies[s].Timer = 200;
   for (int t = 0; t < 180; ++t) BossDeathSequence(320, 150, s, t);

@@ -37,7 +37,7 @@ std::vector<int> VolleysOver(int n) {
 
 TEST_F(GroundVehicleTest, TurningTankDrivesItsRunThenTurnsNinetyDegreesInNineSteps) {
   SetGroundSpeed(150);  // the turret must stay on the tank while the ground moves
-  const int tank = Spawn(300, 40, 90, 5, 0, 0, 2, 100, 60, 0);
+  const int tank = Spawn(300, 40, 90, Kind::Tank, 0, 2, 100, 60, 0);
   const int turret = tank + 1;
   MarkAllDrawn();
   std::vector<int> headings;
@@ -63,7 +63,7 @@ TEST_F(GroundVehicleTest, TurningTankDrivesItsRunThenTurnsNinetyDegreesInNineSte
 }
 
 TEST_F(GroundVehicleTest, StoppingTankSlowsInHalvesAfterItsRun) {
-  const int tank = Spawn(300, 40, 90, 5, 0, 0, 3, 200, 40, 0);
+  const int tank = Spawn(300, 40, 90, Kind::Tank, 0, 3, 200, 40, 0);
   MarkAllDrawn();
   std::vector<int> speeds;
   for (int u = 0; u < 55; ++u) {
@@ -82,7 +82,7 @@ TEST_F(GroundVehicleTest, StoppingTankSlowsInHalvesAfterItsRun) {
 
 TEST_F(GroundVehicleTest, TankTurretTurnsToTheShipAndFiresAlongItsBarrel) {
   PlaceShip(440, 300);
-  const int tank = Spawn(260, 120, 90, 5, 0);  // stands still
+  const int tank = Spawn(260, 120, 90, Kind::Tank);  // stands still
   const int turret = tank + 1;
   MarkAllDrawn();
   for (int u = 0; u < 90; ++u) UpdateEnemies();
@@ -122,7 +122,7 @@ TEST_F(GroundVehicleTest, TankDeathLeavesItsRemainsAndTakesTheTurretWithoutScore
 }
 
 TEST_F(GroundVehicleTest, EmplacementHoldsItsFireWhileTheShipIsOverIt) {
-  const int gun = Spawn(320, 200, 90, 5, 5);
+  const int gun = Spawn(320, 200, 90, Kind::HatchEmplacement);
   PlaceShip(320, 204);
   std::vector<int> at = VolleysOver(200);
   EXPECT_TRUE(at.empty());
@@ -138,7 +138,7 @@ TEST_F(GroundVehicleTest, EmplacementHoldsItsFireWhileTheShipIsOverIt) {
 
 TEST_F(GroundVehicleTest, BurstEmplacementFiresSixShotsAlongAFrozenAim) {
   PlaceShip(200, 440);
-  Spawn(320, 150, 90, 5, 8);
+  Spawn(320, 150, 90, Kind::BurstEmplacement);
   const std::vector<int> at = VolleysOver(140);
   // Turns until ShotTimer 60, six shots 2 updates apart, then 60 again.
   const std::vector<int> expected = {60, 62, 64, 66, 68, 70, 130, 132, 134, 136, 138};
@@ -150,7 +150,7 @@ TEST_F(ArmourTest, CarrierPartsGoWithTheHullAndScoreNothing) {
   // Spawned at slot 118: its parts are in 119 and 0..5, so six of them are
   // updated before it and only go in the update after its death.
   SpawnRingIndex = 118;
-  const int carrier = Spawn(320, 150, 90, 1, 0);
+  const int carrier = Spawn(320, 150, 90, Kind::GunCarrier);
   MarkAllDrawn();
   for (int u = 0; u < 5; ++u) UpdateEnemies();
   for (int k = 0; k < 7; ++k) ASSERT_EQ(Enemies[(carrier + 1 + k) % EnemyPoolSize].Family, 2);
@@ -173,7 +173,7 @@ TEST_F(ArmourTest, CarrierPartsGoWithTheHullAndScoreNothing) {
 
 TEST_F(ArmourTest, VehicleDeathRemovesItsTurretsInTheSameUpdate) {
   SpawnRingIndex = 118;
-  const int hull = Spawn(300, 100, 0, 3, 0);  // turrets in 119 and 0
+  const int hull = Spawn(300, 100, 0, Kind::TwinTurretVehicle);  // turrets in 119 and 0
   MarkAllDrawn();
   UpdateEnemies();
   EXPECT_EQ(Enemies[119].X, Enemies[hull].X - 28);
@@ -186,11 +186,11 @@ TEST_F(ArmourTest, VehicleDeathRemovesItsTurretsInTheSameUpdate) {
 }
 
 TEST_F(ArmourTest, HullLeavesAloneASlotThatNoLongerHoldsItsPart) {
-  const int hull = Spawn(320, 100, 90, 3, 0);
+  const int hull = Spawn(320, 100, 90, Kind::TwinTurretVehicle);
   MarkAllDrawn();
   UpdateEnemies();
   SpawnRingIndex = hull + 2;  // a later spawn takes the second turret's slot
-  const int flier = Spawn(200, 300, 90, 11, 0);
+  const int flier = Spawn(200, 300, 90, Kind::Weaver);
   MarkAllDrawn();
   UpdateEnemies();
   EXPECT_EQ(Enemies[flier].X, 200);  // not carried onto the hull
@@ -202,7 +202,7 @@ TEST_F(ArmourTest, HullLeavesAloneASlotThatNoLongerHoldsItsPart) {
 }
 
 TEST_F(ArmourTest, HatchVehicleFacingDownCarriesItsSixGunsInTwoColumns) {
-  const int hull = Spawn(320, 200, 90, 3, 5);  // stands still
+  const int hull = Spawn(320, 200, 90, Kind::HatchVehicle);  // stands still
   MarkAllDrawn();
   UpdateEnemies();
   const int expected[6][2] = {{16, -24}, {-16, -24}, {16, 0}, {-16, 0}, {16, 24}, {-16, 24}};
@@ -217,7 +217,7 @@ TEST_F(ArmourTest, HatchVehicleFacingDownCarriesItsSixGunsInTwoColumns) {
 
 TEST_F(ArmourTest, SpinnerWaitsTenUpdatesThenSpraysAFourWayStreamFromEightyPixelsOut) {
   PlaceShip(320, 440);
-  const int spinner = Spawn(320, 150, 90, 1, 2);
+  const int spinner = Spawn(320, 150, 90, Kind::Spinner);
   const std::vector<int> at = VolleysOver(140);
   // Aims for 121 updates, holds 10, then a volley every 4 updates.
   ASSERT_GE(at.size(), 2u);

@@ -31,7 +31,7 @@ std::multiset<int> BulletAngles() {
 }
 
 TEST_F(GunshipTest, FourTurretGunshipFiresTwoRingsThirtyUpdatesApart) {
-  const int hull = Spawn(320, 100, 90, 7, 1);
+  const int hull = Spawn(320, 100, 90, Kind::FourTurretGunship);
   for (int k = 1; k <= 4; ++k) RemoveEnemy(hull + k);  // only the hull's own rings
   const std::vector<int> made = BulletsPerUpdate(231);
   for (int u = 0; u < 231; ++u) {
@@ -51,7 +51,7 @@ TEST_F(GunshipTest, FourTurretGunshipFiresTwoRingsThirtyUpdatesApart) {
 }
 
 TEST_F(GunshipTest, DestroyedHullTakesItsGunsWithoutCreditingThem) {
-  const int hull = Spawn(320, 150, 90, 7, 0);
+  const int hull = Spawn(320, 150, 90, Kind::FourGunGunship);
   MarkAllDrawn();
   UpdateEnemies();
   EXPECT_EQ(Enemies[hull + 1].X, 320);  // burst gun ahead of the centre
@@ -71,7 +71,7 @@ TEST_F(GunshipTest, DestroyedHullTakesItsGunsWithoutCreditingThem) {
 }
 
 TEST_F(GunshipTest, SpiralGunshipStreamsThenFansAndNeverFiresAgain) {
-  const int ship = Spawn(320, 30, 90, 7, 2);
+  const int ship = Spawn(320, 30, 90, Kind::SpiralGunship);
   const std::vector<int> made = BulletsPerUpdate(400);
   std::vector<int> expected(400, 0);
   for (int u = 91; u <= 115; ++u) expected[u - 1] = 2;
@@ -86,7 +86,7 @@ TEST_F(GunshipTest, SpiralGunshipStreamsThenFansAndNeverFiresAgain) {
 }
 
 TEST_F(GunshipTest, FourBarrelEmplacementRunsA168UpdateCycle) {
-  const int gun = Spawn(320, 150, 90, 3, 7);
+  const int gun = Spawn(320, 150, 90, Kind::FourBarrelEmplacement);
   const std::vector<int> made = BulletsPerUpdate(61 + 168);
   std::vector<int> fired;
   for (int u = 0; u < 61 + 168; ++u)
@@ -107,7 +107,7 @@ TEST_F(GunshipTest, AimingTankBrakesAfterItsDriveAndFiresItsVee) {
   for (const Case& c : cases) {
     ClearEnemies();
     ResetEnemyBullets();
-    const int tank = Spawn(320, 100, 90, 3, 8, 0, 100, c.drive);
+    const int tank = Spawn(320, 100, 90, Kind::AimingTank, 0, 100, c.drive);
     int speeds[113] = {};
     for (int u = 1; u <= 113; ++u) {
       UpdateEnemies();
@@ -119,7 +119,7 @@ TEST_F(GunshipTest, AimingTankBrakesAfterItsDriveAndFiresItsVee) {
   // Standing straight above the ship: six parallel pairs, then the V.
   ClearEnemies();
   ResetEnemyBullets();
-  Spawn(320, 100, 90, 3, 8);
+  Spawn(320, 100, 90, Kind::AimingTank);
   const std::vector<int> made = BulletsPerUpdate(115);
   EXPECT_EQ(made[70], 2);
   EXPECT_EQ(made[100], 2);
@@ -140,7 +140,7 @@ TEST_F(GunshipTest, HatchBatterySweepsTowardTheShipsSide) {
     ClearEnemies();
     ResetEnemyBullets();
     PlaceShip(shipX, 440);
-    const int battery = Spawn(300, 100, 90, 3, 12);
+    const int battery = Spawn(300, 100, 90, Kind::HatchBattery);
     const int aim = AngleBetween(300, 100);
     const std::vector<int> made = BulletsPerUpdate(113);
     std::vector<int> fired;
@@ -158,7 +158,7 @@ TEST_F(GunshipTest, HatchBatterySweepsTowardTheShipsSide) {
 }
 
 TEST_F(GunshipTest, HatchBatteryHeldAtItsFirstShotAimsAfreshNextCycle) {
-  const int battery = Spawn(300, 100, 90, 3, 12);
+  const int battery = Spawn(300, 100, 90, Kind::HatchBattery);
   PlaceShip(300, 100);  // overhead
   std::vector<int> made = BulletsPerUpdate(176);
   for (int u = 0; u < 176; ++u) EXPECT_EQ(made[u], 0) << "update " << u + 1;

@@ -23,7 +23,7 @@ std::vector<int> VolleysOver(int n) {
 
 TEST_F(MediumAirTest, HatchBomberOpensFiresThreeShotsAlongOneAimAndCloses) {
   PlaceShip(200, 440);
-  const int s = Spawn(320, 40, 90, 9, 0);
+  const int s = Spawn(320, 40, 90, Kind::HatchBomber);
   int widest = 0, topCell = 0;
   std::vector<int> at;
   for (int u = 0; u < 200; ++u) {
@@ -46,7 +46,7 @@ TEST_F(MediumAirTest, HatchBomberOpensFiresThreeShotsAlongOneAimAndCloses) {
 }
 
 TEST_F(MediumAirTest, BomberSpeedsUpAtUpdate180) {
-  const int s = Spawn(320, 40, 90, 9, 0);
+  const int s = Spawn(320, 40, 90, Kind::HatchBomber);
   for (int u = 0; u < 180; ++u) UpdateEnemies();
   EXPECT_EQ(Enemies[s].VelY100, 120);
   UpdateEnemies();
@@ -54,7 +54,7 @@ TEST_F(MediumAirTest, BomberSpeedsUpAtUpdate180) {
 }
 
 TEST_F(MediumAirTest, SwooperFliesItsRunBeforeItBrakes) {
-  const int s = Spawn(320, 20, 90, 9, 3, 0, 60);
+  const int s = Spawn(320, 20, 90, Kind::Swooper, 0, 60);
   Enemies[s].KeepOffscreen = 1;
   for (int u = 0; u < 61; ++u) UpdateEnemies();
   EXPECT_EQ(Enemies[s].Y, 20 + 60 * 5);  // the first update sets the speed after moving
@@ -68,7 +68,7 @@ TEST_F(MediumAirTest, SwooperFliesItsRunBeforeItBrakes) {
 }
 
 TEST_F(MediumAirTest, BobbingGunshipRunsItsPatternTwice) {
-  const int s = Spawn(320, 20, 90, 9, 1);
+  const int s = Spawn(320, 20, 90, Kind::BobbingGunship);
   Enemies[s].KeepOffscreen = 1;
   int resets = 0;
   for (int u = 0; u < 600; ++u) {
@@ -82,7 +82,7 @@ TEST_F(MediumAirTest, BobbingGunshipRunsItsPatternTwice) {
 }
 
 TEST_F(MediumAirTest, ColumnGunshipEasesIntoItsColumn) {
-  const int s = Spawn(200, 100, 90, 9, 7, 0, 300);
+  const int s = Spawn(200, 100, 90, Kind::ColumnGunship, 0, 300);
   std::vector<int> speeds;
   for (int u = 0; u < 60; ++u) {
     UpdateEnemies();
@@ -99,13 +99,13 @@ TEST_F(MediumAirTest, ColumnGunshipEasesIntoItsColumn) {
     }
   }
 
-  const int t = Spawn(320, 100, 90, 9, 7, 0, 320);  // already in its column
+  const int t = Spawn(320, 100, 90, Kind::ColumnGunship, 0, 320);  // already in its column
   UpdateEnemies();
   EXPECT_EQ(Enemies[t].VelX100, 0);
 }
 
 TEST_F(MediumAirTest, GunboatSwitchesItsGunsToDiagonalFireAndTakesThemWhenItDies) {
-  const int s = Spawn(320, 20, 90, 9, 4);
+  const int s = Spawn(320, 20, 90, Kind::TwinPodGunboat);
   MarkAllDrawn();
   for (int u = 0; u < 150; ++u) UpdateEnemies();
   EXPECT_EQ(Enemies[s + 1].Work[0], 0);
@@ -123,7 +123,7 @@ TEST_F(MediumAirTest, GunboatSwitchesItsGunsToDiagonalFireAndTakesThemWhenItDies
 
 TEST_F(MediumAirTest, DivingGunshipFiresItsWideningPairsThenAPairEvery8Updates) {
   PlaceShip(200, 440);
-  Spawn(320, 40, 90, 9, 9);
+  Spawn(320, 40, 90, Kind::DivingGunship);
   const std::vector<int> at = VolleysOver(140);
   const std::vector<int> expected = {40, 43, 46, 49, 52, 112, 120, 128, 136};
   EXPECT_EQ(at, expected);

@@ -23,7 +23,7 @@ std::vector<int> NewBulletAngles(int from, int type) {
 }
 
 TEST_F(Stage2BossTest, FirstFormEntersUnshootableThenFightsFromHigh) {
-  const int body = Spawn(320, -100, 0, 7, 201);
+  const int body = Spawn(320, -100, 0, Kind::StageTwoFirstForm);
   const EnemyRecord& e = Enemies[body];
   int lowest = -1000, shootableFrom = 0;
   for (int update = 1; update <= 166; ++update) {
@@ -48,7 +48,7 @@ TEST_F(Stage2BossTest, FirstFormEntersUnshootableThenFightsFromHigh) {
 }
 
 TEST_F(Stage2BossTest, ModeOneIsThreeRoundsOfThreeBurstsThenTheTurretsJoinTheSweep) {
-  const int body = Spawn(320, -100, 0, 7, 201);
+  const int body = Spawn(320, -100, 0, Kind::StageTwoFirstForm);
   const EnemyRecord& e = Enemies[body];
   while (e.Link[0] == 0) Frame();
   std::vector<int> twinShotsAt;
@@ -78,7 +78,7 @@ TEST_F(Stage2BossTest, ModeOneIsThreeRoundsOfThreeBurstsThenTheTurretsJoinTheSwe
 }
 
 TEST_F(Stage2BossTest, FanAStepsThirtyDegreesFromEitherMuzzle) {
-  const int body = Spawn(320, 130, 0, 7, 201);
+  const int body = Spawn(320, 130, 0, Kind::StageTwoFirstForm);
   EnemyRecord& e = Enemies[body];
   e.Link[0] = 1;
   TakePartSlots(body, 11, 3);
@@ -96,7 +96,7 @@ TEST_F(Stage2BossTest, FanAStepsThirtyDegreesFromEitherMuzzle) {
 }
 
 TEST_F(Stage2BossTest, FirstFormFallsIntoTheSecondWithOnlyTheCentreTurretsBonus) {
-  const int body = Spawn(320, 130, 0, 7, 201);
+  const int body = Spawn(320, 130, 0, Kind::StageTwoFirstForm);
   EnemyRecord& e = Enemies[body];
   MarkAllDrawn();
   Frame();  // Timer 0: the turret slots are taken
@@ -117,7 +117,7 @@ TEST_F(Stage2BossTest, FirstFormFallsIntoTheSecondWithOnlyTheCentreTurretsBonus)
 }
 
 TEST_F(Stage2BossTest, WingTurretShotDownPaysItsThousandAndTheBodyFightsOn) {
-  const int body = Spawn(320, 130, 0, 7, 201);
+  const int body = Spawn(320, 130, 0, Kind::StageTwoFirstForm);
   MarkAllDrawn();
   Frame();
   Enemies[body + 2].HitPoints = 0;
@@ -127,14 +127,14 @@ TEST_F(Stage2BossTest, WingTurretShotDownPaysItsThousandAndTheBodyFightsOn) {
   EXPECT_EQ(Score, score0 + 1000);
   // A later spawn takes the slot: the body no longer moves it.
   SpawnRingIndex = body + 2;
-  const int stranger = Spawn(200, 300, 90, 9, 0);
+  const int stranger = Spawn(200, 300, 90, Kind::HatchBomber);
   Frame();
   EXPECT_EQ(Enemies[stranger].X, 200);
   EXPECT_EQ(Enemies[body + 3].X, Enemies[body].X + 120);
 }
 
 TEST_F(Stage2BossTest, SecondFormUndoesDamageTakenWhileWaiting) {
-  const int form = Spawn(320, 130, 0, 7, 202, 1);
+  const int form = Spawn(320, 130, 0, Kind::StageTwoSecondForm, 1);
   EnemyRecord& e = Enemies[form];
   MarkAllDrawn();
   for (int update = 1; update <= 60; ++update) {
@@ -151,7 +151,7 @@ TEST_F(Stage2BossTest, SecondFormUndoesDamageTakenWhileWaiting) {
 
 TEST_F(Stage2BossTest, SecondFormDeathPaysDecayedBonusReleasesTheHoldAndLeavesASinkingWreck) {
   BossPresent = 1;
-  const int form = Spawn(320, 140, 0, 7, 202);
+  const int form = Spawn(320, 140, 0, Kind::StageTwoSecondForm);
   EnemyRecord& e = Enemies[form];
   for (int update = 0; update < 100; ++update) Frame();
   EXPECT_EQ(e.ScoreValue, 150000 - 100 * 75);

@@ -43,7 +43,7 @@ int BulletsOfType(int type) {
 // A first form that has risen and fights, its parts in place.
 int FightingFirstForm() {
   const int body = SpawnRingIndex;
-  SpawnEnemy(320, 250, 0, 7, 302, 1, 0, 0, 0, 0);
+  SpawnEnemy(320, 250, 0, Kind::StageThreeFirstForm, 1, 0, 0, 0, 0);
   EnemyRecord& e = Enemies[body];
   Frame();  // held
   for (int n = 0; n < 60 && e.Link[0] == 0; ++n) Frame();
@@ -51,7 +51,7 @@ int FightingFirstForm() {
 }
 
 TEST_F(Stage3BossTest, EntryImageGlidesInAndTheFirstFormRisesInDust) {
-  const int image = Spawn(700, 300, 0, 7, 301);
+  const int image = Spawn(700, 300, 0, Kind::StageThreeEntry);
   for (int update = 0; update < 150; ++update) Frame();
   EXPECT_EQ(Enemies[image].Alive, 1);
   EXPECT_EQ(Enemies[image].X, 403);  // near enough to x 400 to stop
@@ -153,7 +153,7 @@ TEST_F(Stage3BossTest, FirstFormPaysAtOnceThrowsItsArmsAndBecomesTheSecondForm) 
 // The second form in beam mode, just before its first volley.
 int SecondFormAboutToBeam() {
   const int form = SpawnRingIndex;
-  SpawnEnemy(320, 120, 0, 7, 303, 0, 0, 0, 0, 0);
+  SpawnEnemy(320, 120, 0, Kind::StageThreeSecondForm, 0, 0, 0, 0, 0);
   EnemyRecord& e = Enemies[form];
   e.Link[0] = 1;  // standing still
   e.Work[0] = 2;
@@ -180,7 +180,7 @@ TEST_F(Stage3BossTest, BeamIsEightVolleysAlongItsFirstAimUnlessTheShipWasExplodi
 
 TEST_F(Stage3BossTest, SecondFormOpensStandingThenSwingsAndItsDeathReleasesTheHold) {
   BossPresent = 1;
-  const int form = Spawn(300, 110, 0, 7, 303, 1);
+  const int form = Spawn(300, 110, 0, Kind::StageThreeSecondForm, 1);
   EnemyRecord& e = Enemies[form];
   Frame();
   for (int update = 0; update <= 60; ++update) Frame();

@@ -30,7 +30,7 @@ class BastionTest : public EnemyTest {
   }
   // The second form with its parts, past its entry (Timer 60 reached).
   static int SecondFormFighting() {
-    const int body = Spawn(320, 160, 0, 9, 401, 1);
+    const int body = Spawn(320, 160, 0, Kind::BastionSecondForm, 1);
     MarkAllDrawn();
     for (int k = 0; k < 61; ++k) Step();
     return body;
@@ -38,7 +38,7 @@ class BastionTest : public EnemyTest {
 };
 
 TEST_F(BastionTest, EntryImageRisesUnfoldsAndTurnsIntoTheFirstFormWithItsParts) {
-  const int image = Spawn(320, 300, 0, 7, 401);
+  const int image = Spawn(320, 300, 0, Kind::BastionEntry);
   int updates = 0;
   while (Enemies[image].Alive == 1 && Enemies[image].Variant == 401 && updates < 600) {
     Step();
@@ -65,7 +65,7 @@ TEST_F(BastionTest, EntryImageRisesUnfoldsAndTurnsIntoTheFirstFormWithItsParts) 
 }
 
 TEST_F(BastionTest, FirstFormEntryEndsAtTimer220AndItsBobTurnsAtTheBounds) {
-  const int body = Spawn(320, 155, 0, 7, 402, 1);
+  const int body = Spawn(320, 155, 0, Kind::BastionFirstForm, 1);
   MarkAllDrawn();
   EnemyRecord& e = Enemies[body];
   for (int k = 0; k < 221; ++k) Step();
@@ -84,7 +84,7 @@ TEST_F(BastionTest, FirstFormEntryEndsAtTimer220AndItsBobTurnsAtTheBounds) {
 }
 
 TEST_F(BastionTest, InnerHatchPairsFireFiveTimesPerRoundForSeventeenRounds) {
-  const int body = Spawn(320, 160, 0, 7, 402, 1);
+  const int body = Spawn(320, 160, 0, Kind::BastionFirstForm, 1);
   MarkAllDrawn();
   Step();  // takes the part slots
   EnemyRecord& e = Enemies[body];
@@ -116,7 +116,7 @@ TEST_F(BastionTest, InnerHatchPairsFireFiveTimesPerRoundForSeventeenRounds) {
 }
 
 TEST_F(BastionTest, GunIsShootableOnlyWhileOpen) {
-  const int body = Spawn(320, 160, 0, 7, 402, 1);
+  const int body = Spawn(320, 160, 0, Kind::BastionFirstForm, 1);
   MarkAllDrawn();
   Step();
   const EnemyRecord& gun = Enemies[Enemies[body].Link[13]];  // lower right
@@ -137,7 +137,7 @@ TEST_F(BastionTest, GunIsShootableOnlyWhileOpen) {
 }
 
 TEST_F(BastionTest, FirstFormHandsOverPayingItsDecayedScoreAndNoneForItsParts) {
-  const int body = Spawn(320, 160, 0, 7, 402, 1);
+  const int body = Spawn(320, 160, 0, Kind::BastionFirstForm, 1);
   MarkAllDrawn();
   Step();
   EnemyRecord& e = Enemies[body];

@@ -32,7 +32,7 @@ class BattleshipTest : public EnemyTest {
   }
   // The second form with its parts, past its 130-update entry.
   static int SecondFormFighting() {
-    const int body = Spawn(320, 100, 0, 9, 502, 1);
+    const int body = Spawn(320, 100, 0, Kind::BattleshipSecondForm, 1);
     MarkAllDrawn();
     Steps(131);
     return body;
@@ -40,7 +40,7 @@ class BattleshipTest : public EnemyTest {
 };
 
 TEST_F(BattleshipTest, FirstFormScoreDecaysOnlyFromTheEndOfItsEntry) {
-  const int body = Spawn(-100, 0, 0, 9, 501);
+  const int body = Spawn(-100, 0, 0, Kind::BattleshipFirstForm);
   EnemyRecord& e = Enemies[body];
   Steps(200);
   EXPECT_EQ(e.Shootable, 0);
@@ -63,7 +63,7 @@ TEST_F(BattleshipTest, FirstFormScoreDecaysOnlyFromTheEndOfItsEntry) {
 }
 
 TEST_F(BattleshipTest, WingDoorFansSwingTwentyFiveDegreesPerRepeat) {
-  const int body = Spawn(320, 100, 0, 9, 501, 1);
+  const int body = Spawn(320, 100, 0, Kind::BattleshipFirstForm, 1);
   MarkAllDrawn();
   Step();  // takes the part slots and starts the entry's glide
   EnemyRecord& e = Enemies[body];
@@ -89,7 +89,7 @@ TEST_F(BattleshipTest, WingDoorFansSwingTwentyFiveDegreesPerRepeat) {
 }
 
 TEST_F(BattleshipTest, FirstFormHandsOverPayingOnlyItsOwnDecayedScore) {
-  const int body = Spawn(320, 100, 0, 9, 501, 1);
+  const int body = Spawn(320, 100, 0, Kind::BattleshipFirstForm, 1);
   MarkAllDrawn();
   Step();
   EnemyRecord& e = Enemies[body];
@@ -108,7 +108,7 @@ TEST_F(BattleshipTest, FirstFormHandsOverPayingOnlyItsOwnDecayedScore) {
 }
 
 TEST_F(BattleshipTest, SecondFormEntryLaunchesTheArmsAndSlidesOutTheSideGuns) {
-  const int body = Spawn(320, 100, 0, 9, 502, 1);
+  const int body = Spawn(320, 100, 0, Kind::BattleshipSecondForm, 1);
   MarkAllDrawn();
   EnemyRecord& e = Enemies[body];
   Steps(2);

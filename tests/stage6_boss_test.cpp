@@ -253,7 +253,7 @@ class PodCarrierTest : public Stage6BossTest {
     ClearEnemies();
     StageFrame = 15850;
     BossPresent = 1;
-    SpawnEnemy(300, 250, 0, 9, 701, 1, 0, 0, 0, 0);
+    SpawnEnemy(300, 250, 0, Kind::PodCarrier, 1, 0, 0, 0, 0);
     MarkAllDrawn();
   }
   // Frames until the entry has ended (the body hovers in phase 1).
@@ -365,7 +365,7 @@ class BossCoreTest : public Stage6BossTest {
     ClearEnemies();
     StageFrame = 15960;
     BossPresent = 1;
-    SpawnEnemy(320, 150, 0, 9, 702, 1, 0, 0, 0, 0);
+    SpawnEnemy(320, 150, 0, Kind::BossCore, 1, 0, 0, 0, 0);
     MarkAllDrawn();
   }
 };
@@ -439,7 +439,7 @@ TEST_F(BossCoreTest, ItsScoreDecaysFromTheSpawnAndItsDeathEndsTheFight) {
   EXPECT_GE(StageFrame, 16001);  // released
   // A slow kill never pays below the floor.
   ClearEnemies();
-  SpawnEnemy(320, 150, 0, 9, 702, 0, 0, 0, 0, 0);
+  SpawnEnemy(320, 150, 0, Kind::BossCore, 0, 0, 0, 0, 0);
   Enemies[0].ScoreValue = 100000;
   Enemies[0].HitPoints = 0;
   const int before = Score;

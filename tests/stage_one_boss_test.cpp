@@ -20,12 +20,12 @@ class BossTest : public EnemyTest {
   }
   // The first form as the script places it, its parts drawn once.
   static int SpawnFirstForm() {
-    const int h = Spawn(320, -70, 270, 7, 102);
+    const int h = Spawn(320, -70, 270, Kind::BossFirstForm);
     MarkAllDrawn();
     return h;
   }
   static int SpawnSecondForm(int x, int y) {
-    const int h = Spawn(x, y, 0, 7, 103, 1);
+    const int h = Spawn(x, y, 0, Kind::BossSecondForm, 1);
     MarkAllDrawn();
     return h;
   }
@@ -224,7 +224,7 @@ TEST_F(BossTest, DeathSequenceCreditsTheLauncherAndClearsBossPresentAfter180Upda
 }
 
 TEST_F(BossTest, InstallationOpensOneCellEvery5UpdatesFromItsUpdate400) {
-  const int s = Spawn(320, -70, 90, 0, 101);
+  const int s = Spawn(320, -70, 90, Kind::BossInstallation);
   std::vector<int> at;
   for (int u = 0; u < 500; ++u) {
     const int before = Enemies[s].AnimCell;

@@ -3,9 +3,9 @@
 #pragma once
 
 // Runs the behaviour of the enemy in `slot`; kinds without one do nothing.
-// UpdateEnemies calls it; the table that picks a routine by (family,
-// variant) is the game's kind dispatch (stages/kind_dispatch.cpp), which
-// sees both these routines and the bosses'.
+// UpdateEnemies calls it; the switch that picks a routine by kind is the
+// game's kind dispatch (stages/kind_dispatch.h), which sees both these
+// routines and the bosses'.
 void RunEnemyBehaviour(int slot);
 
 // Spawners, emitters and ground effects (spawners_and_ground_effects.cpp).

@@ -4,6 +4,8 @@
 
 #include <cstdint>
 
+#include "enemies/kind_names.h"
+
 // Score classes the kinds pick from: start value, floor and decay per frame.
 enum { ScoreClassCount = 7 };
 extern const int32_t ScoreClassTable[3][ScoreClassCount];
@@ -13,21 +15,15 @@ enum KeepArea { KEEP_M32, KEEP_M42, KEEP_M62, KEEP_M82, KEEP_M50A, KEEP_M50B };
 
 enum KindFlag { KIND_TOUCHES = 1, KIND_SHOOTABLE = 2, KIND_PROTECTED = 4, KIND_KEEP_OFFSCREEN = 8 };
 
-// Variants of 1000 and above of families 0 and 11 are the encoded spawner.
-enum { EncodedSpawnerVariant = 1000, PartTakesParentAngle = 1000 };
-
-// One number per kind below the encoded spawners, for switches: 7/102 is 7102.
-constexpr int KindCode(int family, int variant) { return family * 1000 + variant; }
-
 struct KindPart {
   int Dx, Dy;
   int Angle;  // PartTakesParentAngle: the parent's Angle
-  int Family, Variant;
+  EnemyKind Kind;
   int P2, P3, P4;
 };
 
 struct KindRow {
-  int Family, Variant;  // Variant EncodedSpawnerVariant stands for 1000 and above
+  EnemyKind Kind;  // Variant EncodedSpawnerVariant stands for 1000 and above
   int MaxHitPoints;
   int ScoreClass;  // -1: the three values below as they stand
   int ScoreStart, ScoreFloor, ScoreDecay;
@@ -45,6 +41,10 @@ struct KindRow {
 
 // The row of a kind, or nullptr for a pair without a set-up.
 const KindRow* FindKind(int family, int variant);
+
+// The table's rows in order, for walks over every kind.
+int KindRowCount();
+const KindRow& KindRowAt(int index);
 
 // Runs the set-up of the kind in slot `slot` (called by SpawnEnemy only).
 void RunEnemySetup(int slot);

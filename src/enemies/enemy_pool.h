@@ -4,6 +4,8 @@
 
 #include <cstdint>
 
+#include "enemies/kind_names.h"
+
 enum {
   EnemyPoolSize = 120,
   EnemyWorkSlots = 20,
@@ -79,6 +81,8 @@ struct EnemyHitBoxRecord {
 };
 
 extern EnemyRecord Enemies[EnemyPoolSize];
+
+inline bool IsKind(const EnemyRecord& e, EnemyKind k) { return e.Family == k.Family && e.Variant == k.Variant; }
 extern EnemyHitBoxRecord EnemyHitBox[EnemyPoolSize];
 extern int32_t SpawnRingIndex;
 extern int32_t SpawnIndexAdvanced;
@@ -92,5 +96,8 @@ void ClearEnemies();
 
 void SpawnEnemy(int x, int y, int angle, int family, int variant, int hold, int p1, int p2, int p3,
                 int p4);
+inline void SpawnEnemy(int x, int y, int angle, EnemyKind kind, int hold, int p1, int p2, int p3, int p4) {
+  SpawnEnemy(x, y, angle, kind.Family, kind.Variant, hold, p1, p2, p3, p4);
+}
 void RemoveEnemy(int slot);
 void UpdateEnemies();

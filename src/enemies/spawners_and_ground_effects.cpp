@@ -95,7 +95,7 @@ void RunRowLayer(int slot) {
     if (e.Timer % 64 == 0) {
       e.Link[e.Link[10]] = SpawnRingIndex;
       static const int kTileX[4] = {224, 288, 352, 416};
-      for (int x : kTileX) SpawnEnemy(x, -26, 0, 0, 5, 1, e.Param1, 0, 0, 0);
+      for (int x : kTileX) SpawnEnemy(x, -26, 0, Kind::GroundTile, 1, e.Param1, 0, 0, 0);
       e.Link[10] += 1;
     }
     return;
@@ -131,11 +131,11 @@ void RunDelayedGroundEmitter(int slot) {
     RemoveEnemy(slot);
     return;
   }
-  if (e.Timer == 180) SpawnEnemy(e.Param1, e.Param2, 0, 0, 4, 1, 0, 0, 0, 0);
+  if (e.Timer == 180) SpawnEnemy(e.Param1, e.Param2, 0, Kind::LargeGroundBlast, 1, 0, 0, 0, 0);
   if (e.Timer > 180 && e.Timer % 6 == 0) {
     e.Link[0] = GetRand(160) + e.Param1 - 80;
     e.Link[1] = GetRand(160) + e.Param2 - 80;
-    SpawnEnemy(e.Link[0], e.Link[1], 0, 0, 4, 1, 0, 0, 0, 0);
+    SpawnEnemy(e.Link[0], e.Link[1], 0, Kind::LargeGroundBlast, 1, 0, 0, 0, 0);
   }
 }
 

@@ -116,7 +116,7 @@ void BossDeathSequence(int x, int y, int slot, int t) {
   }
   if (t >= 180) {
     SpawnEffect(x, y, 6, 0);
-    SpawnEnemy(96, -16, 0, 11, 111, 1, x, y, 0, 0);
+    SpawnEnemy(96, -16, 0, Kind::ExplosionEmitter, 1, x, y, 0, 0);
     RemoveEnemy(slot);
     BossPresent = 0;
   }

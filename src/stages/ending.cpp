@@ -65,7 +65,7 @@ void RunBarrage(int slot) {
     }
     case 300:
       for (const auto& p : kBigBlasts) SpawnEffect(p[0], p[1], EFFECT_BOSS_BLAST, 0);
-      for (const auto& p : kBigBlasts) SpawnEnemy(96, -16, 0, 11, 111, 1, p[0], p[1], 0, 0);
+      for (const auto& p : kBigBlasts) SpawnEnemy(96, -16, 0, Kind::ExplosionEmitter, 1, p[0], p[1], 0, 0);
       BossPresent = 0;
       break;
     case 760:
@@ -86,8 +86,8 @@ void MoveBands(const EnemyRecord& e, int upperY, int lowerY) {
 }
 
 void SpawnLine(int line, int direction) {
-  if (direction == 0) SpawnEnemy(-150, 32, 0, 11, 903, 1, line, 0, 0, 0);
-  else SpawnEnemy(790, 448, 0, 11, 903, 1, line, 1, 0, 0);
+  if (direction == 0) SpawnEnemy(-150, 32, 0, Kind::EndingRollLine, 1, line, 0, 0, 0);
+  else SpawnEnemy(790, 448, 0, Kind::EndingRollLine, 1, line, 1, 0, 0);
 }
 
 // The roll: by Timer, the line sent along the upper band (from the left)
@@ -123,8 +123,8 @@ void RunClose(int slot) {
     BossPresent = 0;
   }
   if (e.Timer == 350) {
-    SpawnEnemy(-150, 220, 0, 11, 903, 1, 14, 0, 0, 0);
-    SpawnEnemy(790, 260, 0, 11, 903, 1, 15, 1, 0, 0);
+    SpawnEnemy(-150, 220, 0, Kind::EndingRollLine, 1, 14, 0, 0, 0);
+    SpawnEnemy(790, 260, 0, Kind::EndingRollLine, 1, 15, 1, 0, 0);
     RemoveEnemy(slot);
   }
 }

@@ -5,9 +5,9 @@
 
 namespace {
 
-const StageEvent kEvents[] = {
+constexpr StageEvent kEvents[] = {
     START_STAGE(0, 0, 750, 5, 6, 9, 1, 0),
-    SPAWN(1, 0, 0, 0, 11, 901, 0, 0, 0, 0, 0),
+    Spawn(1, 0, 0, 0, Kind::EndingController),
     SET_BOSS_PRESENT(1),
     HOLD_WHILE_BOSS(549),
     SET_TILE_LIMITS(555, 9, 3),

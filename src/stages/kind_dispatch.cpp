@@ -6,6 +6,7 @@
 #include "enemies/enemy_kinds.h"
 #include "enemies/enemy_pool.h"
 #include "stages/ending.h"
+#include "stages/kind_dispatch.h"
 #include "stages/stage1_boss.h"
 #include "stages/stage2_boss.h"
 #include "stages/stage3_boss.h"
@@ -15,160 +16,153 @@
 
 namespace {
 
-void RunGroundFamily(int slot, int variant) {
-  if (variant >= EncodedSpawnerVariant) {
-    RunEncodedIntervalSpawner(slot);
-    return;
-  }
-  switch (variant) {
-    case 0: case 1: case 2: RunLoopingGroundAnimation(slot); break;
-    case 3: case 4: RunOneShotGroundAnimation(slot); break;
-    case 5: RunGroundTile(slot); break;
-    case 10: RunGroundIntervalSpawner(slot); break;
-    case 101: RunBossInstallation(slot); break;
-    default: break;
-  }
-}
-
-void RunAirFamily11(int slot, int variant) {
-  if (variant >= EncodedSpawnerVariant) {
-    RunEncodedIntervalSpawner(slot);
-    return;
-  }
-  if (variant >= 0 && variant <= 15) {
-    RunSmallFlier(slot, variant);
-    return;
-  }
-  switch (variant) {
-    case 101: RunSquadronSpawner(slot); break;
-    case 106: RunRowLayer(slot); break;
-    case 111: RunExplosionEmitter(slot); break;
-    case 112: RunDelayedGroundEmitter(slot); break;
-    case 501: RunBattleshipArm(slot); break;
-    case 901: RunEndingController(slot); break;
-    case 903: RunEndingRollLine(slot); break;
-    default: break;  // 902 has no behaviour: it only moves by its velocity
-  }
-}
+void RunSmallFlierOfSlot(int slot) { RunSmallFlier(slot, Enemies[slot].Variant); }
+void RunMediumAirOfSlot(int slot) { RunMediumAir(slot, Enemies[slot].Variant); }
+void MovesByVelocityOnly(int) {}
 
 }  // namespace
 
-void RunEnemyBehaviour(int slot) {
-  const EnemyRecord& e = Enemies[slot];
-  const int v = e.Variant;
-  switch (e.Family) {
-    case 0: RunGroundFamily(slot, v); return;
-    case 11: RunAirFamily11(slot, v); return;
-    default: break;
-  }
-  switch (KindCode(e.Family, v)) {
+EnemyBehaviour BehaviourOf(int family, int variant) {
+  if ((family == 0 || family == 11) && variant >= EncodedSpawnerVariant) return RunEncodedIntervalSpawner;
+  // Outside 0..999 a variant would run into the next family's codes (5/1000 is 6/0).
+  if (variant < 0 || variant >= EncodedSpawnerVariant) return nullptr;
+  switch (KindCode(family, variant)) {
+    // ground effects and spawners
+    case KindCode(Kind::SmallWreck): case KindCode(Kind::MediumWreck): case KindCode(Kind::LargeWreck):
+      return RunLoopingGroundAnimation;
+    case KindCode(Kind::GroundBlast): case KindCode(Kind::LargeGroundBlast): return RunOneShotGroundAnimation;
+    case KindCode(Kind::GroundTile): return RunGroundTile;
+    case KindCode(Kind::GroundVehicleSpawner): return RunGroundIntervalSpawner;
+    case KindCode(Kind::BossInstallation): return RunBossInstallation;
+    // small fliers
+    case KindCode(Kind::Weaver): case KindCode(Kind::StopAndGoGunner): case KindCode(Kind::DiveAndRetreatGunner):
+    case KindCode(Kind::Snake): case KindCode(Kind::Circler): case KindCode(Kind::UTurner):
+    case KindCode(Kind::HomingDrone): case KindCode(Kind::HomingGunner): case KindCode(Kind::Plunger):
+    case KindCode(Kind::Pouncer): case KindCode(Kind::Curler): case KindCode(Kind::Swerver):
+    case KindCode(Kind::TwinGunFighter): case KindCode(Kind::Lunger): case KindCode(Kind::DiveBomber):
+    case KindCode(Kind::HomingMissile):
+      return RunSmallFlierOfSlot;
+    // air-layer spawners and emitters
+    case KindCode(Kind::SquadronSpawner): return RunSquadronSpawner;
+    case KindCode(Kind::RowLayer): return RunRowLayer;
+    case KindCode(Kind::ExplosionEmitter): return RunExplosionEmitter;
+    case KindCode(Kind::DelayedGroundEmitter): return RunDelayedGroundEmitter;
+    case KindCode(Kind::BattleshipArm): return RunBattleshipArm;
+    // the ending's show
+    case KindCode(Kind::EndingController): return RunEndingController;
+    case KindCode(Kind::EndingBackdrop): return MovesByVelocityOnly;
+    case KindCode(Kind::EndingRollLine): return RunEndingRollLine;
     // carriers
-    case KindCode(1, 0): RunGunCarrier(slot); break;
-    case KindCode(1, 1): RunHatchCarrier(slot); break;
-    case KindCode(1, 2): RunSpinner(slot); break;
+    case KindCode(Kind::GunCarrier): return RunGunCarrier;
+    case KindCode(Kind::HatchCarrier): return RunHatchCarrier;
+    case KindCode(Kind::Spinner): return RunSpinner;
     // carrier parts
-    case KindCode(2, 3): RunNoseGun(slot); break;
-    case KindCode(2, 4): RunSideBurstGun(slot); break;
-    case KindCode(2, 6): RunHatchGun(slot); break;
-    case KindCode(2, 10): RunTimedWreck(slot); break;
+    case KindCode(Kind::NoseGun): return RunNoseGun;
+    case KindCode(Kind::SideBurstGun): return RunSideBurstGun;
+    case KindCode(Kind::CarrierHatchGun): return RunHatchGun;
+    case KindCode(Kind::TimedWreck): return RunTimedWreck;
     // armoured vehicles
-    case KindCode(3, 0): RunTwinTurretVehicle(slot); break;
-    case KindCode(3, 1): RunLauncherVehicle(slot); break;
-    case KindCode(3, 2): case KindCode(3, 3): RunTurretVehicle(slot); break;
-    case KindCode(3, 4): RunBunker(slot); break;
-    case KindCode(3, 5): RunHatchVehicle(slot); break;
-    case KindCode(3, 6): RunLongTurretVehicle(slot); break;
-    case KindCode(3, 10): RunLauncherCar(slot); break;
-    case KindCode(3, 11): RunHatchCar(slot); break;
+    case KindCode(Kind::TwinTurretVehicle): return RunTwinTurretVehicle;
+    case KindCode(Kind::LauncherVehicle): return RunLauncherVehicle;
+    case KindCode(Kind::TwinBarrelVehicle): case KindCode(Kind::AimedBurstVehicle): return RunTurretVehicle;
+    case KindCode(Kind::Bunker): return RunBunker;
+    case KindCode(Kind::HatchVehicle): return RunHatchVehicle;
+    case KindCode(Kind::LongTurretVehicle): return RunLongTurretVehicle;
+    case KindCode(Kind::LauncherCar): return RunLauncherCar;
+    case KindCode(Kind::HatchCar): return RunHatchCar;
     // heavy ground vehicles
-    case KindCode(3, 7): RunFourBarrelEmplacement(slot); break;
-    case KindCode(3, 8): RunAimingTank(slot); break;
-    case KindCode(3, 9): RunBurstTank(slot); break;
-    case KindCode(3, 12): RunHatchBattery(slot); break;
+    case KindCode(Kind::FourBarrelEmplacement): return RunFourBarrelEmplacement;
+    case KindCode(Kind::AimingTank): return RunAimingTank;
+    case KindCode(Kind::BurstTank): return RunBurstTank;
+    case KindCode(Kind::HatchBattery): return RunHatchBattery;
     // vehicle turrets
-    case KindCode(4, 0): RunBurstTurret(slot); break;
-    case KindCode(4, 2): RunTwinBarrelTurret(slot); break;
-    case KindCode(4, 3): RunAimedBurstTurret(slot); break;
-    case KindCode(4, 5): RunCrossLauncher(slot); break;
-    case KindCode(4, 6): RunHatchGun(slot); break;
+    case KindCode(Kind::BurstTurret): return RunBurstTurret;
+    case KindCode(Kind::TwinBarrelTurret): return RunTwinBarrelTurret;
+    case KindCode(Kind::AimedBurstTurret): return RunAimedBurstTurret;
+    case KindCode(Kind::CrossLauncher): return RunCrossLauncher;
+    case KindCode(Kind::VehicleHatchGun): return RunHatchGun;
     // tanks and emplacements
-    case KindCode(5, 0): case KindCode(5, 1): case KindCode(5, 2): case KindCode(5, 3):
-    case KindCode(5, 4): case KindCode(5, 10): case KindCode(5, 11):
-      RunTank(slot);
-      break;
-    case KindCode(5, 5): RunHatchEmplacement(slot); break;
-    case KindCode(5, 6): RunTripleHatchEmplacement(slot); break;
-    case KindCode(5, 7): RunTwinTurretEmplacement(slot); break;
-    case KindCode(5, 8): RunBurstEmplacement(slot); break;
-    case KindCode(5, 9): RunDropEmplacement(slot); break;
-    case KindCode(5, 12): RunCreepingTank(slot); break;
-    case KindCode(6, 0): RunTankTurret(slot); break;
+    case KindCode(Kind::Tank): case KindCode(Kind::ThreeBeatTank): case KindCode(Kind::DoubleShotTank):
+    case KindCode(Kind::SlowShotTank): case KindCode(Kind::QuickPairTank): case KindCode(Kind::HeavyTank):
+    case KindCode(Kind::HeavyTwinShotTank):
+      return RunTank;
+    case KindCode(Kind::HatchEmplacement): return RunHatchEmplacement;
+    case KindCode(Kind::TripleHatchEmplacement): return RunTripleHatchEmplacement;
+    case KindCode(Kind::TwinTurretEmplacement): return RunTwinTurretEmplacement;
+    case KindCode(Kind::BurstEmplacement): return RunBurstEmplacement;
+    case KindCode(Kind::DropEmplacement): return RunDropEmplacement;
+    case KindCode(Kind::CreepingTank): return RunCreepingTank;
+    case KindCode(Kind::TankTurret): return RunTankTurret;
     // gunships
-    case KindCode(7, 0): RunFourGunGunship(slot); break;
-    case KindCode(7, 1): RunFourTurretGunship(slot); break;
-    case KindCode(7, 2): RunSpiralGunship(slot); break;
+    case KindCode(Kind::FourGunGunship): return RunFourGunGunship;
+    case KindCode(Kind::FourTurretGunship): return RunFourTurretGunship;
+    case KindCode(Kind::SpiralGunship): return RunSpiralGunship;
     // air parts
-    case KindCode(8, 2): RunTwinGun(slot); break;
-    case KindCode(8, 3): RunAirBurstGun(slot); break;
-    case KindCode(8, 10): RunWingGun(slot); break;
-    case KindCode(10, 3): RunPodGun(slot); break;
+    case KindCode(Kind::TwinGun): return RunTwinGun;
+    case KindCode(Kind::AirBurstGun): return RunAirBurstGun;
+    case KindCode(Kind::WingGun): return RunWingGun;
+    case KindCode(Kind::PodGun): return RunPodGun;
     // medium air enemies
-    case KindCode(9, 0): case KindCode(9, 1): case KindCode(9, 2): case KindCode(9, 3):
-    case KindCode(9, 4): case KindCode(9, 5): case KindCode(9, 6): case KindCode(9, 7):
-    case KindCode(9, 8): case KindCode(9, 9): case KindCode(9, 10): case KindCode(9, 11):
-      RunMediumAir(slot, v);
-      break;
+    case KindCode(Kind::HatchBomber): case KindCode(Kind::BobbingGunship): case KindCode(Kind::Sweeper): case KindCode(Kind::Swooper):
+    case KindCode(Kind::TwinPodGunboat): case KindCode(Kind::PodGunboat): case KindCode(Kind::Spreader): case KindCode(Kind::ColumnGunship):
+    case KindCode(Kind::TwinGunship): case KindCode(Kind::DivingGunship): case KindCode(Kind::SideEntrant): case KindCode(Kind::FanGunship):
+      return RunMediumAirOfSlot;
     // the stage-one boss
-    case KindCode(7, 101): RunBossFlyBy(slot); break;
-    case KindCode(7, 102): RunBossFirstForm(slot); break;
-    case KindCode(8, 101): RunBossHatchGun(slot); break;
-    case KindCode(8, 102): RunBossSideGun(slot); break;
-    case KindCode(9, 101): RunBossTurret(slot); break;
-    case KindCode(7, 103): RunBossSecondForm(slot); break;
-    case KindCode(8, 103): RunBossLauncher(slot); break;
-    case KindCode(9, 102): RunBossPlate(slot); break;
+    case KindCode(Kind::BossFlyBy): return RunBossFlyBy;
+    case KindCode(Kind::BossFirstForm): return RunBossFirstForm;
+    case KindCode(Kind::BossHatchGun): return RunBossHatchGun;
+    case KindCode(Kind::BossSideGun): return RunBossSideGun;
+    case KindCode(Kind::BossTurret): return RunBossTurret;
+    case KindCode(Kind::BossSecondForm): return RunBossSecondForm;
+    case KindCode(Kind::BossLauncher): return RunBossLauncher;
+    case KindCode(Kind::BossPlate): return RunBossPlate;
     // the stage 2 boss
-    case KindCode(7, 201): RunStageTwoFirstForm(slot); break;
-    case KindCode(8, 201): RunStageTwoCentreTurret(slot); break;
-    case KindCode(8, 202): RunStageTwoWingTurret(slot); break;
-    case KindCode(7, 202): RunStageTwoSecondForm(slot); break;
-    case KindCode(7, 203): RunStageTwoWreck(slot); break;
+    case KindCode(Kind::StageTwoFirstForm): return RunStageTwoFirstForm;
+    case KindCode(Kind::StageTwoCentreTurret): return RunStageTwoCentreTurret;
+    case KindCode(Kind::StageTwoWingTurret): return RunStageTwoWingTurret;
+    case KindCode(Kind::StageTwoSecondForm): return RunStageTwoSecondForm;
+    case KindCode(Kind::StageTwoWreck): return RunStageTwoWreck;
     // the stage 3 boss
-    case KindCode(7, 301): RunStageThreeEntry(slot); break;
-    case KindCode(7, 302): RunStageThreeFirstForm(slot); break;
-    case KindCode(8, 301): RunStageThreeArm(slot); break;
-    case KindCode(9, 301): RunStageThreePod(slot); break;
-    case KindCode(9, 302): RunStageThreeGunPort(slot); break;
-    case KindCode(7, 303): RunStageThreeSecondForm(slot); break;
+    case KindCode(Kind::StageThreeEntry): return RunStageThreeEntry;
+    case KindCode(Kind::StageThreeFirstForm): return RunStageThreeFirstForm;
+    case KindCode(Kind::StageThreeArm): return RunStageThreeArm;
+    case KindCode(Kind::StageThreePod): return RunStageThreePod;
+    case KindCode(Kind::StageThreeGunPort): return RunStageThreeGunPort;
+    case KindCode(Kind::StageThreeSecondForm): return RunStageThreeSecondForm;
     // the stage 4 bastion
-    case KindCode(7, 401): RunBastionEntry(slot); break;
-    case KindCode(7, 402): RunBastionFirstForm(slot); break;
-    case KindCode(8, 401): RunBastionTurret(slot); break;
-    case KindCode(8, 402): RunBastionGun(slot); break;
-    case KindCode(8, 403): RunBastionHatch(slot); break;
-    case KindCode(9, 401): RunBastionSecondForm(slot); break;
-    case KindCode(8, 404): RunBastionWing(slot); break;
-    case KindCode(10, 401): RunBastionCannon(slot); break;
-    case KindCode(10, 402): RunBastionDropGun(slot); break;
-    case KindCode(10, 403): RunBastionTopHatch(slot); break;
-    case KindCode(10, 404): RunBastionCore(slot); break;
+    case KindCode(Kind::BastionEntry): return RunBastionEntry;
+    case KindCode(Kind::BastionFirstForm): return RunBastionFirstForm;
+    case KindCode(Kind::BastionTurret): return RunBastionTurret;
+    case KindCode(Kind::BastionGun): return RunBastionGun;
+    case KindCode(Kind::BastionHatch): return RunBastionHatch;
+    case KindCode(Kind::BastionSecondForm): return RunBastionSecondForm;
+    case KindCode(Kind::BastionWing): return RunBastionWing;
+    case KindCode(Kind::BastionCannon): return RunBastionCannon;
+    case KindCode(Kind::BastionDropGun): return RunBastionDropGun;
+    case KindCode(Kind::BastionTopHatch): return RunBastionTopHatch;
+    case KindCode(Kind::BastionCore): return RunBastionCore;
     // the stage 5 battleship
-    case KindCode(9, 501): RunBattleshipFirstForm(slot); break;
-    case KindCode(9, 502): RunBattleshipSecondForm(slot); break;
-    case KindCode(8, 501): RunBattleshipChinGun(slot); break;
-    case KindCode(7, 501): RunBattleshipGunDoor(slot); break;
-    case KindCode(7, 502): RunBattleshipWingDoor(slot); break;
-    case KindCode(10, 501): RunBattleshipSideGun(slot); break;
+    case KindCode(Kind::BattleshipFirstForm): return RunBattleshipFirstForm;
+    case KindCode(Kind::BattleshipSecondForm): return RunBattleshipSecondForm;
+    case KindCode(Kind::BattleshipChinGun): return RunBattleshipChinGun;
+    case KindCode(Kind::BattleshipGunDoor): return RunBattleshipGunDoor;
+    case KindCode(Kind::BattleshipWingDoor): return RunBattleshipWingDoor;
+    case KindCode(Kind::BattleshipSideGun): return RunBattleshipSideGun;
     // the last boss
-    case KindCode(7, 601): RunFortressFirstForm(slot); break;
-    case KindCode(10, 601): RunFortressUpperTurret(slot); break;
-    case KindCode(10, 602): RunFortressLowerTurret(slot); break;
-    case KindCode(7, 602): RunFortressSecondForm(slot); break;
-    case KindCode(10, 603): RunFortressGlow(slot); break;
-    case KindCode(9, 701): RunPodCarrier(slot); break;
-    case KindCode(10, 701): RunPodCarrierCannon(slot); break;
-    case KindCode(8, 701): RunPodCarrierPod(slot); break;
-    case KindCode(9, 702): RunBossCore(slot); break;
-    default: break;
+    case KindCode(Kind::FortressFirstForm): return RunFortressFirstForm;
+    case KindCode(Kind::FortressUpperTurret): return RunFortressUpperTurret;
+    case KindCode(Kind::FortressLowerTurret): return RunFortressLowerTurret;
+    case KindCode(Kind::FortressSecondForm): return RunFortressSecondForm;
+    case KindCode(Kind::FortressGlow): return RunFortressGlow;
+    case KindCode(Kind::PodCarrier): return RunPodCarrier;
+    case KindCode(Kind::PodCarrierCannon): return RunPodCarrierCannon;
+    case KindCode(Kind::PodCarrierPod): return RunPodCarrierPod;
+    case KindCode(Kind::BossCore): return RunBossCore;
+    default: return nullptr;
   }
+}
+
+void RunEnemyBehaviour(int slot) {
+  const EnemyBehaviour run = BehaviourOf(Enemies[slot].Family, Enemies[slot].Variant);
+  if (run != nullptr) run(slot);
 }

@@ -16,21 +16,20 @@ constexpr int kBossPrefetchFrames = 300;
 // Kinds whose set-up places parts in code rather than from their row
 // (the vehicles that turn their guns with their facing).
 struct CodePart {
-  int Family, Variant, PartFamily, PartVariant;
+  EnemyKind Kind, Part;
 };
-constexpr CodePart kCodeParts[] = {{3, 5, 4, 6}, {3, 6, 4, 0}};
+constexpr CodePart kCodeParts[] = {{Kind::HatchVehicle, Kind::VehicleHatchGun},
+                                   {Kind::LongTurretVehicle, Kind::BurstTurret}};
 
 // What the spawners release, by the spawner's kind and parameters.
 enum { NO_RELEASE = -1 };
-struct Release {
-  int Family, Variant;
-};
-Release ReleaseOf(int family, int variant, int p3) {
+EnemyKind ReleaseOf(EnemyKind spawner, int p3) {
+  const int family = spawner.Family, variant = spawner.Variant;
   if ((family == 0 || family == 11) && variant >= EncodedSpawnerVariant) return {5, variant / 1000 - 1};
-  if (family == 0 && variant == 10) return {5, p3};                                   // ground vehicles
-  if (family == 11 && variant == 101) return p3 < 100 ? Release{11, p3} : Release{5, p3 - 100};  // squadrons
-  if (family == 11 && variant == 106) return {0, 5};                                  // a row of tiles
-  if (family == 11 && variant == 112) return {0, 4};                                  // ground blasts
+  if (spawner == Kind::GroundVehicleSpawner) return {5, p3};                              // ground vehicles
+  if (spawner == Kind::SquadronSpawner) return p3 < 100 ? EnemyKind{11, p3} : EnemyKind{5, p3 - 100};  // squadrons
+  if (spawner == Kind::RowLayer) return Kind::GroundTile;                                 // a row of tiles
+  if (spawner == Kind::DelayedGroundEmitter) return Kind::LargeGroundBlast;               // ground blasts
   return {NO_RELEASE, 0};
 }
 
@@ -46,17 +45,16 @@ struct SetList {
 };
 
 // depth bounds the walk, should a release ever lead back to its spawner.
-void AddKind(SetList& out, int family, int variant, int p3, int depth) {
+void AddKind(SetList& out, EnemyKind kind, int p3, int depth) {
   if (depth > 4) return;
-  const KindRow* row = FindKind(family, variant);
+  const KindRow* row = FindKind(kind.Family, kind.Variant);
   if (!row) return;
   out.Add(row->SpriteSet);
-  for (int k = 0; k < row->PartCount; ++k)
-    AddKind(out, row->Parts[k].Family, row->Parts[k].Variant, row->Parts[k].P3, depth + 1);
+  for (int k = 0; k < row->PartCount; ++k) AddKind(out, row->Parts[k].Kind, row->Parts[k].P3, depth + 1);
   for (const CodePart& c : kCodeParts)
-    if (c.Family == family && c.Variant == variant) AddKind(out, c.PartFamily, c.PartVariant, 0, depth + 1);
-  const Release r = ReleaseOf(family, variant, p3);
-  if (r.Family != NO_RELEASE) AddKind(out, r.Family, r.Variant, 0, depth + 1);
+    if (c.Kind == kind) AddKind(out, c.Part, 0, depth + 1);
+  const EnemyKind r = ReleaseOf(kind, p3);
+  if (r.Family != NO_RELEASE) AddKind(out, r, 0, depth + 1);
 }
 
 void Prefetch(int set) {
@@ -82,7 +80,7 @@ void PrefetchBossFight(int stageNumber) {
 
 int SpawnSpriteSets(const int32_t* a, int32_t* sets, int max) {
   SetList out{sets, max, 0};
-  AddKind(out, a[3], a[4], a[8], 0);
+  AddKind(out, {a[3], a[4]}, a[8], 0);
   return out.Count;
 }
 
@@ -107,8 +105,8 @@ int BossFightSpriteSets(int stageNumber, int32_t* sets, int max) {
   for (int family = 0; family < EnemyFamilyCount; ++family)
     for (int variant = 0; variant < EncodedSpawnerVariant; ++variant) {
       const KindRow* row = FindKind(family, variant);
-      if (row && row->Variant == variant && row->SpriteSet >= first && row->SpriteSet <= last)
-        AddKind(out, family, variant, 0, 0);
+      if (row && row->Kind.Variant == variant && row->SpriteSet >= first && row->SpriteSet <= last)
+        AddKind(out, {family, variant}, 0, 0);
     }
   return out.Count;
 }

@@ -252,7 +252,7 @@ void SecondFormDestroyed(int s) {
     e.Link[19] = 1;
     BeginFinalDestruction(s, nullptr, 0);
   }
-  if (e.Timer > 179) SpawnEnemy(e.X, e.Y, 0, 7, 203, 1, 0, 0, 0, 0);
+  if (e.Timer > 179) SpawnEnemy(e.X, e.Y, 0, Kind::StageTwoWreck, 1, 0, 0, 0, 0);
   StepAnimation(s);
   BossDeathSequence(e.X, e.Y, s, e.Timer);
 }

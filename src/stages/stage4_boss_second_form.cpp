@@ -125,8 +125,8 @@ void BreakUp(int body) {
   SpawnEffect(e.X + 104, e.Y - 16, EFFECT_BLAST_MEDIUM, 1);
   SpawnEffect(e.X, e.Y - 64, EFFECT_BLAST_MEDIUM, 0);
   SpawnEffect(e.X, e.Y + 64, EFFECT_BLAST_MEDIUM, 0);
-  SpawnEnemy(e.X - 104, e.Y - 16, 0, 0, 4, 1, 0, 0, 0, 0);  // the wings' wrecks
-  SpawnEnemy(e.X + 104, e.Y - 16, 0, 0, 4, 1, 0, 0, 0, 0);
+  SpawnEnemy(e.X - 104, e.Y - 16, 0, Kind::LargeGroundBlast, 1, 0, 0, 0, 0);  // the wings' wrecks
+  SpawnEnemy(e.X + 104, e.Y - 16, 0, Kind::LargeGroundBlast, 1, 0, 0, 0, 0);
 }
 
 void AnimateSecondForm(EnemyRecord& e) { StepBaseCellAnimation(e, e.Work[19], 2 * e.Work[18]); }
@@ -145,7 +145,7 @@ void RunBastionSecondForm(int slot) {  // 9/401
   if (e.HitPoints < 1) {
     if (e.Link[19] == 0) {
       e.Link[19] = 1;
-      SpawnEnemy(96, -16, 0, 11, 112, 1, e.X, e.Y, 0, 0);  // bursts over the wreck
+      SpawnEnemy(96, -16, 0, Kind::DelayedGroundEmitter, 1, e.X, e.Y, 0, 0);  // bursts over the wreck
       // Normally only the core is left; a kill that skipped the break-up
       // takes the other parts down with the body as well.
       BeginFinalDestruction(slot, kParts, SECOND_FORM_PARTS);

@@ -80,7 +80,7 @@ void Sinking(int s) {
     const int x = e.X, y = e.Y;
     HandOverToNextForm(s, 9, 701);  // nothing left to pay
     SpawnEffect(x, y, EFFECT_BOSS_BLAST, 0);
-    SpawnEnemy(96, -16, 0, 11, 111, 1, x, y, 0, 0);
+    SpawnEnemy(96, -16, 0, Kind::ExplosionEmitter, 1, x, y, 0, 0);
     BossPresent = 0;
   }
 }

@@ -1,6 +1,7 @@
 // Shorthands for writing timeline rows, used by the timeline files only.
 #pragma once
 
+#include "enemies/kind_names.h"
 #include "stages/stage_script.h"
 
 constexpr int kTop32 = EdgeRect32.Top, kLeft32 = EdgeRect32.Left, kRight32 = EdgeRect32.Right;
@@ -8,9 +9,30 @@ constexpr int kTop42 = EdgeRect42.Top, kLeft42 = EdgeRect42.Left, kRight42 = Edg
 constexpr int kTop62 = EdgeRect62.Top, kLeft62 = EdgeRect62.Left, kRight62 = EdgeRect62.Right;
 constexpr int kTop82 = EdgeRect82.Top, kLeft82 = EdgeRect82.Left, kRight82 = EdgeRect82.Right;
 
-// SPAWN(frame, x, y, angle, family, variant, hold, p1, p2, p3, p4)
-#define SPAWN(f, x, y, angle, family, variant, hold, p1, p2, p3, p4) \
-  {f, OP_SPAWN, {x, y, angle, family, variant, hold, p1, p2, p3, p4}}
+// What a spawn hands the new enemy besides its place and kind: the hold
+// flag (drawn before its first update) and its Param1..Param4. Only the
+// fields a row sets are written: Spawn(..., Kind::Tank, {.P1 = 1, .P2 = 150}).
+struct SpawnFields {
+  int32_t Hold = 0, P1 = 0, P2 = 0, P3 = 0, P4 = 0;
+};
+
+// One enemy of `kind` at (x, y) heading `angle`, at timeline frame `frame`.
+constexpr StageEvent Spawn(int32_t frame, int32_t x, int32_t y, int32_t angle, EnemyKind kind, SpawnFields f = {}) {
+  return {frame, OP_SPAWN, {x, y, angle, kind.Family, kind.Variant, f.Hold, f.P1, f.P2, f.P3, f.P4}};
+}
+
+// A squadron: `count` enemies of `kind`, one every `every` frames, from an
+// invisible spawner at (x, y) heading `angle`. The kind is a small flier or
+// a family-5 vehicle; a vehicle drives straight at `speed`.
+constexpr StageEvent Squadron(int32_t frame, int32_t x, int32_t y, int32_t angle, EnemyKind kind, int32_t count,
+                              int32_t every, int32_t speed = 0) {
+  const bool flier = kind.Family == Kind::Weaver.Family && kind.Variant < 100;
+  const bool vehicle = kind.Family == Kind::Tank.Family;
+  if (!flier && !vehicle) throw "a squadron releases small fliers or family-5 vehicles";
+  if (count < 1 || every < 1) throw "a squadron releases at least one enemy, every frame at most";
+  const int32_t released = flier ? kind.Variant : 100 + kind.Variant;
+  return Spawn(frame, x, y, angle, Kind::SquadronSpawner, {.P1 = every, .P2 = count - 1, .P3 = released, .P4 = speed});
+}
 #define START_STAGE(f, speedA, speedB, sheetA, sheetB, lastA, lastB, groundIsA) \
   {f, OP_START_STAGE, {speedA, speedB, sheetA, sheetB, lastA, lastB, groundIsA}}
 #define PLAY_BGM(f, track) {f, OP_PLAY_BGM, {track}}

@@ -40,13 +40,13 @@ void FillPool() {
     const int x = 150 + (i * 37) % 340, y = 30 + (i * 53) % 280;
     switch (i % 8) {
       case 0: SpawnEnemy(x, y, 90, 5, i % 5, 0, 1, 100, 0, 0); break;  // tank + turret
-      case 1: SpawnEnemy(x, y, 90, 5, 5, 0, 0, 0, 0, 0); break;
-      case 2: SpawnEnemy(x, y, 90, 9, 0, 0, 0, 0, 0, 0); break;
+      case 1: SpawnEnemy(x, y, 90, Kind::HatchEmplacement, 0, 0, 0, 0, 0); break;
+      case 2: SpawnEnemy(x, y, 90, Kind::HatchBomber, 0, 0, 0, 0, 0); break;
       default: SpawnEnemy(x, y, 90, 11, i % 16, 0, 0, 0, 0, 0); break;
     }
     ++i;
   }
-  while (SpawnRingIndex != 0) SpawnEnemy(300, -16, 90, 11, 101, 0, 15, 7, 1, 0);
+  while (SpawnRingIndex != 0) SpawnEnemy(300, -16, 90, Kind::SquadronSpawner, 0, 15, 7, 1, 0);
   for (int s = 0; s < EnemyPoolSize; ++s) {
     Enemies[s].Timer = (s * 7) % 90;
     Enemies[s].ShotTimer = (s * 13) % 120;
