@@ -1,4 +1,5 @@
 // Drawing of the results scene.
+#include "frontend/front_end.h"
 #include "frontend/results.h"
 #include "platform/platform.h"
 #include "records/replay_list.h"
@@ -29,6 +30,8 @@ void DrawResults() {
       DrawCursor();
       break;
     case RESULTS_QUESTION:
+      // The question stands alone over the sky, not over a stale name grid.
+      DrawGraph(128, 16, FrontEndGraphs.Background, TRUE);
       if (Results.ReplayOverflow == 1) {
         DrawGraph(192, 180, ResultsGraphs.CannotSave, TRUE);
       } else if (Results.ResultsTimer > 0) {

@@ -170,9 +170,10 @@ void BonusWindow(Picture& p) {
 void Arrow(Picture& p, int dir) {
   InCell(p, 0, [&](cairo_t* cr) {
     cairo_scale(cr, dir, 1);
-    cairo_translate(cr, 0.8, 0);
-    const double pts[] = {4.5, 0, -3, -5, -1.2, 0, -3, 5};
-    ShadeShape(cr, [&](cairo_t* c) { PathPolygon(c, pts, 4); }, MakeRamp(pal::TextGold), 1.2, 1.4);
+    // A bold pointer filling the cell but its back column.
+    Glow(cr, 0.5, 0, 6, pal::Fire2, 0.45);
+    const double pts[] = {5.2, 0, -4.4, -5.4, -2.0, 0, -4.4, 5.4};
+    ShadeShape(cr, [&](cairo_t* c) { PathPolygon(c, pts, 4); }, MakeRamp(pal::TextGold), 1.4, 1.3);
   });
 }
 
@@ -312,6 +313,14 @@ bool DrawTextGroup(Picture& p) {
       BoxText(cr, "SAVE REPLAY?", 72, 10, 12, 130, Font::Sans, Align::Center, pal::TextGold, pal::Fire2);
       BoxText(cr, "YES", 52, 36, 12, 80, Font::Sans, Align::Left, pal::White, pal::TextBlue);
       BoxText(cr, "NO", 52, 60, 12, 80, Font::Sans, Align::Left, pal::White, pal::TextBlue);
+      // The cursor is drawn before this picture, at (284, 240) and (284, 264)
+      // on the screen: its two cells are left open so it shows through.
+      cairo_set_operator(cr, CAIRO_OPERATOR_CLEAR);
+      for (int row = 0; row < 2; ++row) {
+        cairo_rectangle(cr, 36, 36 + 24 * row, 12, 12);
+        cairo_fill(cr);
+      }
+      cairo_set_operator(cr, CAIRO_OPERATOR_OVER);
     });
   } else if (n == "font_rep_002") {
     InCell(p, 0, [](cairo_t* cr) {
@@ -330,7 +339,7 @@ bool DrawTextGroup(Picture& p) {
       cairo_fill(cr);
       BoxText(cr, "#", 22, 0, 11, 12, Font::Sans, Align::Left, pal::TextDim, pal::TextDim, 1);
       if (n == "font_rep_004")
-        BoxText(cr, "- NO DATA -", 72, 0, 11, 200, Font::Sans, Align::Left, pal::TextDim, Darker(pal::TextDim, 0.3), 1);
+        BoxText(cr, "- EMPTY -", 72, 0, 11, 200, Font::Sans, Align::Left, pal::TextDim, Darker(pal::TextDim, 0.3), 1);
       if (n == "font_rep_005")
         BoxText(cr, "- EMPTY -", 72, 0, 11, 200, Font::Sans, Align::Left, pal::BulletGreen, Hex(0x3aa82a), 1);
     });
