@@ -4,7 +4,9 @@
 #include <climits>
 #include <cstdint>
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
+#include <string>
 #include <thread>
 #include <vector>
 
@@ -673,6 +675,55 @@ TEST_F(PlatformTest, HeadlessHasNoDisplayAndAnswersNo) {
   EXPECT_EQ(MessageBoxA(nullptr, "question", "caption", MB_YESNO | MB_ICONQUESTION), IDNO);
   EXPECT_EQ(GetWindowUserCloseFlag(TRUE), 0);
   EXPECT_EQ(ProcessMessage(), 0);
+}
+
+// The start-up question is shown in English as well unless the player's
+// language is Japanese, as the C library would pick the messages' language.
+TEST(PlayerLanguage, JapaneseOnlyWhereTheMessagesLocaleOrLanguageListSaysSo) {
+  struct Case {
+    const char* lcAll;
+    const char* lcMessages;
+    const char* lang;
+    const char* language;
+    int japanese;
+  };
+  const Case cases[] = {
+      {nullptr, nullptr, nullptr, nullptr, 0},              // nothing set: C
+      {nullptr, nullptr, "C", nullptr, 0},
+      {nullptr, nullptr, "POSIX", "ja", 0},                 // the list does not count in C
+      {nullptr, nullptr, "ja_JP.UTF-8", nullptr, 1},
+      {nullptr, nullptr, "ja", nullptr, 1},
+      {nullptr, nullptr, "en_US.UTF-8", nullptr, 0},
+      {"", "", "ja_JP.eucJP", nullptr, 1},                  // empty variables are skipped
+      {"en_GB.UTF-8", nullptr, "ja_JP.UTF-8", nullptr, 0},  // LC_ALL comes first
+      {nullptr, "de_DE.UTF-8", "ja_JP.UTF-8", nullptr, 0},  // then LC_MESSAGES
+      {nullptr, "ja_JP.UTF-8", "en_US.UTF-8", nullptr, 1},
+      {nullptr, nullptr, "en_US.UTF-8", "ja:en", 1},        // the first preferred language
+      {nullptr, nullptr, "ja_JP.UTF-8", "fr:ja", 0},
+      {nullptr, nullptr, "jv_ID.UTF-8", nullptr, 0},        // Javanese is not Japanese
+  };
+  const char* names[4] = {"LC_ALL", "LC_MESSAGES", "LANG", "LANGUAGE"};
+  std::string saved[4];
+  bool had[4];
+  for (int i = 0; i < 4; ++i) {
+    const char* v = std::getenv(names[i]);
+    had[i] = v != nullptr;
+    saved[i] = v ? v : "";
+  }
+  for (const Case& c : cases) {
+    const char* values[4] = {c.lcAll, c.lcMessages, c.lang, c.language};
+    for (int i = 0; i < 4; ++i) {
+      if (values[i]) setenv(names[i], values[i], 1);
+      else unsetenv(names[i]);
+    }
+    EXPECT_EQ(PlayerReadsJapanese(), c.japanese)
+        << (c.lcAll ? c.lcAll : "-") << " " << (c.lcMessages ? c.lcMessages : "-") << " "
+        << (c.lang ? c.lang : "-") << " " << (c.language ? c.language : "-");
+  }
+  for (int i = 0; i < 4; ++i) {
+    if (had[i]) setenv(names[i], saved[i].c_str(), 1);
+    else unsetenv(names[i]);
+  }
 }
 
 TEST(Clock, FakeClockAdvancesOnSleepWithoutWaiting) {

@@ -1,6 +1,79 @@
 // A native question box. Text and caption are UTF-8 as given.
+#include <langinfo.h>
+
+#include <clocale>
+#include <cstdlib>
+#include <cstring>
+#include <string>
+
 #include "platform/platform.h"
 #include "platform/platform_internal.h"
+
+namespace {
+
+// The first of the variables that is set and not empty, or "".
+const char* FirstSet(const char* const* names, int count) {
+  for (int i = 0; i < count; ++i) {
+    const char* v = std::getenv(names[i]);
+    if (v && *v) return v;
+  }
+  return "";
+}
+
+// Whether the locale the environment names is one the C library has and
+// whose characters are UTF-8. The process's own locale is left as it was.
+bool EnvironmentLocaleIsUtf8() {
+  const char* now = std::setlocale(LC_ALL, nullptr);
+  const std::string saved = now ? now : "C";
+  const bool utf8 = std::setlocale(LC_ALL, "") != nullptr && std::strcmp(nl_langinfo(CODESET), "UTF-8") == 0;
+  std::setlocale(LC_ALL, saved.c_str());
+  return utf8;
+}
+
+// The box takes its fonts from the locale the environment names (the X11
+// box sets it from the environment while it is up): in one that is not
+// UTF-8 (C, POSIX, nothing set, or a locale the machine lacks) it finds no
+// font for anything beyond ASCII and draws the Japanese text as nothing.
+// There it is shown in C.UTF-8, which every glibc has; the environment is
+// put back as it was afterwards.
+class Utf8ForTheBox {
+ public:
+  Utf8ForTheBox() {
+    if (EnvironmentLocaleIsUtf8()) return;
+    const char* old = std::getenv("LC_ALL");
+    hadOld_ = old != nullptr;
+    if (old) old_ = old;
+    setenv("LC_ALL", "C.UTF-8", 1);
+    changed_ = true;
+  }
+  ~Utf8ForTheBox() {
+    if (!changed_) return;
+    if (hadOld_) setenv("LC_ALL", old_.c_str(), 1);
+    else unsetenv("LC_ALL");
+  }
+  Utf8ForTheBox(const Utf8ForTheBox&) = delete;
+  Utf8ForTheBox& operator=(const Utf8ForTheBox&) = delete;
+
+ private:
+  bool changed_ = false;
+  bool hadOld_ = false;
+  std::string old_;
+};
+
+}  // namespace
+
+int PlayerReadsJapanese() {
+  static const char* const kMessageLocale[3] = {"LC_ALL", "LC_MESSAGES", "LANG"};
+  static const char* const kLanguageList[1] = {"LANGUAGE"};
+  const char* locale = FirstSet(kMessageLocale, 3);
+  const char* language = locale;
+  // GNU's list of preferred languages counts for any locale but C.
+  const bool plainC = *locale == 0 || std::strcmp(locale, "C") == 0 || std::strcmp(locale, "POSIX") == 0;
+  if (!plainC && *FirstSet(kLanguageList, 1)) language = FirstSet(kLanguageList, 1);
+  return std::strncmp(language, "ja", 2) == 0 && (language[2] == 0 || std::strchr("_.@:", language[2]))
+             ? 1
+             : 0;
+}
 
 // Yes/No boxes answer IDYES or IDNO (also when the box cannot be shown or
 // is closed without an answer); any other kind shows one OK button and
@@ -23,6 +96,11 @@ int MessageBoxA(void* /*owner*/, const char* text, const char* caption, unsigned
   box.numbuttons = yesNo ? 2 : 1;
   box.buttons = yesNo ? yesNoButtons : okButton;
   int pressed = -1;
-  if (SDL_ShowMessageBox(&box, &pressed) != 0 || pressed < 0) return yesNo ? IDNO : 1;
+  int shown;
+  {
+    const Utf8ForTheBox utf8;
+    shown = SDL_ShowMessageBox(&box, &pressed);
+  }
+  if (shown != 0 || pressed < 0) return yesNo ? IDNO : 1;
   return pressed;
 }

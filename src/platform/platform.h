@@ -73,6 +73,10 @@ int ProcessMessage();
 #define IDYES 6
 #define IDNO 7
 int MessageBoxA(void* owner, const char* text, const char* caption, unsigned type);
+// 1 when the player's language is Japanese: the locale of messages (the
+// first of LC_ALL, LC_MESSAGES and LANG that is set) and, unless that is C
+// or nothing, the first of GNU's preferred languages (LANGUAGE) begin "ja".
+int PlayerReadsJapanese();
 
 // ---------------------------------------------------------------- pictures
 

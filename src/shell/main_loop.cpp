@@ -16,6 +16,13 @@ int WindowWidth = 640;
 int WindowHeight = 480;
 int ScreenModeOverride = -1;
 
+namespace {
+// The start-up question, with its English beneath for a player whose
+// language is not Japanese.
+constexpr char kScreenQuestion[] = "フルスクリーンで起動しますか？";
+constexpr char kScreenQuestionWithEnglish[] = "フルスクリーンで起動しますか？\nStart in full screen?";
+}  // namespace
+
 void SetupPlatform() {
   SetMainWindowText("Korvane");
   SetWindowIconID(101);
@@ -33,7 +40,8 @@ void SetupPlatform() {
   LoadScreenFile();
   switch (ScreenModeOverride >= 0 ? ScreenModeOverride : ScreenFile.ScreenMode) {
     case 0:
-      if (MessageBoxA(nullptr, "フルスクリーンで起動しますか？", "スクリーン設定", MB_YESNO | MB_ICONQUESTION) == IDNO) {
+      if (MessageBoxA(nullptr, PlayerReadsJapanese() ? kScreenQuestion : kScreenQuestionWithEnglish, "スクリーン設定",
+                      MB_YESNO | MB_ICONQUESTION) == IDNO) {
         WindowScale = 0;
         ChangeWindowMode(TRUE);
       } else {
