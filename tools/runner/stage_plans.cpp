@@ -18,9 +18,9 @@ constexpr PlanSection kStage4[] = {
     {4620, "Emplacement field"}, {5520, "Gunship pair"}, {6520, "Crossfire"}, {7520, "Convoy"}, {8260, "Climb"},
 };
 constexpr PlanSection kStage5[] = {
-    {60, "Shore"}, {800, "Launcher cars"}, {1720, "Nests"}, {2640, "Carrier"}, {3540, "Turning columns"},
-    {4480, "Heavy tanks"}, {5380, "Snake storm"}, {6160, "Carrier pair"}, {7040, "Fast columns"},
-    {7880, "Creeping front"}, {8740, "Spawner valley"}, {9720, "Climb"},
+    {60, "Shore"}, {780, "Launcher cars"}, {1900, "Nests"}, {2560, "Breaking ice"}, {3720, "Turning columns"},
+    {4720, "Thaw"}, {5260, "Heavy tanks"}, {6520, "Crossfire"}, {7300, "Convoy"}, {8620, "Creeping front"},
+    {9680, "Climb"},
 };
 constexpr PlanSection kStage6[] = {
     {60, "Approach"}, {1220, "Deck guns"}, {2550, "Side entrants"}, {3830, "Spinner"},
