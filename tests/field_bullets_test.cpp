@@ -29,8 +29,8 @@ TEST_F(BulletsTest, FanAnglesAndSnap) {
       {94, 1, 0, 10, {90}},
       {95, 1, 0, 10, {100}},
       {44, 1, 0, 30, {30}},
-      {AIM_AT_SHIP, 1, 0, 0, {90}},      // the ship is straight below
-      {AIM_AT_SHIP, 3, 20, 0, {70, 90, 110}},
+      {AIM, 1, 0, 0, {90}},      // the ship is straight below
+      {AIM, 3, 20, 0, {70, 90, 110}},
   };
   for (const Case& c : cases) {
     ClearEnemyBullets();
@@ -53,7 +53,7 @@ TEST_F(BulletsTest, SpeedStepVelocitiesAndMuzzleFlash) {
   EXPECT_EQ(EffectCursor, 1);  // one flash per volley
   EXPECT_EQ(Effects[0].Kind, 11);
   EXPECT_EQ(Effects[0].Layer, 2);
-  EXPECT_EQ(SoundRequest[2], 1);
+  EXPECT_EQ(SoundRequest[SOUND_CANNON], 1);
 }
 
 TEST_F(BulletsTest, OffsetTypesStartEightPixelsAhead) {
@@ -75,7 +75,7 @@ TEST_F(BulletsTest, CountZeroStillRequestsTheSound) {
   Fire(90, 0, 10, 0, 0, 500, 3);
   EXPECT_EQ(EnemyBulletCursor, 0);
   EXPECT_EQ(EffectCursor, 0);
-  EXPECT_EQ(SoundRequest[3], 1);
+  EXPECT_EQ(SoundRequest[SOUND_WAIL], 1);
   ClearSounds();
   Fire(90, 1, 0, 0, 0, 500, 4);  // 4 is no firing sound
   for (int r : SoundRequest) EXPECT_EQ(r, 0);
@@ -86,7 +86,7 @@ TEST_F(BulletsTest, NothingFiresWhileTheShipIsDestroyed) {
   Fire(90, 5, 10, 0, 0, 500, 1);
   EXPECT_EQ(EnemyBulletCursor, 0);
   EXPECT_EQ(EffectCursor, 0);
-  EXPECT_EQ(SoundRequest[1], 0);
+  EXPECT_EQ(SoundRequest[SOUND_GUN], 0);
 }
 
 TEST_F(BulletsTest, RingOverwritesTheOldestSlot) {
@@ -123,7 +123,7 @@ TEST_F(BulletsTest, HitsTheShipRemovesAndCounts) {
   EXPECT_EQ(EnemyBullets[0].Alive, 0);
   EXPECT_EQ(Effects[1].Kind, EFFECT_HIT_SPARK);
   EXPECT_EQ(Effects[1].Y, 105);
-  EXPECT_EQ(SoundRequest[15], 1);
+  EXPECT_EQ(SoundRequest[SOUND_HIT], 1);
 }
 
 TEST_F(BulletsTest, TypeSixStaysAndHitsEveryFrameOfContact) {

@@ -54,7 +54,7 @@ TEST_F(HudTest, ExtendEveryHalfMillionAtMostOnePerFrame) {
   UpdateHud(0);
   EXPECT_EQ(ShipsInStock, 3);
   EXPECT_EQ(ExtendsGiven, 1);
-  EXPECT_EQ(SoundRequest[18], 1);
+  EXPECT_EQ(SoundRequest[SOUND_EXTEND], 1);
   // A bonus jumping over two thresholds gives them on two frames.
   ClearSounds();
   Score = 1600000;
@@ -78,7 +78,7 @@ TEST_F(HudTest, FullStockPassesTheThresholdSilently) {
   Score = 500000;
   UpdateHud(0);
   EXPECT_EQ(ShipsInStock, 20);
-  EXPECT_EQ(SoundRequest[18], 0);
+  EXPECT_EQ(SoundRequest[SOUND_EXTEND], 0);
   EXPECT_EQ(ExtendsGiven, 1);
   ShipsInStock = 19;
   Score = 999999;

@@ -94,8 +94,8 @@ TEST_F(PlayerTest, DeathAndRespawnTimeline) {
   EXPECT_EQ(Effects[0].X, 250);
   EXPECT_EQ(Effects[1].Kind, EFFECT_BLAST_SMALL);  // the silent small blast
   EXPECT_EQ(Effects[1].LastCell, 16);
-  EXPECT_EQ(SoundRequest[5], 1);
-  EXPECT_EQ(SoundRequest[6], 0);
+  EXPECT_EQ(SoundRequest[SOUND_SHIP_BLAST], 1);
+  EXPECT_EQ(SoundRequest[SOUND_SMALL_BLAST], 0);
   EXPECT_EQ(EffectCursor, 2);
 
   for (int f = 1; f <= 240; ++f) {
@@ -119,7 +119,7 @@ TEST_F(PlayerTest, DeathAndRespawnTimeline) {
     } else {
       EXPECT_EQ(EffectCursor, cursor);
     }
-    EXPECT_EQ(SoundRequest[6], 0);
+    EXPECT_EQ(SoundRequest[SOUND_SMALL_BLAST], 0);
     if (f <= 59) {
       EXPECT_EQ(p.GraphHandle, 104);  // the ship is not shown
       EXPECT_EQ(p.X, 250);

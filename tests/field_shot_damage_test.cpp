@@ -55,7 +55,7 @@ TEST_F(ShotDamageTest, OneShotHitsEveryOverlappingEnemyAndScoresEach) {
   EXPECT_EQ(Effects[0].Y, 200);
   EXPECT_EQ(Effects[1].X, -999);
   EXPECT_EQ(Effects[1].Y, 0);
-  EXPECT_EQ(SoundRequest[15], 1);
+  EXPECT_EQ(SoundRequest[SOUND_HIT], 1);
 }
 
 TEST_F(ShotDamageTest, InvulnerableEnemyConsumesAndScoresButKeepsItsHitPoints) {

@@ -63,7 +63,7 @@ TEST_F(ShotsTest, VolleyFansUpwardFromAboveTheShip) {
   EXPECT_EQ(PlayerShots[1].VelY100, -1000);
   EXPECT_EQ(ShotControl.MuzzleFlashX, 320);
   EXPECT_EQ(ShotControl.MuzzleFlashY, 275);
-  EXPECT_EQ(SoundRequest[0], 1);
+  EXPECT_EQ(SoundRequest[SOUND_SHOT], 1);
   // Next frame: the shots move 10 pixels and show cell 1; the flash is gone.
   InputState.Shot = 0;
   UpdatePlayerShots();

@@ -156,7 +156,7 @@ TEST_F(FrontEndTest, TitleStartBeginsANewRecordedGame) {
   EXPECT_EQ(Replay.FirstStage, 0);
   EXPECT_EQ(Replay.Input[2][100], 0);
   EXPECT_EQ(Replay.Input[0][REPLAY_STAGE_BYTES - 1], 0);
-  EXPECT_EQ(SoundRequest[SOUND_GAME_START], 1);
+  EXPECT_EQ(SoundRequest[SOUND_ARPEGGIO], 1);
   EXPECT_EQ(SoundRequest[SOUND_CONFIRM], 1);
 }
 

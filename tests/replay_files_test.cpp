@@ -6,6 +6,7 @@
 #include <cstring>
 #include <filesystem>
 
+#include "base/sound_requests.h"
 #include "field/hud.h"
 #include "field/player.h"
 #include "fixture_bytes.h"
@@ -295,7 +296,7 @@ TEST_F(ReplayPagesTest, StagePageStartsOnlyRecordedStages) {
   EXPECT_EQ(PlayerState.StageStartY[0], 380);
   EXPECT_EQ(ShipsAtStage[0], 9);
   EXPECT_EQ(ScoreAtStage[2], 65536);
-  EXPECT_EQ(SoundRequest[SOUND_GAME_START], 1);
+  EXPECT_EQ(SoundRequest[SOUND_ARPEGGIO], 1);
 }
 
 TEST_F(ReplayPagesTest, DamagedRangeAndSnapshotsStayInBounds) {

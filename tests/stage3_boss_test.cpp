@@ -144,7 +144,7 @@ TEST_F(Stage3BossTest, FirstFormPaysAtOnceThrowsItsArmsAndBecomesTheSecondForm) 
   ASSERT_GE(next, 0);
   EXPECT_NEAR(Enemies[next].X, x, 2);  // where the hull stood, one step on
   EXPECT_NEAR(Enemies[next].Y, y, 1);
-  EXPECT_EQ(SoundRequest[13], 1);
+  EXPECT_EQ(SoundRequest[SOUND_SURGE], 1);
   Frame();
   EXPECT_EQ(LiveEnemies(8, 301), 0);
   EXPECT_EQ(Score, score0 + value / 10 * 10);

@@ -77,9 +77,9 @@ TEST_F(BossTest, TurretRunsItsBurstsFansAndSpiralInTurn) {
   const int turret = h + 7;
   std::vector<int> shots;  // the turret alone fires with sound 1
   for (int u = 0; u < 861; ++u) {
-    SoundRequest[1] = 0;
+    SoundRequest[SOUND_GUN] = 0;
     UpdateEnemies();
-    if (SoundRequest[1]) shots.push_back(u);
+    if (SoundRequest[SOUND_GUN]) shots.push_back(u);
     if (u == 315) {
       EXPECT_EQ(Enemies[turret].Work[0], 1) << "bursts over";
     }
@@ -228,9 +228,9 @@ TEST_F(BossTest, InstallationOpensOneCellEvery5UpdatesFromItsUpdate400) {
   std::vector<int> at;
   for (int u = 0; u < 500; ++u) {
     const int before = Enemies[s].AnimCell;
-    SoundRequest[12] = 0;
+    SoundRequest[SOUND_WARBLE] = 0;
     UpdateEnemies();
-    if (SoundRequest[12]) {
+    if (SoundRequest[SOUND_WARBLE]) {
       EXPECT_EQ(u, 400);
     }
     if (Enemies[s].AnimCell != before) at.push_back(u);

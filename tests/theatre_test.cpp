@@ -210,8 +210,8 @@ TEST_F(TheatreTest, EffectsStartAtMostOncePerDisplayedFrame) {
   for (int i = 0; i < EFFECT_SLOTS; ++i) SoundRequest[i] = 0;
   Theatre.HeldSounds[3] = 1;  // asked for by an unshown frame only
   Theatre.HeldSounds[5] = 1;  // by an unshown frame and the shown one
-  SoundRequest[5] = 1;
-  SoundRequest[9] = 1;        // by the shown frame only
+  SoundRequest[SOUND_SHIP_BLAST] = 1;
+  SoundRequest[SOUND_BOSS_BLAST] = 1;        // by the shown frame only
   ReleaseHeldSounds();
   SoundInfo probe{};
   ASSERT_EQ(GetSoundInfo(EffectSound[3], &probe), 0);

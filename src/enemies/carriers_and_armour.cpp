@@ -11,7 +11,6 @@
 namespace {
 
 enum {
-  AIM = 999,
   CARRIER_PART_FAMILY = 2,
   VEHICLE_PART_FAMILY = 4,
   GROUND_TILE_FAMILY = 0,
@@ -170,7 +169,7 @@ void RunSpinner(int slot) {
   if (e.Link[0] == 0) {
     if (e.Timer % 3 == 0) e.Angle = TurnToward(e.Angle, AimFrom(slot), 5);
     if (e.Timer == 120) {
-      SoundRequest[11] = 1;
+      SoundRequest[SOUND_CLANK] = 1;
       e.Timer = 0;
       e.ShotTimer = 990;
       e.Link[0] = 1;

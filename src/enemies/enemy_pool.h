@@ -4,6 +4,7 @@
 
 #include <cstdint>
 
+#include "base/game_constants.h"
 #include "enemies/kind_names.h"
 
 enum {
@@ -11,7 +12,7 @@ enum {
   EnemyWorkSlots = 20,
   EnemyHitScore = 10,
   EnemyFamilyCount = 12,
-  EnemyNowhere = -999,
+  EnemyNowhere = NOWHERE,
 };
 
 // One enemy. 86 int32 words and a double, in this order: parts and bosses

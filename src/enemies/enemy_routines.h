@@ -5,6 +5,8 @@
 
 #include <cstdint>
 
+#include "field/enemy_bullets.h"
+
 struct EnemyRecord;
 
 // The ship's hit rectangle as copied at the start of UpdateEnemies.

@@ -14,7 +14,6 @@
 namespace {
 
 enum {
-  AIM = 999,
   GUN_FAMILY = 8,
   GUNS = 4,
 };

@@ -8,7 +8,7 @@
 
 namespace {
 
-enum { AIM = 999, GUN_FAMILY = 10 };
+enum { GUN_FAMILY = 10 };
 
 // The hatch ships draw cell base + 2 * hatch state (Work[0]); the base cell
 // runs the two-cell engine animation.

@@ -7,7 +7,6 @@
 
 namespace {
 
-enum { AIM = 999 };
 
 // Step 1 of every part: gone with its own hit points or its hull. Only the
 // shootable parts blast, and only when shot down themselves.

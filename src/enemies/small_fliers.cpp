@@ -8,7 +8,6 @@
 
 namespace {
 
-enum { AIM = 999 };
 
 // Fires one volley from the muzzle point, recomputed along Angle first.
 void FireFromMuzzle(int slot, int angleSnap, int angle, int speed, int count, int spread,

@@ -1,5 +1,6 @@
 #include "field/effects.h"
 
+#include "base/game_constants.h"
 #include "field/background.h"
 #include "frontend/sound.h"
 #include "platform/platform.h"
@@ -17,18 +18,18 @@ struct EffectKindRow {
   int Cells, Columns, Rows, Size;
   int StoredKind;     // the kind written into the slot
   int LastCell, Delay, Layer;
-  int Sound;          // -1: none
+  int Sound;          // an EffectSlot, or -1: none
 };
 
 // Kinds 8 and 14..19 have no sheet and are never started.
 const EffectKindRow kKinds[EFFECT_KINDS] = {
     {"data/graph/bomb_001.png", 8, 4, 2, 32, 0, 12, 2, 1, -1},
-    {"data/graph/bomb_002.png", 16, 4, 4, 64, 1, 16, 2, 1, 6},
-    {"data/graph/bomb_003.png", 20, 4, 5, 160, 2, 20, 2, 1, 7},
-    {"data/graph/bomb_004.png", 28, 4, 7, 224, 3, 26, 2, 1, 8},
+    {"data/graph/bomb_002.png", 16, 4, 4, 64, 1, 16, 2, 1, SOUND_SMALL_BLAST},
+    {"data/graph/bomb_003.png", 20, 4, 5, 160, 2, 20, 2, 1, SOUND_MEDIUM_BLAST},
+    {"data/graph/bomb_004.png", 28, 4, 7, 224, 3, 26, 2, 1, SOUND_LARGE_BLAST},
     {"data/graph/bomb_005.png", 16, 4, 4, 128, 4, 16, 2, 1, -1},
-    {"data/graph/bomb_006.png", 4, 2, 2, 128, 5, 4, 2, 1, 5},
-    {"data/graph/bomb_007.png", 4, 2, 2, 384, 6, 4, 2, 1, 9},
+    {"data/graph/bomb_006.png", 4, 2, 2, 128, 5, 4, 2, 1, SOUND_SHIP_BLAST},
+    {"data/graph/bomb_007.png", 4, 2, 2, 384, 6, 4, 2, 1, SOUND_BOSS_BLAST},
     {nullptr, 0, 0, 0, 0, 1, 16, 2, 1, -1},
     {nullptr, 0, 0, 0, 0, 8, 0, 0, 0, -1},
     {"data/graph/ef_smo_001.png", 8, 4, 2, 64, 9, 8, 2, 1, -1},
@@ -42,7 +43,7 @@ const EffectKindRow kKinds[EFFECT_KINDS] = {
     {nullptr, 0, 0, 0, 0, 17, 0, 0, 0, -1},
     {nullptr, 0, 0, 0, 0, 18, 0, 0, 0, -1},
     {nullptr, 0, 0, 0, 0, 19, 0, 0, 0, -1},
-    {"data/graph/ef_hit_001.png", 6, 6, 1, 36, 20, 6, 1, 3, 15},
+    {"data/graph/ef_hit_001.png", 6, 6, 1, 36, 20, 6, 1, 3, SOUND_HIT},
     {"data/graph/ef_stage_001.png", 30, 1, 30, 0, 21, 30, 3, 3, -1},
     {"data/graph/ef_stage_002.png", 30, 1, 30, 0, 22, 30, 3, 3, -1},
     {"data/graph/ef_stage_003.png", 30, 1, 30, 0, 23, 30, 3, 3, -1},
@@ -74,7 +75,7 @@ void LoadEffectSheets() {
 }
 
 void FreeSlot(EffectRecord& e) {
-  e.X = -999;
+  e.X = NOWHERE;
   e.Y = 0;
   e.Y100 = 0;
   e.Layer = 0;
@@ -87,7 +88,7 @@ void ClearEffects() {
   EffectLists = EffectListsRecord{};
   for (EffectRecord& e : Effects) {
     e = EffectRecord{};
-    e.X = -999;
+    e.X = NOWHERE;
   }
 }
 

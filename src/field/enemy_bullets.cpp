@@ -47,7 +47,7 @@ void ClearEnemyBullets() {
   EnemyBulletList = EnemyBulletListRecord{};
   for (EnemyBulletRecord& b : EnemyBullets) {
     b = EnemyBulletRecord{};
-    b.X = -999;
+    b.X = NOWHERE;
   }
   for (BulletHitBoxRecord& h : EnemyBulletHitBox) h = BulletHitBoxRecord{};
 }
@@ -73,7 +73,7 @@ void FireEnemyBullets(int shooter, int angleSnap, int x, int y, int angle, int s
     const int sx = Enemies[shooter].X, sy = Enemies[shooter].Y;
     if (sx <= 112 || sx >= 496 || sy <= 8 || sy >= 336) return;
   }
-  if (angle == AIM_AT_SHIP) angle = AngleBetween(x, y);
+  if (angle == AIM) angle = AngleBetween(x, y);
   if (angle != 0 && angleSnap != 0) angle = NormalizeAngle(angleSnap * ((angle + angleSnap / 2) / angleSnap));
   angle = angle - (count / 2) * spread;
   if (count % 2 == 0) angle += spread / 2;
@@ -119,7 +119,7 @@ void FireEnemyBullets(int shooter, int angleSnap, int x, int y, int angle, int s
 
 void RemoveEnemyBullet(int index) {
   EnemyBulletRecord& b = EnemyBullets[index];
-  b.X = -999;
+  b.X = NOWHERE;
   b.Y = 0;
   b.VelX100 = 0;
   b.VelY100 = 0;
@@ -160,7 +160,7 @@ void UpdateEnemyBullets() {
     if (PlayerState.DeathTimer == 0 && shipLeft < box.Right && shipRight > box.Left && shipTop < box.Bottom &&
         shipBottom > box.Top) {
       SpawnEffect(b.X, b.Y, EFFECT_HIT_SPARK, 0);
-      SoundRequest[15] = 1;
+      SoundRequest[SOUND_HIT] = 1;
       if (b.BulletType < 6) RemoveEnemyBullet(i);
       PlayerHitCount += 1;
     }

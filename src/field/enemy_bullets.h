@@ -7,7 +7,19 @@ enum {
   BULLET_TYPES = 7,
   BULLET_CELLS = 10,
   BULLET_FROM_NO_ENEMY = 999,  // shooter value of script and emitter volleys
-  AIM_AT_SHIP = 999,           // angle value that aims at the ship
+  AIM = 999,                   // angle value that aims at the ship
+  SILENT = 0,                  // sound value of a volley that is not heard
+};
+
+// The bullet types, after their pictures.
+enum {
+  BULLET_ORB = 0,    // small pulsing orb
+  BULLET_SPARK = 1,  // orb in a ring of sparks
+  BULLET_DART = 2,   // needle turned to its heading
+  BULLET_MINE = 3,   // large spiked mine
+  BULLET_BOLT = 4,   // long bolt, starts 8 pixels ahead of the muzzle
+  BULLET_ARROW = 5,  // arrowhead, starts 8 pixels ahead of the muzzle
+  BULLET_LANCE = 6,  // heavy lance that stays when it hits the ship
 };
 
 struct EnemyBulletRecord {

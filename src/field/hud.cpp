@@ -102,7 +102,7 @@ void UpdateHud(int stageIndex) {
 
   if (Score >= (ExtendsGiven + 1) * EXTEND_INTERVAL) {
     if (ShipsInStock < MAX_SHIPS_IN_STOCK) {
-      SoundRequest[18] = 1;
+      SoundRequest[SOUND_EXTEND] = 1;
       ShipsInStock += 1;
     }
     ExtendsGiven += 1;

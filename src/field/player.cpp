@@ -50,8 +50,8 @@ void ResetPlayer() {
   }
   PlayerStateRecord& p = PlayerState;
   p = PlayerStateRecord{};
-  for (int i = 0; i < PLAYER_STAGES; ++i) p.StageStartX[i] = -999;
-  p.X = -999;
+  for (int i = 0; i < PLAYER_STAGES; ++i) p.StageStartX[i] = NOWHERE;
+  p.X = NOWHERE;
   p.FacingCell = 1;
   p.BlinkPeriod = 3;
   p.HitHalfWidth = 5;

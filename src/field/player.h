@@ -2,7 +2,9 @@
 // respawn, and the ending choreography.
 #pragma once
 
-enum { PLAYER_STAGES = 6, PLAYER_SPRITE_CELLS = 8, PLAYER_NO_ENTRY = 999 };
+#include "base/game_constants.h"
+
+enum { PLAYER_STAGES = STAGE_COUNT, PLAYER_SPRITE_CELLS = 8, PLAYER_NO_ENTRY = 999 };
 
 struct PlayerStateRecord {
   int StageStartY[PLAYER_STAGES];     // y at the first play frame of each stage

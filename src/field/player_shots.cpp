@@ -28,10 +28,10 @@ void ClearPlayerShots() {
   for (int& s : c.List) s = 0;
   for (PlayerShotRecord& s : PlayerShots) {
     s = PlayerShotRecord{};
-    s.X = -999;
+    s.X = NOWHERE;
   }
   for (ShotHitBoxRecord& h : PlayerShotHitBox) h = ShotHitBoxRecord{10, 10, 0, 0, 0, 0};
-  c.MuzzleFlashX = -999;
+  c.MuzzleFlashX = NOWHERE;
   c.MuzzleFlashY = 0;
 }
 
@@ -47,7 +47,7 @@ void ResetPlayerShots() {
 
 void RemovePlayerShot(int index) {
   PlayerShotRecord& s = PlayerShots[index];
-  s.X = -999;
+  s.X = NOWHERE;
   s.Y = 0;
   s.VelX100 = 0;
   s.VelY100 = 0;
@@ -79,7 +79,7 @@ void FirePlayerVolley() {
   c.SpreadCycle = (c.SpreadCycle + 1) % 4;
   c.SpreadStep = (c.SpreadCycle + 1) * SPREAD_BASE;
   c.FireTimer = 0;
-  SoundRequest[0] = 1;
+  SoundRequest[SOUND_SHOT] = 1;
 }
 
 void UpdatePlayerShots() {
@@ -108,7 +108,7 @@ void UpdatePlayerShots() {
   }
 
   if (PlayerState.Controllable == 1 && StageClearActive == 0) c.ShotHeld = InputState.Shot;
-  c.MuzzleFlashX = -999;
+  c.MuzzleFlashX = NOWHERE;
   if (c.ShotHeld == 1) {
     if (c.ShotLatch == 0) {
       c.ShotLatch = 1;

@@ -16,7 +16,7 @@ void DamageEnemiesInRect(int top, int bottom, int left, int right, const int& sh
     if (!(box.Left < right && box.Right > left && box.Top < bottom && box.Bottom > top)) continue;
     Score += EnemyHitScore;
     SpawnEffect(shotX, shotY, EFFECT_HIT_SPARK, 0);
-    SoundRequest[15] = 1;
+    SoundRequest[SOUND_HIT] = 1;
     RemovePlayerShot(shotIndex);
     if (e.Invulnerable == 0) {
       e.HitPoints -= SHOT_DAMAGE;

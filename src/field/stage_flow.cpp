@@ -14,8 +14,8 @@
 
 StageClearStateRecord StageClear;
 
-const int StageBonusTable[7] = {0, 5000, 10000, 15000, 20000, 30000, 50000};
-const int NoMissBonusTable[7] = {0, 15000, 20000, 30000, 50000, 100000, 300000};
+const int StageBonusTable[STAGE_COUNT + 1] = {0, 5000, 10000, 15000, 20000, 30000, 50000};
+const int NoMissBonusTable[STAGE_COUNT + 1] = {0, 15000, 20000, 30000, 50000, 100000, 300000};
 const int PowersOfTen[7] = {1, 10, 100, 1000, 10000, 100000, 1000000};
 
 namespace {
@@ -25,7 +25,7 @@ enum {
   WINDOW_X = 144,
   WINDOW_Y = 168,
   ENDING_STAGE = 99,
-  FINAL_STAGE = 6,
+  FINAL_STAGE = STAGE_COUNT,
 };
 
 // Slot ranges of the four rows; row 2 also has the two stock slots.
@@ -37,7 +37,7 @@ enum {
   ROW4_FIRST = 18, ROW4_COUNT = 6,
 };
 
-int BonusFor(const int* table, int stage) { return stage >= 1 && stage <= 6 ? table[stage] : 0; }
+int BonusFor(const int* table, int stage) { return IsStageNumber(stage) ? table[stage] : 0; }
 
 // Slot k of a row shows the digit of weight 10^k, blank above the number's
 // length; the ones digit of 0 shows 0.

@@ -1,6 +1,8 @@
 // Stage start, the stage-clear sequence and its bonus tally.
 #pragma once
 
+#include "base/game_constants.h"
+
 enum { TALLY_SLOTS = 24 };
 
 struct TallySlotRecord {
@@ -18,8 +20,8 @@ struct StageClearStateRecord {
 };
 
 extern StageClearStateRecord StageClear;
-extern const int StageBonusTable[7];    // by stage 1..6
-extern const int NoMissBonusTable[7];   // by stage 1..6
+extern const int StageBonusTable[STAGE_COUNT + 1];   // by stage 1..6
+extern const int NoMissBonusTable[STAGE_COUNT + 1];  // by stage 1..6
 extern const int PowersOfTen[7];
 enum { SHIP_BONUS = 5000 };
 

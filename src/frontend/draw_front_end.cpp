@@ -50,7 +50,7 @@ void DrawFrontEnd() {
       DrawGraph(344, 328, FrontEndGraphs.ScreenLabel[Clamp(FrontEnd.ScreenModeCopy, 0, 3)], TRUE);
       break;
     case PAGE_REPLAY_STAGE: {
-      const int first = Clamp(FrontEnd.ReplayFirstStage, 0, 6);
+      const int first = Clamp(FrontEnd.ReplayFirstStage, 0, STAGE_COUNT);
       const int last = Clamp(FrontEnd.ReplayLastStage, -1, 5);
       for (int i = first; i <= last; ++i) DrawMenuSprite(FrontEnd.Sprites[i]);
       break;
@@ -59,5 +59,5 @@ void DrawFrontEnd() {
       break;
   }
 
-  if (FrontEnd.CursorX != -999) DrawGraph(FrontEnd.CursorX, FrontEnd.CursorY, FrontEndGraphs.Cursor, TRUE);
+  if (FrontEnd.CursorX != NOWHERE) DrawGraph(FrontEnd.CursorX, FrontEnd.CursorY, FrontEndGraphs.Cursor, TRUE);
 }

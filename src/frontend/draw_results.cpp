@@ -8,7 +8,7 @@ namespace {
 int Pick(const int* graphs, int count, int index) { return (index >= 0 && index < count) ? graphs[index] : 0; }
 
 void DrawCursor() {
-  if (Results.CursorX != -999) DrawGraph(Results.CursorX, Results.CursorY, ResultsGraphs.Cursor, TRUE);
+  if (Results.CursorX != NOWHERE) DrawGraph(Results.CursorX, Results.CursorY, ResultsGraphs.Cursor, TRUE);
 }
 
 void DrawName() {

@@ -2,25 +2,24 @@
 // replay pages, their shared cursor mechanics and their drawing.
 #pragma once
 
+#include "base/game_constants.h"
+
 enum {
   MENU_SPRITES = 65,
   MENU_ROW_SPACING = 24,
   MENU_FIRST_ROW_Y = 232,
   MENU_REPEAT_DELAY = 20,
-  SOUND_CURSOR = 16,
-  SOUND_CONFIRM = 17,
-  SOUND_GAME_START = 10,
 };
 
 struct MenuSpriteRecord {
-  int X;  // -999 hides the entry
+  int X;  // NOWHERE hides the entry
   int Y;
   int Graph;
 };
 
 // A menu sprite's place and picture (menu_sprites.cpp).
 void PlaceSprite(MenuSpriteRecord& s, int x, int y, int graph);
-// The front end's sprite i; HideSprite puts it at X -999 without a picture.
+// The front end's sprite i; HideSprite puts it at X NOWHERE without a picture.
 void SetSprite(int i, int x, int y, int graph);
 void HideSprite(int i);
 // Draws a sprite that has a picture and is not hidden.
@@ -56,7 +55,7 @@ struct FrontEndGraphRecord {
   int Cursor;
   int LeftArrow;
   int AllClear;
-  int StageLabel[6];
+  int StageLabel[STAGE_COUNT];
   int ScreenLabel[4];
   int ButtonLabel[12];
 };

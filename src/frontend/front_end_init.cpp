@@ -26,7 +26,7 @@ void LoadFrontEndGraphs() {
   g.Cursor = LoadGraph("data/graph/cor_001.png");
   g.LeftArrow = LoadGraph("data/graph/cor_002.png");
   g.AllClear = LoadGraph("data/graph/font_all.png");
-  LoadDivGraph("data/graph/font_stage.png", 6, 1, 6, 84, 12, g.StageLabel);
+  LoadDivGraph("data/graph/font_stage.png", STAGE_COUNT, 1, STAGE_COUNT, 84, 12, g.StageLabel);
   LoadDivGraph("data/graph/font_screen.png", 4, 1, 4, 164, 12, g.ScreenLabel);
   LoadDivGraph("data/graph/font_005.png", 12, 12, 1, 24, 12, g.ButtonLabel);
 }
@@ -50,7 +50,7 @@ void InitFrontEnd(int unlockedStages) {
   FrontEnd.ConfirmHeld = 1;
   FrontEnd.SelectableStages = Clamp(unlockedStages, 0, 5);
   FrontEnd.ScreenModeCopy = Clamp(ScreenFile.ScreenMode, 0, 3);
-  for (MenuSpriteRecord& s : FrontEnd.Sprites) s.X = -999;
+  for (MenuSpriteRecord& s : FrontEnd.Sprites) s.X = NOWHERE;
   if (!ResourcesLoaded) {
     LoadFrontEndGraphs();
     ForgetFailedLoads();

@@ -28,7 +28,7 @@ void StartRecordedGame(int stageIndex, int ships) {
   Score = 0;
   ExtendsGiven = 0;
   Replay.FirstStage = stageIndex;
-  SoundRequest[SOUND_GAME_START] = 1;
+  SoundRequest[SOUND_ARPEGGIO] = 1;
 }
 }  // namespace
 
@@ -51,5 +51,5 @@ void StartReplayGame(int stageIndex) {
   ExtendsGiven = Clamp(Replay.ExtendsAtStage[stageIndex], 0, MAX_SCORE / EXTEND_INTERVAL + 1);
   StageNumber = stageIndex + 1;
   Replay.FirstStage = stageIndex;
-  SoundRequest[SOUND_GAME_START] = 1;
+  SoundRequest[SOUND_ARPEGGIO] = 1;
 }

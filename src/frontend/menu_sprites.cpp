@@ -10,8 +10,8 @@ void PlaceSprite(MenuSpriteRecord& s, int x, int y, int graph) {
 
 void SetSprite(int i, int x, int y, int graph) { PlaceSprite(FrontEnd.Sprites[i], x, y, graph); }
 
-void HideSprite(int i) { SetSprite(i, -999, 0, 0); }
+void HideSprite(int i) { SetSprite(i, NOWHERE, 0, 0); }
 
 void DrawMenuSprite(const MenuSpriteRecord& s) {
-  if (s.Graph > 0 && s.X != -999) DrawGraph(s.X, s.Y, s.Graph, TRUE);
+  if (s.Graph > 0 && s.X != NOWHERE) DrawGraph(s.X, s.Y, s.Graph, TRUE);
 }

@@ -49,7 +49,7 @@ void SetVolumeSprites(int first, int y, int volume) {
 }
 
 void BuildOptionSprites() {
-  for (MenuSpriteRecord& s : FrontEnd.Sprites) s = {-999, 0, 0};
+  for (MenuSpriteRecord& s : FrontEnd.Sprites) s = {NOWHERE, 0, 0};
   SetSprite(0, 428, 232, ButtonLabel(ShotButtonNumber(0)));
   SetSprite(1, 428, 256, ButtonLabel(PauseButtonNumber(0)));
   SetVolumeSprites(2, 280, MusicVolume);

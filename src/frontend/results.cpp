@@ -72,7 +72,7 @@ void StepInsert() {
   if (Results.ResultsTimer < kWaitFrames) return;
   if (StageSelectGame == 0 && ReplayPlayback == 0 && Results.RankPosition < RANK_COUNT) {
     InsertRanking(ScoreFile, Results.RankPosition, Results.EntryName, Score, StageNumber);
-    Results.CursorX = -999;
+    Results.CursorX = NOWHERE;
     SaveScoreFile();
   }
   Results.ResultsStep = RESULTS_QUESTION;
@@ -147,8 +147,8 @@ void InitResults() {
   Results.EntryLength = 0;
   Grid.Cell = 0;
   Grid.Confirmed = 0;
-  for (MenuSpriteRecord& s : Results.Sprites) s = {-999, 0, 0};
-  Results.CursorX = -999;
+  for (MenuSpriteRecord& s : Results.Sprites) s = {NOWHERE, 0, 0};
+  Results.CursorX = NOWHERE;
   Results.CursorY = 0;
   if (!ResourcesLoaded) LoadResultsGraphs();
 }

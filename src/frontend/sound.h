@@ -2,9 +2,10 @@
 // by flag during the frame and played together after drawing.
 #pragma once
 
-enum { MUSIC_SLOTS = 15, EFFECT_SLOTS = 20, BGM_STOP = 99 };
+#include "base/sound_requests.h"
 
-extern int SoundRequest[EFFECT_SLOTS];
+enum { MUSIC_SLOTS = 15, BGM_STOP = 99 };
+
 extern int MusicVolume;   // 0..100
 extern int EffectVolume;  // 0..100
 extern int CurrentTrack;

@@ -56,7 +56,7 @@ void StageSelectPage() {
 }
 
 void RankingPage() {
-  FrontEnd.CursorX = -999;
+  FrontEnd.CursorX = NOWHERE;
   for (int k = 0; k < RANK_COUNT; ++k) {
     const int y = MENU_FIRST_ROW_Y + 36 * k;
     const int base = k * RANK_SPRITES_PER_ROW;

@@ -40,7 +40,7 @@ void InitInput(int shotMask, int pauseMask) {
   Replay.FirstStage = 0;
   Replay.LastStage = 0;
   for (int s = 0; s < REPLAY_STAGES; ++s) {
-    Replay.StartX[s] = -999;
+    Replay.StartX[s] = NOWHERE;
     Replay.StartY[s] = 0;
     Replay.ShipsAtStage[s] = 0;
     Replay.ScoreAtStage[s] = 0;

@@ -39,7 +39,7 @@ void Place(MenuSpriteRecord& s, int x, int y, int graph) {
 }
 
 void DrawSprite(const MenuSpriteRecord& s) {
-  if (s.Graph > 0 && s.X != -999) DrawGraph(s.X, s.Y, s.Graph, TRUE);
+  if (s.Graph > 0 && s.X != NOWHERE) DrawGraph(s.X, s.Y, s.Graph, TRUE);
 }
 }  // namespace
 

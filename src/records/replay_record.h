@@ -4,8 +4,10 @@
 #pragma once
 #include <cstdint>
 
+#include "base/game_constants.h"
+
 enum {
-  REPLAY_STAGES = 6,
+  REPLAY_STAGES = STAGE_COUNT,
   REPLAY_STAGE_BYTES = 42000,
   REPLAY_FILE_BYTES = 252168,
   REPLAY_NAME_LENGTH = 5,

@@ -4,6 +4,8 @@
 
 #include <cstring>
 
+#include "base/game_constants.h"
+
 #define G "data/graph/"
 
 const SheetInfo SheetTable[] = {
@@ -24,7 +26,7 @@ const SheetInfo SheetTable[] = {
     {G "font_001.png", 12, 12, 11, 1, 11},   // digits 0..9 and blank
     {G "font_002.png", 12, 12, 11, 1, 11},   // dimmed digits
     {G "font_003.png", 12, 12, 14, 3, 42},   // name characters
-    {G "font_stage.png", 84, 12, 1, 6, 6},   // STAGE 1..6
+    {G "font_stage.png", 84, 12, 1, STAGE_COUNT, STAGE_COUNT},  // STAGE 1..6
     {G "font_screen.png", 164, 12, 1, 4, 4}, // the four screen modes
     {G "font_005.png", 24, 12, 12, 1, 12},   // buttons 1..12
     {G "font_rank.png", 36, 12, 1, 5, 5},    // 1ST..5TH

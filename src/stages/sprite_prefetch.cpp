@@ -10,7 +10,7 @@ namespace {
 
 // Each stage's boss sets, first to last, and how many frames before the
 // boss arrives they are asked for.
-constexpr int kBossSets[6][2] = {{90, 95}, {96, 100}, {101, 105}, {106, 116}, {117, 122}, {123, 133}};
+constexpr int kBossSets[STAGE_COUNT][2] = {{90, 95}, {96, 100}, {101, 105}, {106, 116}, {117, 122}, {123, 133}};
 constexpr int kBossPrefetchFrames = 300;
 
 // Kinds whose set-up places parts in code rather than from their row
@@ -66,12 +66,12 @@ int LastFrame = 0;
 
 // Each stage's boss-fight sets, worked out once (a walk over the kind table).
 constexpr int kMaxBossFightSets = 48;
-int32_t BossFight[6][kMaxBossFightSets];
-int BossFightCount[6];
+int32_t BossFight[STAGE_COUNT][kMaxBossFightSets];
+int BossFightCount[STAGE_COUNT];
 bool BossFightKnown = false;
 
 void PrefetchBossFight(int stageNumber) {
-  if (stageNumber < 1 || stageNumber > 6) return;
+  if (!IsStageNumber(stageNumber)) return;
   PrepareSpritePrefetch();
   for (int k = 0; k < BossFightCount[stageNumber - 1]; ++k) Prefetch(BossFight[stageNumber - 1][k]);
 }
@@ -92,7 +92,7 @@ int RemainsSpriteSet(int remains) {
 void BossSpriteSets(int stageNumber, int* first, int* last) {
   *first = 0;
   *last = -1;
-  if (stageNumber < 1 || stageNumber > 6) return;
+  if (!IsStageNumber(stageNumber)) return;
   *first = kBossSets[stageNumber - 1][0];
   *last = kBossSets[stageNumber - 1][1];
 }
@@ -113,7 +113,7 @@ int BossFightSpriteSets(int stageNumber, int32_t* sets, int max) {
 
 void PrepareSpritePrefetch() {
   if (BossFightKnown) return;
-  for (int s = 1; s <= 6; ++s) BossFightCount[s - 1] = BossFightSpriteSets(s, BossFight[s - 1], kMaxBossFightSets);
+  for (int s = 1; s <= STAGE_COUNT; ++s) BossFightCount[s - 1] = BossFightSpriteSets(s, BossFight[s - 1], kMaxBossFightSets);
   BossFightKnown = true;
 }
 
@@ -143,7 +143,7 @@ void HintUpcomingSprites(const StageTimeline& tl, int stageNumber, int frame) {
   const int bossHint = BossHintFrame(tl);
   // The boss's last blast: from the boss hint to the next stage, and all
   // through the ending; let go as a stage starts.
-  const bool stage = stageNumber >= 1 && stageNumber <= 6;
+  const bool stage = IsStageNumber(stageNumber);
   if (!steady) WantBossBlast(!stage || (bossHint >= 0 && frame >= bossHint) ? 1 : 0);
   if (!steady)
     for (int r = 0; r < kRemainsSetCount; ++r) {

@@ -18,7 +18,6 @@
 namespace {
 
 enum {
-  AIM = 999,
   HATCH_GUNS = 4,
   FIRST_FORM_PARTS = 7,
   TURRET_LINK = 17,    // first form: Link[11..17] are its parts, the turret last
@@ -72,7 +71,7 @@ void FirstFormFalls(int slot) {
   } else if (e.Timer < 100) {
     e.VelX100 = ApproachSpeed(e.X, 320);
   }
-  if (e.Timer == 100) SoundRequest[13] = 1;
+  if (e.Timer == 100) SoundRequest[SOUND_SURGE] = 1;
   if (e.Timer > 110 && e.Angle != 90 && e.Timer % 2 == 0) e.Angle = TurnToward(e.Angle, 90, 5);
   TurnDrawAngle(slot);
   if (e.Angle == 90) {  // facing down: the second form takes its place
@@ -206,7 +205,7 @@ void RunBossInstallation(int slot) {  // 0/101
   if (e.Timer == 400) {  // it opens one cell every 5 updates
     if (e.Link[0] == 0) {
       e.Link[0] = 1;
-      SoundRequest[12] = 1;
+      SoundRequest[SOUND_WARBLE] = 1;
     }
     if (e.AnimCell < 11) {
       e.AnimCell += 1;
@@ -219,7 +218,7 @@ void RunBossInstallation(int slot) {  // 0/101
 void RunBossFlyBy(int slot) {  // 7/101
   EnemyRecord& e = Enemies[slot];
   if (e.Timer == 0) {
-    SoundRequest[13] = 1;
+    SoundRequest[SOUND_SURGE] = 1;
     e.VelY100 = -800;
   }
   if (e.Y < -200) e.KeepOffscreen = 0;
@@ -364,7 +363,7 @@ void RunBossLauncher(int slot) {  // 8/103
   switch (e.Work[0]) {
     case 0:  // opening
       switch (e.ShotTimer) {
-        case 0: SoundRequest[10] = 1; break;
+        case 0: SoundRequest[SOUND_ARPEGGIO] = 1; break;
         case 8: case 16: e.AnimCell += 1; break;
         case 24:
           e.AnimCell += 1;

@@ -6,6 +6,7 @@
 // pays the boss bonus and leaves a wreck sinking off the bottom.
 #include "stages/stage2_boss.h"
 
+#include "base/sound_requests.h"
 #include "enemies/enemy_pool.h"
 #include "enemies/enemy_routines.h"
 #include "field/angles.h"
@@ -18,13 +19,6 @@ namespace {
 
 enum {
   TWIN_DX = 44,         // MuzzleDistance of both forms: the twin muzzles' offset
-  BULLET_FORTRESS = 4,  // the forms' own bullets unless a volley says otherwise
-  BULLET_ROUND = 0,
-  BULLET_TURRET = 2,
-  BULLET_WING = 1,
-  SOUND_GUN = 1,
-  SOUND_TWIN = 2,
-  SILENT = 0,
   CENTRE = 0,  // index in kTurrets
 };
 
@@ -78,7 +72,7 @@ const VelocityKey kWreckKeys[] = {
 
 // A twin shot of the forms: one bullet from each muzzle, the left one heard.
 void TwinShot(int body, int angleLeft, int angleRight, int speed, int type) {
-  FireTwin(body, TWIN_DX, Enemies[body].Y, angleLeft, angleRight, speed, 1, 0, 0, type, SOUND_TWIN,
+  FireTwin(body, TWIN_DX, Enemies[body].Y, angleLeft, angleRight, speed, 1, 0, 0, type, SOUND_CANNON,
            SILENT);
 }
 
@@ -129,7 +123,7 @@ void FirstFormEntry(int s) {
 void FirstFormBursts(int s) {
   EnemyRecord& e = Enemies[s];
   if (e.ShotTimer == 60) {
-    TwinShot(s, AIM_AT_SHIP, AIM_AT_SHIP, 550, BULLET_FORTRESS);
+    TwinShot(s, AIM, AIM, 550, BULLET_BOLT);
     if (RepeatTrigger(e.Work[1], 5, e.ShotTimer, 56)) {
       e.Work[2] = (e.Work[2] + 1) % 3;
       if (e.Work[2] != 0) e.ShotTimer = 40;
@@ -199,7 +193,7 @@ void FirstFormFans(int s) {
     }
     e.Work[2] = NormalizeAngle(e.Work[2]);
     e.Work[3] = NormalizeAngle(right);
-    TwinShot(s, e.Work[2], e.Work[3], 800, BULLET_FORTRESS);
+    TwinShot(s, e.Work[2], e.Work[3], 800, BULLET_BOLT);
     RepeatTrigger(e.Work[1], 7, e.ShotTimer, 118);
   }
   if (e.ShotTimer == 150) {  // fan B, the mirror of fan A
@@ -213,7 +207,7 @@ void FirstFormFans(int s) {
     }
     e.Work[2] = NormalizeAngle(e.Work[2]);
     e.Work[3] = NormalizeAngle(right);
-    TwinShot(s, e.Work[2], e.Work[3], 800, BULLET_FORTRESS);
+    TwinShot(s, e.Work[2], e.Work[3], 800, BULLET_BOLT);
     if (RepeatTrigger(e.Work[1], 7, e.ShotTimer, 148)) {
       e.ShotTimer = 0;
       const int centre = HeldPartSlot(s, kTurrets[CENTRE]);
@@ -240,7 +234,7 @@ void TurretVolley(int slot, int shooter, int speed, int count, int spread, int s
   EnemyRecord& e = Enemies[slot];
   PolarToVector(e.MuzzleDistance, e.Angle, e.MuzzleX, e.MuzzleY);
   FireEnemyBullets(shooter, 0, e.X + e.MuzzleX, e.Y + e.MuzzleY, e.Angle, speed, count, spread, 0,
-                   BULLET_TURRET, sound);
+                   BULLET_DART, sound);
 }
 
 // ---------------------------------------------------------------------------
@@ -262,12 +256,12 @@ void SecondFormDestroyed(int s) {
 void SecondFormTwins(int s) {
   EnemyRecord& e = Enemies[s];
   if (e.ShotTimer == 60) {
-    TwinShot(s, AIM_AT_SHIP, AIM_AT_SHIP, 550, BULLET_FORTRESS);
+    TwinShot(s, AIM, AIM, 550, BULLET_BOLT);
     RepeatTrigger(e.Work[1], 4, e.ShotTimer, 57);
   }
   if (e.ShotTimer == 65) {
     if (e.Work[3] > 0)
-      FireEnemyBullets(s, 30, e.X, e.Y, AIM_AT_SHIP, 550, 5, 30, 0, BULLET_ROUND, SOUND_GUN);
+      FireEnemyBullets(s, 30, e.X, e.Y, AIM, 550, 5, 30, 0, BULLET_ORB, SOUND_GUN);
     if (RepeatTrigger(e.Work[2], 3, e.ShotTimer, 50)) {
       e.Work[3] = (e.Work[3] + 1) % 3;
       if (e.Work[3] != 0) SetAttackMode(e, 1, 30);
@@ -281,14 +275,14 @@ void SecondFormTwins(int s) {
 void SecondFormSplitTwins(int s) {
   EnemyRecord& e = Enemies[s];
   if (e.ShotTimer == 60) {
-    FireEnemyBullets(s, 0, e.X, e.Y, AIM_AT_SHIP, 600, 3, 30, 0, BULLET_ROUND, SOUND_GUN);
+    FireEnemyBullets(s, 0, e.X, e.Y, AIM, 600, 3, 30, 0, BULLET_ORB, SOUND_GUN);
     RepeatTrigger(e.Work[1], 3, e.ShotTimer, 55);
   }
   if (e.ShotTimer == 65) {
     const int off = e.Work[3] % 2 == 0 ? 20 : -20;
     e.Work[4] = AngleBetween(e.X - TWIN_DX, e.Y) - off;
     e.Work[5] = AngleBetween(e.X + TWIN_DX, e.Y) + off;
-    TwinShot(s, e.Work[4], e.Work[5], 650, BULLET_FORTRESS);
+    TwinShot(s, e.Work[4], e.Work[5], 650, BULLET_BOLT);
     if (RepeatTrigger(e.Work[2], 5, e.ShotTimer, 63)) {
       e.Work[3] = (e.Work[3] + 1) % 6;
       if (e.Work[3] != 0) SetAttackMode(e, 2, 55);
@@ -304,17 +298,17 @@ void SecondFormStreams(int s) {
   if (e.ShotTimer == 60) {
     const int x = e.X - TWIN_DX;
     e.Work[2] = e.Work[1] == 0 ? AngleBetween(x, e.Y) + 200 : e.Work[2] - 15;
-    FireEnemyBullets(s, 0, x, e.Y, e.Work[2], 800, 1, 0, 0, BULLET_FORTRESS, SOUND_TWIN);
+    FireEnemyBullets(s, 0, x, e.Y, e.Work[2], 800, 1, 0, 0, BULLET_BOLT, SOUND_CANNON);
     RepeatTrigger(e.Work[1], 15, e.ShotTimer, 59);
   }
   if (e.ShotTimer == 70) {
     const int x = e.X + TWIN_DX;
     e.Work[2] = e.Work[1] == 0 ? AngleBetween(x, e.Y) - 200 : e.Work[2] + 15;
-    FireEnemyBullets(s, 0, x, e.Y, e.Work[2], 800, 1, 0, 0, BULLET_FORTRESS, SILENT);
+    FireEnemyBullets(s, 0, x, e.Y, e.Work[2], 800, 1, 0, 0, BULLET_BOLT, SILENT);
     RepeatTrigger(e.Work[1], 15, e.ShotTimer, 69);
   }
   if (e.ShotTimer == 85) {
-    FireEnemyBullets(s, 0, e.X, e.Y, AIM_AT_SHIP, 600, 13, 27, 0, BULLET_ROUND, SOUND_GUN);
+    FireEnemyBullets(s, 0, e.X, e.Y, AIM, 600, 13, 27, 0, BULLET_ORB, SOUND_GUN);
     if (RepeatTrigger(e.Work[1], 3, e.ShotTimer, 75)) {
       e.Work[2] = 0;
       SetAttackMode(e, 1, 0);
@@ -396,20 +390,20 @@ void RunStageTwoWingTurret(int slot) {
     case 1:
       if (e.ShotTimer == 0) e.Work[1] = 0;
       if (e.ShotTimer == 60) {
-        FireEnemyBullets(slot, 0, mx, my, 90, 600, 1, 0, 0, BULLET_WING, SILENT);
+        FireEnemyBullets(slot, 0, mx, my, 90, 600, 1, 0, 0, BULLET_SPARK, SILENT);
         e.Work[1] = (e.Work[1] + 1) % 4;
         e.ShotTimer = e.Work[1] != 0 ? 45 : 0;
       }
       break;
     case 2:
       if (e.ShotTimer == 60) {
-        FireEnemyBullets(slot, 0, mx, my, 90, 700, 1, 0, 0, BULLET_WING, SILENT);
+        FireEnemyBullets(slot, 0, mx, my, 90, 700, 1, 0, 0, BULLET_SPARK, SILENT);
         e.ShotTimer = 55;
       }
       break;
     case 3:
       if (e.ShotTimer == 60) {
-        FireEnemyBullets(slot, 0, mx, my, 90, 600, 2, 10, 0, BULLET_WING, SILENT);
+        FireEnemyBullets(slot, 0, mx, my, 90, 600, 2, 10, 0, BULLET_SPARK, SILENT);
         e.ShotTimer = 20;
       }
       break;

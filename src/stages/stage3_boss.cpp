@@ -19,16 +19,6 @@
 namespace {
 
 enum {
-  BULLET_ROUND = 0,
-  BULLET_STREAM = 3,
-  BULLET_NEEDLE = 4,
-  BULLET_BEAM = 6,
-  SOUND_GUN = 1,
-  SOUND_NEEDLE = 2,
-  SOUND_BEAM = 3,
-  SILENT = 0,
-  SOUND_ARM_THROWN = 11,
-  SOUND_HEAVY_FALL = 13,
   EFFECT_DUST = EFFECT_SMOKE,
   LEFT_ARM = 0,
   RIGHT_ARM = 1,
@@ -158,7 +148,7 @@ bool APodLives(int s) {
 void FirstFormTwin(int s, int angleLeft, int angleRight, int count, int spread) {
   const EnemyRecord& e = Enemies[s];
   FireTwin(s, e.MuzzleX, e.Y - e.MuzzleY, angleLeft, angleRight, 600, count, spread, 0,
-           BULLET_STREAM, SOUND_GUN, SILENT);
+           BULLET_MINE, SOUND_GUN, SILENT);
 }
 
 // The first update after it was shot down: the bonus is paid now, the pods
@@ -198,7 +188,7 @@ void FirstFormFalls(int s) {
       e.VelY100 = -50;
       e.VelX100 = 300;
       ThrowArm(s, LEFT_ARM, -50, 300);
-      SoundRequest[SOUND_ARM_THROWN] = 1;
+      SoundRequest[SOUND_CLANK] = 1;
       break;
     case 70: case 75: case 100: case 105:
       e.VelX100 /= 2;
@@ -208,7 +198,7 @@ void FirstFormFalls(int s) {
       e.VelX100 = -600;
       e.VelY100 = -50;
       ThrowArm(s, RIGHT_ARM, 50, 300);
-      SoundRequest[SOUND_ARM_THROWN] = 1;
+      SoundRequest[SOUND_CLANK] = 1;
       break;
     case 120:
       for (int k = LEFT_ARM; k <= RIGHT_ARM; ++k) {
@@ -216,7 +206,7 @@ void FirstFormFalls(int s) {
         if (arm >= 0) Enemies[arm].HitPoints = 0;
       }
       HandOverToNextForm(s, 7, 303);
-      SoundRequest[SOUND_HEAVY_FALL] = 1;
+      SoundRequest[SOUND_SURGE] = 1;
       return;
     default: break;
   }
@@ -293,7 +283,7 @@ void SecondFormTwin(int s, int angleLeft, int angleRight, int speed, int count, 
                     int speedStep) {
   const EnemyRecord& e = Enemies[s];
   FireTwin(s, e.MuzzleX, e.Y - e.MuzzleY, angleLeft, angleRight, speed, count, spread, speedStep,
-           BULLET_ROUND, SOUND_GUN, SOUND_GUN);
+           BULLET_ORB, SOUND_GUN, SOUND_GUN);
 }
 
 // Mode 0: lines of three closing in from either side, then opening out.
@@ -317,11 +307,11 @@ void SecondFormLines(int s) {
 void SecondFormBursts(int s) {
   EnemyRecord& e = Enemies[s];
   switch (e.ShotTimer) {
-    case 10: case 20: SecondFormTwin(s, AIM_AT_SHIP, AIM_AT_SHIP, 600, 1, 0, 0); break;
-    case 15: SecondFormTwin(s, AIM_AT_SHIP, AIM_AT_SHIP, 600, 2, 12, 0); break;
+    case 10: case 20: SecondFormTwin(s, AIM, AIM, 600, 1, 0, 0); break;
+    case 15: SecondFormTwin(s, AIM, AIM, 600, 2, 12, 0); break;
     case 28:
       FireEnemyBullets(s, 0, e.X, e.Y + e.MuzzleDistance, 90, 850, 2, 4 * e.Work[2], 0,
-                       BULLET_NEEDLE, SOUND_NEEDLE);
+                       BULLET_BOLT, SOUND_CANNON);
       RepeatTrigger(e.Work[2], 4, e.ShotTimer, 24);
       break;
     case 33:
@@ -347,9 +337,9 @@ void SecondFormBeam(int s) {
     e.Work[5] = e.Y;
     e.Work[6] = AngleBetween(e.X, e.Y);
     e.Work[7] = PlayerState.DeathTimer;
-    FireEnemyBullets(s, 10, e.X, e.Y, e.Work[6], 1100, 5, 20, 0, BULLET_BEAM, SOUND_BEAM);
+    FireEnemyBullets(s, 10, e.X, e.Y, e.Work[6], 1100, 5, 20, 0, BULLET_LANCE, SOUND_WAIL);
   } else if (e.Work[7] == 0) {
-    FireEnemyBullets(s, 10, e.Work[4], e.Work[5], e.Work[6], 1100, 5, 20, 0, BULLET_BEAM, SILENT);
+    FireEnemyBullets(s, 10, e.Work[4], e.Work[5], e.Work[6], 1100, 5, 20, 0, BULLET_LANCE, SILENT);
   }
   if (!RepeatTrigger(e.Work[1], 8, e.ShotTimer, 58)) return;
   if (!RepeatTrigger(e.Work[2], 3, e.ShotTimer, 45)) return;
@@ -431,8 +421,8 @@ void RunStageThreePod(int slot) {
   const int lx = e.X - e.MuzzleX, rx = e.X + e.MuzzleX, y = e.Y + e.MuzzleY;
   bool close = false;
   auto pair = [&](int angleLeft, int angleRight, int speed) {
-    FireEnemyBullets(slot, 0, lx, y, angleLeft, speed, 1, 0, 0, BULLET_NEEDLE, SOUND_NEEDLE);
-    FireEnemyBullets(slot, 0, rx, y, angleRight, speed, 1, 0, 0, BULLET_NEEDLE, SILENT);
+    FireEnemyBullets(slot, 0, lx, y, angleLeft, speed, 1, 0, 0, BULLET_BOLT, SOUND_CANNON);
+    FireEnemyBullets(slot, 0, rx, y, angleRight, speed, 1, 0, 0, BULLET_BOLT, SILENT);
   };
   switch (e.Work[0]) {
     case 1: case 3:
@@ -479,7 +469,7 @@ void RunStageThreeGunPort(int slot) {
   }
   StepHatchCells(e, 4, -55);
   if (e.ShotTimer == 60 && e.Work[0] == 0)
-    FireEnemyBullets(slot, 0, e.X, e.Y, AIM_AT_SHIP, 550, 1, 0, 0, BULLET_ROUND, SILENT);
+    FireEnemyBullets(slot, 0, e.X, e.Y, AIM, 550, 1, 0, 0, BULLET_ORB, SILENT);
   FollowBodyFlash(slot);
 }
 

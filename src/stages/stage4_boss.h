@@ -27,7 +27,4 @@ void SetBastionDropGun(int body, const BossPart& gun, bool open);
 
 enum {
   BASTION_CLOSING = 9000,  // clock value that starts a closing animation
-  SOUND_BASTION_HATCH = 10,
-  SOUND_BASTION_GUN = 11,
-  SOUND_BASTION_ENGINE = 14,
 };

@@ -115,7 +115,7 @@ void AttackOuterHatches(int body) {
     case 1: CommandBossPart(body, kTurret, 4, 1); break;
     case 2: SetHatches(body, kOuterHatches, true); break;
     case 77:
-      FireTwin(body, 72, e.Y - 24, AIM_AT_SHIP, AIM_AT_SHIP, (e.Work[1] + 5) * 100, 1, 0, 0, 4,
+      FireTwin(body, 72, e.Y - 24, AIM, AIM, (e.Work[1] + 5) * 100, 1, 0, 0, 4,
                2, 0);
       if (!RepeatTrigger(e.Work[1], 8, e.ShotTimer, 74)) break;
       e.Work[2] = (e.Work[2] + 1) % 7;
@@ -138,7 +138,7 @@ void FirstFormEntry(EnemyRecord& e, int body) {
     case 10: case 210: e.VelY100 = 50; break;
     case 100: case 200: e.VelY100 = 0; break;
     case 110:
-      SoundRequest[SOUND_BASTION_ENGINE] = 1;
+      SoundRequest[SOUND_ROAR] = 1;
       e.VelY100 = -50;
       break;
     case 140: case 180: e.VelY100 = -100; break;
@@ -177,7 +177,7 @@ void TurretOpeningFans(EnemyRecord& e, int slot) {
     case 3: case 6: case 9:
       if (open) break;
       e.AnimCell += 1;
-      if (e.ShotTimer == 3) SoundRequest[SOUND_BASTION_HATCH] = 1;
+      if (e.ShotTimer == 3) SoundRequest[SOUND_ARPEGGIO] = 1;
       if (e.ShotTimer == 9) e.Link[1] = 1;
       break;
     case 35:
@@ -219,7 +219,7 @@ void TurretSweeps(EnemyRecord& e, int slot) {
 
 void StepBastionBob(int body) {
   EnemyRecord& e = Enemies[body];
-  if (e.Timer == 1010) SoundRequest[SOUND_BASTION_ENGINE] = 1;
+  if (e.Timer == 1010) SoundRequest[SOUND_ROAR] = 1;
   StepSwingAxis(e, kBob);
 }
 
@@ -238,7 +238,7 @@ void RunBastionEntry(int slot) {  // 7/401
   }
   switch (e.Timer) {
     case 0: case 200:
-      SoundRequest[SOUND_BASTION_ENGINE] = 1;
+      SoundRequest[SOUND_ROAR] = 1;
       e.VelY100 = -50;
       break;
     case 30: case 230: e.VelY100 = -100; break;
@@ -300,15 +300,15 @@ void RunBastionTurret(int slot) {  // 8/401
     case 3:
       TurnTurret(e);
       if (e.ShotTimer == 120) {
-        TurretVolley(slot, AIM_AT_SHIP, 500, 4, 0, 100);
+        TurretVolley(slot, AIM, 500, 4, 0, 100);
         e.ShotTimer = 80;
       }
       break;
     case 4:
       TurnTurret(e);
       if (e.ShotTimer == 60 || e.ShotTimer == 65 || e.ShotTimer == 70) {
-        TurretVolley(slot, AIM_AT_SHIP, 700, 3, 40, 0);
-        TurretVolley(slot, AIM_AT_SHIP, 550, 4, 40, 0);
+        TurretVolley(slot, AIM, 700, 3, 40, 0);
+        TurretVolley(slot, AIM, 550, 4, 40, 0);
       }
       break;
     case TURRET_DONE:
@@ -340,14 +340,14 @@ void RunBastionGun(int slot) {  // 8/402
       e.Angle = TurnToward(TurnToward(e.Angle, rest, 5), rest, 5);
     }
     if (t == BASTION_CLOSING + 20) {
-      SoundRequest[SOUND_BASTION_HATCH] = 1;
+      SoundRequest[SOUND_ARPEGGIO] = 1;
       e.AnimCell -= 1;
       e.Shootable = 0;
     }
     if (t == BASTION_CLOSING + 23 || t == BASTION_CLOSING + 26) e.AnimCell -= 1;
   } else if (e.Work[0] == 1) {
     if (t == 10) {
-      SoundRequest[SOUND_BASTION_HATCH] = 1;
+      SoundRequest[SOUND_ARPEGGIO] = 1;
       e.AnimCell += 1;
       e.Shootable = 1;
     }
@@ -364,7 +364,7 @@ void RunBastionGun(int slot) {  // 8/402
       if (t == 20) e.Work[1] = 0;
       if (t == 90) {
         ComputeMuzzle(slot);
-        FireEnemyBullets(slot, 0, e.X + e.MuzzleX, e.Y + e.MuzzleY, AIM_AT_SHIP, 600, 2, 40, 0,
+        FireEnemyBullets(slot, 0, e.X + e.MuzzleX, e.Y + e.MuzzleY, AIM, 600, 2, 40, 0,
                          4, 0);
         e.Work[1] = (e.Work[1] + 1) % 4;
         e.ShotTimer = e.Work[1] != 0 ? 87 : 30;
@@ -379,10 +379,10 @@ namespace {
 void StepHatch(EnemyRecord& e) {
   const int t = e.Timer;
   if (e.Link[0] == 1) {
-    if (t == 10) SoundRequest[SOUND_BASTION_HATCH] = 1;
+    if (t == 10) SoundRequest[SOUND_ARPEGGIO] = 1;
     if (t == 10 || t == 13 || t == 16) e.AnimCell += 1;
   } else {
-    if (t == BASTION_CLOSING + 10) SoundRequest[SOUND_BASTION_HATCH] = 1;
+    if (t == BASTION_CLOSING + 10) SoundRequest[SOUND_ARPEGGIO] = 1;
     if (t == BASTION_CLOSING + 10 || t == BASTION_CLOSING + 13 || t == BASTION_CLOSING + 16)
       e.AnimCell -= 1;
   }

@@ -71,7 +71,7 @@ void AttackStar(int body) {
   if (e.Work[10] == 60) {
     static const int kFrom[4] = {-128, 128, -80, 80};
     for (int dx : kFrom)
-      FireEnemyBullets(body, 0, e.X + dx, e.Y - 16, AIM_AT_SHIP, 600, 1, 0, 0, 4, 0);
+      FireEnemyBullets(body, 0, e.X + dx, e.Y - 16, AIM, 600, 1, 0, 0, 4, 0);
     e.Work[11] = (e.Work[11] + 1) % 4;
     e.Work[10] = e.Work[11] != 0 ? 54 : 20;
   }
@@ -183,7 +183,7 @@ void RunBastionWing(int slot) {  // 8/404
     e.Angle = TurnToward(e.Angle, e.Param2 == 0 ? 180 : 0, 3);
     e.DrawAngle = DegreesToDrawAngle(e.Angle);
     if (e.Angle == 0) {
-      SoundRequest[SOUND_BASTION_GUN] = 1;
+      SoundRequest[SOUND_CLANK] = 1;
       e.Link[0] = 1;
     }
   }
@@ -203,7 +203,7 @@ void CannonPairs(EnemyRecord& e, int slot) {
   if (e.ShotTimer != 10) return;
   const int spread = e.Work[2] % 2 == 0 ? e.Work[3] - e.Work[4] * e.Work[1]
                                         : (e.Work[1] + 1) * e.Work[4];
-  FireEnemyBullets(slot, 0, e.X, e.Y, AIM_AT_SHIP, e.Work[5], 2, spread, 0, 1, 2);
+  FireEnemyBullets(slot, 0, e.X, e.Y, AIM, e.Work[5], 2, spread, 0, 1, 2);
   e.Work[1] = (e.Work[1] + 1) % 6;
   if (e.Work[1] == 0) {
     e.Work[2] = (e.Work[2] + 1) % 8;
@@ -261,7 +261,7 @@ void RunBastionCannon(int slot) {  // 10/401
   const int t = e.Timer;
   switch (e.Link[0]) {
     case 1:  // opening
-      if (t == 2) SoundRequest[SOUND_BASTION_HATCH] = 1;
+      if (t == 2) SoundRequest[SOUND_ARPEGGIO] = 1;
       if (t == 2 || t == 4 || t == 6) e.AnimCell += 1;
       if (t == 10) {
         e.Link[0] = 2;
@@ -280,7 +280,7 @@ void RunBastionCannon(int slot) {  // 10/401
       }
       break;
     case 4:  // closing
-      if (t == 2) SoundRequest[SOUND_BASTION_HATCH] = 1;
+      if (t == 2) SoundRequest[SOUND_ARPEGGIO] = 1;
       if (t == 2 || t == 4 || t == 6) e.AnimCell -= 1;
       if (t == 10) e.Link[0] = 0;
       break;
@@ -299,7 +299,7 @@ void RunBastionDropGun(int slot) {  // 10/402
   }
   const int t = e.ShotTimer;
   if (e.Work[0] == 1) {  // opens, drops seven shots, closes itself
-    if (t == 15) SoundRequest[SOUND_BASTION_GUN] = 1;
+    if (t == 15) SoundRequest[SOUND_CLANK] = 1;
     if (t == 15 || t == 18 || t == 21) e.AnimCell += 1;
     if (t == 30) {
       FireEnemyBullets(slot, 0, e.X, e.Y + e.MuzzleY, 90, 750, 1, 0, 0, 2, 1);
@@ -312,7 +312,7 @@ void RunBastionDropGun(int slot) {  // 10/402
       }
     }
   } else {
-    if (t == BASTION_CLOSING + 15) SoundRequest[SOUND_BASTION_GUN] = 1;
+    if (t == BASTION_CLOSING + 15) SoundRequest[SOUND_CLANK] = 1;
     if (t == BASTION_CLOSING + 15 || t == BASTION_CLOSING + 18 || t == BASTION_CLOSING + 21)
       e.AnimCell -= 1;
   }
@@ -326,7 +326,7 @@ void RunBastionCore(int slot) {  // 10/404
   }
   if (e.Link[0] != 1) return;
   const int t = e.Timer;
-  if (t == 42) SoundRequest[SOUND_BASTION_HATCH] = 1;
+  if (t == 42) SoundRequest[SOUND_ARPEGGIO] = 1;
   if (t >= 42 && t <= 54 && t % 2 == 0) e.AnimCell += 1;
   if (t == 54) e.Link[0] = 0;
 }

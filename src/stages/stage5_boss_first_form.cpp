@@ -57,7 +57,7 @@ void Entry(EnemyRecord& e, int body) {
     case 0:
       TakePartSlots(body, 10, FIRST_FORM_PARTS);
       Along(e, 1000, 10);
-      SoundRequest[SOUND_BATTLESHIP_ENGINE] = 1;
+      SoundRequest[SOUND_SURGE] = 1;
       break;
     case 30: Along(e, 1000, 20); break;
     case 40: Along(e, 1000, 30); break;
@@ -233,9 +233,9 @@ void AttackGunDoors(EnemyRecord& e, int body) {
     case 10: SetDoorPair(body, kGunDoors, DOOR_OPEN); break;
     case 98: {
       const int x = e.Work[3] == 0 ? e.X - 120 : e.X + 120;
-      FireEnemyBullets(body, 5, x, e.Y - 68, AIM_AT_SHIP, 600, 1, 0, 0, 0, 1);
-      FireEnemyBullets(body, 5, x, e.Y - 68, AIM_AT_SHIP, 500, 2, 10, 0, 0, 0);
-      FireEnemyBullets(body, 5, x, e.Y - 68, AIM_AT_SHIP, 400, 2, 20, 0, 0, 0);
+      FireEnemyBullets(body, 5, x, e.Y - 68, AIM, 600, 1, 0, 0, 0, 1);
+      FireEnemyBullets(body, 5, x, e.Y - 68, AIM, 500, 2, 10, 0, 0, 0);
+      FireEnemyBullets(body, 5, x, e.Y - 68, AIM, 400, 2, 20, 0, 0, 0);
       e.Work[3] = (e.Work[3] + 1) % 2;
       e.Work[4] = (e.Work[4] + 1) % 14;
       if (e.Work[4] != 0) {
@@ -267,7 +267,7 @@ void AttackSideGuns(EnemyRecord& e, int body) {
     case 60: SideGunVolleys(body, kSideGuns[0], e.X - e.MuzzleX, y, 3); break;
     case 105: SideGunVolleys(body, kSideGuns[1], e.X + e.MuzzleX, y, 3); break;
     case 90: case 135:
-      FireEnemyBullets(body, 0, e.X, e.Y + e.MuzzleDistance, AIM_AT_SHIP, 600, 3, 5, 0, 0, 0);
+      FireEnemyBullets(body, 0, e.X, e.Y + e.MuzzleDistance, AIM, 600, 3, 5, 0, 0, 0);
       if (e.ShotTimer == 90) break;
       e.Work[1] = (e.Work[1] + 1) % 6;
       if (e.Work[1] != 0) {

@@ -65,7 +65,7 @@ void ArmAttacks(EnemyRecord& e, int slot) {
   switch (e.Work[0]) {
     case 1:  // four aimed shots, five times, then the loop
       if (e.ShotTimer != 60) break;
-      FireEnemyBullets(slot, 5, e.X, e.Y, AIM_AT_SHIP, 550, 1, 0, 0, 0, 0);
+      FireEnemyBullets(slot, 5, e.X, e.Y, AIM, 550, 1, 0, 0, 0, 0);
       e.Work[1] = (e.Work[1] + 1) % 4;
       if (e.Work[1] != 0) {
         e.ShotTimer = 56;
@@ -128,7 +128,7 @@ void RunBattleshipChinGun(int slot) {  // 8/501
   if (0 < e.AnimCell && e.AnimCell < 3 && e.Timer % 3 == 0) e.AnimCell += 1;  // opening
   if (e.Work[0] != 1) return;
   switch (e.ShotTimer) {
-    case 200: case 240: SoundRequest[SOUND_BATTLESHIP_CHIN] = 1; break;
+    case 200: case 240: SoundRequest[SOUND_CLANK] = 1; break;
     default: break;
   }
   switch (e.ShotTimer) {

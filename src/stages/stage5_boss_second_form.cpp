@@ -78,7 +78,7 @@ void Entry(EnemyRecord& e, int body) {
       if (EnemyRecord* chin = Held(body, kChinGun)) chin->Work[0] = 1;
       break;
     case 90:
-      SoundRequest[SOUND_BATTLESHIP_DOOR] = 1;
+      SoundRequest[SOUND_ARPEGGIO] = 1;
       if (EnemyRecord* gun = Held(body, kSideGuns[0])) gun->VelX100 = -200;
       if (EnemyRecord* gun = Held(body, kSideGuns[1])) gun->VelX100 = 200;
       break;
@@ -88,11 +88,11 @@ void Entry(EnemyRecord& e, int body) {
         if (EnemyRecord* gun = Held(body, kSideGuns[k])) gun->VelX100 = 0;
       break;
     case 110:
-      SoundRequest[SOUND_BATTLESHIP_DOOR] = 1;
+      SoundRequest[SOUND_ARPEGGIO] = 1;
       e.AnimCell += 1;
       break;
     case 130:
-      SoundRequest[SOUND_BATTLESHIP_DOOR] = 1;
+      SoundRequest[SOUND_ARPEGGIO] = 1;
       e.VelY100 = 100;
       e.Link[0] = 1;
       e.Work[0] = 1;
@@ -139,11 +139,11 @@ void Move(EnemyRecord& e) {
 void AttackFans(EnemyRecord& e, int body) {
   const int y = e.Y + e.MuzzleDistance;
   if (e.ShotTimer == 60) {
-    FireEnemyBullets(body, 5, e.X, y, AIM_AT_SHIP, 500, 5, 30, 0, 4, 1);
-    FireEnemyBullets(body, 5, e.X, y, AIM_AT_SHIP, 700, 5, 30, 0, 4, 0);
+    FireEnemyBullets(body, 5, e.X, y, AIM, 500, 5, 30, 0, 4, 1);
+    FireEnemyBullets(body, 5, e.X, y, AIM, 700, 5, 30, 0, 4, 0);
     RepeatTrigger(e.Work[1], 3, e.ShotTimer, 45);
   } else if (e.ShotTimer == 70) {
-    FireEnemyBullets(body, 5, e.X, y, AIM_AT_SHIP, 900, 6, 30, 0, 4, 1);
+    FireEnemyBullets(body, 5, e.X, y, AIM, 900, 6, 30, 0, 4, 1);
     e.Work[2] = (e.Work[2] + 1) % 3;
     if (e.Work[2] == 0) {
       e.Timer = e.ShotTimer = 0;

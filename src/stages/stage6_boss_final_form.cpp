@@ -16,7 +16,6 @@
 namespace {
 
 enum {
-  AIM = 999,
   DESTROYED_LINK = 19,
   TURN_START = 9000,
   ENRAGED = 2,
@@ -63,7 +62,7 @@ void Entry(EnemyRecord& e) {
   e.VelY100 = ApproachSpeed(e.Y, 90);
   switch (e.Timer) {
     case 60:
-      SoundRequest[10] = 1;
+      SoundRequest[SOUND_ARPEGGIO] = 1;
       e.AnimCell += 1;
       break;
     case 63: case 66: e.AnimCell += 1; break;
@@ -93,7 +92,7 @@ void Launch(EnemyRecord& e, bool wild) {
   const int sign = e.Link[3] == 0 ? 1 : -1;
   switch (e.Timer) {
     case 30:
-      SoundRequest[11] = 1;
+      SoundRequest[SOUND_CLANK] = 1;
       e.AnimCell += 1;
       break;
     case 33: case 36: e.AnimCell += 1; break;
@@ -151,7 +150,7 @@ void CalmAttack(int s) {
   switch (e.Work[3]) {
     case 210: e.Work[5] = 0; break;
     case 300:
-      if (e.Work[5] == 0) SoundRequest[3] = 1;
+      if (e.Work[5] == 0) SoundRequest[SOUND_WAIL] = 1;
       FireEnemyBullets(s, 0, e.X, e.Y + e.MuzzleDistance, 267 - 35 * e.Work[5], 850, 3, 2, -200, 2, 0);
       FireEnemyBullets(s, 0, e.X, e.Y + e.MuzzleDistance, 273 + 35 * e.Work[5], 450, 3, 2, 200, 2, 0);
       e.Work[4] = 125;

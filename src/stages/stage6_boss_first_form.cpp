@@ -18,7 +18,6 @@
 namespace {
 
 enum {
-  AIM = 999,
   TURRETS = 4,
   SIDE_LINK = 19,  // a turret's side: 0 left, 1 right
 };
@@ -102,7 +101,7 @@ void ShadowTheShip(int s) {  // phase 2
   switch (e.Timer) {
     case 10: case 20: HalveVelocity(e); break;
     case 30: e.VelX100 = 0; e.VelY100 = 0; break;
-    case 60: SoundRequest[10] = 1; e.AnimCell += 1; break;
+    case 60: SoundRequest[SOUND_ARPEGGIO] = 1; e.AnimCell += 1; break;
     case 63: case 66: e.AnimCell += 1; break;
     case 90:
       e.VelY100 = 25;
@@ -132,7 +131,7 @@ void CircleTheCentre(int s) {  // phase 3
       e.VelY100 = e.Y > 144 ? -75 : 75;
       break;
     case 70:
-      SoundRequest[10] = 1;
+      SoundRequest[SOUND_ARPEGGIO] = 1;
       e.AnimCell -= 1;
       HalveVelocity(e);
       break;

@@ -19,7 +19,6 @@
 namespace {
 
 enum {
-  AIM = 999,
   DESTROYED_LINK = 19,
   ENRAGED = 4,
   GLOW_LIGHT_1 = 1,
@@ -156,7 +155,7 @@ void BreathingStreams(int s) {
   switch (e.ShotTimer) {
     case 60:
       e.Work[2] = 100;
-      SoundRequest[10] = 1;
+      SoundRequest[SOUND_ARPEGGIO] = 1;
       SignalGlow(s, GLOW_LIGHT_1);
       break;
     case 90:
@@ -172,7 +171,7 @@ void BreathingStreams(int s) {
     case 115:
       ClearWork(e, 1, 7);
       SetAttackMode(e, 2, 15);
-      SoundRequest[10] = 1;
+      SoundRequest[SOUND_ARPEGGIO] = 1;
       SignalGlow(s, GLOW_DARK);
       break;
     default: break;
@@ -210,7 +209,7 @@ void SweepingArcs(int s) {
   }
   switch (e.Work[4]) {
     case 180:
-      SoundRequest[11] = 1;
+      SoundRequest[SOUND_CLANK] = 1;
       SignalGlow(s, GLOW_LIGHT_2);
       break;
     case 190:
@@ -223,7 +222,7 @@ void SweepingArcs(int s) {
       RepeatTrigger(e.Work[5], 8, e.Work[4], 186);
       break;
     case 200:
-      SoundRequest[11] = 1;
+      SoundRequest[SOUND_CLANK] = 1;
       SignalGlow(s, GLOW_DARK);
       e.Work[4] = 105;
       break;
@@ -240,7 +239,7 @@ void NarrowingFans(int s) {
   switch (e.ShotTimer) {
     case 30:
       if (e.Work[2] == 0) {
-        SoundRequest[10] = 1;
+        SoundRequest[SOUND_ARPEGGIO] = 1;
         SignalGlow(s, GLOW_LIGHT_3);
       }
       break;
@@ -258,7 +257,7 @@ void NarrowingFans(int s) {
     case 75:
       ClearWork(e, 1, 7);
       SetAttackMode(e, 1, 15);
-      SoundRequest[10] = 1;
+      SoundRequest[SOUND_ARPEGGIO] = 1;
       SignalGlow(s, GLOW_DARK);
       break;
     default: break;
@@ -287,7 +286,7 @@ void EnragedSpiral(int s) {
   EnemyRecord& e = Enemies[s];
   switch (e.ShotTimer) {
     case 60:
-      SoundRequest[10] = 1;
+      SoundRequest[SOUND_ARPEGGIO] = 1;
       e.AnimCell += 1;
       e.Work[1] = 48;
       e.Work[2] = 312;

@@ -18,7 +18,6 @@
 namespace {
 
 enum {
-  AIM = 999,
   PODS = 8,
   CANNON_LINK = 10,
   FIRST_POD_LINK = 11,  // 11..14 right-hand pods top to bottom, 15..18 left-hand
@@ -117,7 +116,7 @@ void BreakApart(int s) {
     case 2:
       switch (e.Timer) {
         case 10:
-          SoundRequest[11] = 1;
+          SoundRequest[SOUND_CLANK] = 1;
           e.AnimCell += 1;
           break;
         case 13: case 16: e.AnimCell += 1; break;
@@ -165,11 +164,11 @@ void Entry(int s) {
       e.X100 = 32000;
       e.VelX100 = 0;
       e.VelY100 = 700;
-      SoundRequest[13] = 1;
+      SoundRequest[SOUND_SURGE] = 1;
       break;
     case 140: case 150: case 160: e.VelY100 /= 2; break;
     case 165:  // five unfolding steps, 3 frames apart
-      if (e.Work[7] == 0) SoundRequest[10] = 1;
+      if (e.Work[7] == 0) SoundRequest[SOUND_ARPEGGIO] = 1;
       for (int k = 0; k < 6; ++k) e.Work[11 + k] += e.Work[1 + k];
       e.Work[7] = (e.Work[7] + 1) % 5;
       if (e.Work[7] != 0) e.Timer = 162;
@@ -180,7 +179,7 @@ void Entry(int s) {
         p->Link[10] = kPodSpreadAngle[e.Work[7]];
         p->Link[11] = kPodRestAngle[e.Work[7]];
       }
-      SoundRequest[11] = 1;
+      SoundRequest[SOUND_CLANK] = 1;
       e.Work[7] = (e.Work[7] + 1) % 8;
       if (e.Work[7] != 0) e.Timer = 190;
       break;

@@ -17,7 +17,7 @@ namespace {
 
 constexpr int kPrefetchClearFrame = 180;
 
-const StageTimeline* const kStageTimelines[6] = {
+const StageTimeline* const kStageTimelines[STAGE_COUNT] = {
     &Stage1Timeline, &Stage2Timeline, &Stage3Timeline,
     &Stage4Timeline, &Stage5Timeline, &Stage6Timeline,
 };
@@ -57,7 +57,7 @@ void RunEvent(const StageEvent& ev) {
 }  // namespace
 
 const StageTimeline& TimelineOfStage(int stageNumber) {
-  if (stageNumber >= 1 && stageNumber <= 6) return *kStageTimelines[stageNumber - 1];
+  if (IsStageNumber(stageNumber)) return *kStageTimelines[stageNumber - 1];
   return EndingTimeline;
 }
 
@@ -70,7 +70,7 @@ void PrefetchStageSheets(int stageNumber, int dropOthers) {
     }
   // And its caption, drawn on its second frame. Its first enemies come a
   // second in at the earliest: their sheets are asked for as it starts.
-  if (stageNumber >= 1 && stageNumber <= 6) PrefetchGraph(EffectGraphs[EFFECT_STAGE_CAPTION + stageNumber][0]);
+  if (IsStageNumber(stageNumber)) PrefetchGraph(EffectGraphs[EFFECT_STAGE_CAPTION + stageNumber][0]);
   PrepareSpritePrefetch();
 }
 
@@ -84,8 +84,8 @@ void RunStageScript() {
   // Pictures only: the sheets of the enemies about to come, and the boss's,
   // are decoded in the background so their first frames draw without it.
   HintUpcomingSprites(tl, StageNumber, frame);
-  if (StageNumber >= 1 && StageNumber <= 6 && frame == ClearWindowHintFrame(tl)) PrefetchGraph(StageClear.WindowGraph);
-  if (StageNumber >= 1 && StageNumber <= 6 && StageFrame >= tl.ClearFrame) {
+  if (IsStageNumber(StageNumber) && frame == ClearWindowHintFrame(tl)) PrefetchGraph(StageClear.WindowGraph);
+  if (IsStageNumber(StageNumber) && StageFrame >= tl.ClearFrame) {
     StepStageClear();
     // Well before the clear ends, and once the boss's pictures have had
     // time to go: the next stage's sheets are decoded in the background.
