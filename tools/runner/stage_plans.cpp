@@ -23,10 +23,10 @@ constexpr PlanSection kStage5[] = {
     {9680, "Climb"},
 };
 constexpr PlanSection kStage6[] = {
-    {60, "Approach"}, {1220, "Deck guns"}, {2550, "Side entrants"}, {3830, "Spinner"},
-    {4900, "Armour lanes"}, {6180, "Spiral gunships"}, {7280, "Batteries"}, {8350, "Fan gunships"},
-    {9430, "Six-gun parade"}, {10530, "Twin spinners"}, {11460, "Gunship wing"}, {12470, "Deck assault"},
-    {13460, "Climb"},
+    {60, "Approach"}, {960, "Deck guns"}, {2150, "Side entrants"}, {2920, "Spinner escort"},
+    {4340, "Armour lanes"}, {5360, "Spiral gunships"}, {6360, "Batteries"}, {7180, "Fan gunships"},
+    {8360, "Six-gun parade"}, {9360, "Twin spinners"}, {10520, "Gunship wing"}, {11560, "Deck assault"},
+    {12920, "Rush"}, {13460, "Climb"},
 };
 
 template <int N>
