@@ -75,9 +75,10 @@ void Tones(Theme t, double zone, Rgb* c) {
       // Space: black to the faint violet-grey of a dust lane.
       {{0x040308, 0x07060e, 0x0a0914, 0x0e0c1a, 0x121020, 0x161426},
        {0x040308, 0x07060e, 0x0a0914, 0x0e0c1a, 0x121020, 0x161426}},
-      // Sky (the ending: no bullets fly there).
+      // Sky (the ending: no bullets fly there): day above the clouds, then
+      // the dusk the roll ends in.
       {{0x2e4a88, 0x3a5aa0, 0x4a70b8, 0x5a80c2, 0x6a90cc, 0x9ab8e0},
-       {0x2e4a88, 0x3a5aa0, 0x4a70b8, 0x5a80c2, 0x6a90cc, 0x9ab8e0}},
+       {0x2a2450, 0x46305e, 0x6e3c6a, 0x9a5468, 0xc4705a, 0xe09a62}},
   };
   int i = t == Theme::Meadow ? 0 : t == Theme::Desert ? 1 : t == Theme::Sea ? 2 : t == Theme::Factory ? 3
         : t == Theme::Ice ? 4 : t == Theme::Space ? 5 : 6;
@@ -133,12 +134,19 @@ double Smooth(double a, double b, double v) {
 
 // Islands of the sea stage: a slow field that rises above the water mostly
 // toward the sides, so the middle of the field stays open water.
-double IslandField(double x, double wy, uint32_t seed, double zone) {
+double IslandLayout(double x, double wy, uint32_t seed) {
   double e = std::fabs(x - 192) / 192;
   // The sample point is pushed about by another field (itself periodic), so
   // coasts wander instead of following the noise lattice.
   double wx = x + 40 * (Noise(x, wy, 56, seed + 11) - 0.5), wwy = wy + 40 * (Noise(x, wy, 56, seed + 12) - 0.5);
-  return 0.75 * Noise(wx, wwy, 112, seed + 4) + 0.25 * Noise(wx, wwy, 28, seed + 5) + 0.2 * e * e * e + 0.05 * zone;
+  return 0.75 * Noise(wx, wwy, 112, seed + 4) + 0.25 * Noise(wx, wwy, 28, seed + 5) + 0.2 * e * e * e;
+}
+// Two layouts of islands, each repeating every cell, mixed by the stage's
+// zone: the coasts change along the stage, and a held cell (one zone value
+// from its bottom to its top) still joins onto itself.
+double IslandField(double x, double wy, uint32_t seed, double zone) {
+  double a = IslandLayout(x, wy, seed), b = IslandLayout(x, wy, seed + 101);
+  return a + (b - a) * zone + 0.05 * zone;
 }
 constexpr double kShore = 0.8;
 
@@ -281,7 +289,7 @@ void Crater(cairo_t* cr, double x, double y, double r, Rgb base) {
 // cloud in the sky below the ship is drawn in full white; one that drifts over
 // the field where bullets fly (veil) is grey-blue and thin, so its lit top
 // stays far below the bright core of every bullet.
-void Cloud(cairo_t* cr, double x, double y, double r, uint32_t seed, bool veil) {
+void Cloud(cairo_t* cr, double x, double y, double r, uint32_t seed, bool veil, double dusk = 0) {
   Rng rng(seed);
   double px[7], py[7], pr[7];
   for (int i = 0; i < 7; ++i) {
@@ -291,7 +299,9 @@ void Cloud(cairo_t* cr, double x, double y, double r, uint32_t seed, bool veil) 
   }
   static const Rgb kSky[3] = {Hex(0x8a98c0), Hex(0xc8d4ec), Hex(0xf4f8ff)};
   static const Rgb kVeil[3] = {Hex(0x46506c), Hex(0x606c8a), Hex(0x7c88a6)};
-  const Rgb* tones = veil ? kVeil : kSky;
+  static const Rgb kDusk[3] = {Hex(0x6a4060), Hex(0xc87a6a), Hex(0xffc890)};
+  Rgb tones[3];
+  for (int i = 0; i < 3; ++i) tones[i] = veil ? kVeil[i] : Mix(kSky[i], kDusk[i], dusk);
   double alpha = veil ? 0.55 : 1.0;
   for (int pass = 0; pass < 3; ++pass) {
     cairo_new_path(cr);
@@ -476,6 +486,150 @@ void Hall(cairo_t* cr, double x, double y, double w, double h, Rgb roof) {
   }
 }
 
+// The fortress deck passes through four sections, nine cells each: the
+// outer deck, the hangar bays, the machinery, and the core (the cells the
+// layer stops at all lie in the core, so it still joins onto itself). A
+// bulkhead beam covers each change of section at a cell edge.
+constexpr int kDeckSectionCells = 9, kDeckSections = 4;
+int DeckSection(double wy) {
+  int cell = int(std::floor(-wy / kH));
+  return std::clamp(cell / kDeckSectionCells, 0, kDeckSections - 1);
+}
+Rgb DeckTone(int section) {
+  static const uint32_t kTone[kDeckSections] = {0x3e4452, 0x383e4c, 0x42403c, 0x3a3446};
+  return Hex(kTone[section]);
+}
+
+void Bulkhead(cairo_t* cr, double y) {
+  DropShadow(cr, [&](cairo_t* q) { cairo_rectangle(q, 40, y - 12, kW - 80, 24); }, 6, 8, 0.5);
+  ShadeShape(cr, [&](cairo_t* q) { cairo_rectangle(q, 40, y - 12, kW - 80, 24); }, MakeRamp(Hex(0x4a5060)), 3, 2);
+  for (double x = 52; x < kW - 52; x += 20) {
+    cairo_new_path(cr);
+    cairo_rectangle(cr, x, y - 8, 10, 16);
+    SetColor(cr, Hex(0x2a2e38));
+    cairo_fill(cr);
+  }
+}
+
+// A hangar bay let into the deck: a dark pit with ribs across its floor and
+// the dull edging of its rim.
+void Bay(cairo_t* cr, double x, double y, double w, double h) {
+  cairo_new_path(cr);
+  cairo_rectangle(cr, x - w / 2 - 3, y - h / 2 - 3, w + 6, h + 6);
+  SetColor(cr, Hex(0x5a5f6c));
+  cairo_fill(cr);
+  cairo_rectangle(cr, x - w / 2, y - h / 2, w, h);
+  SetColor(cr, Hex(0x101219));
+  cairo_fill(cr);
+  for (double ry = y - h / 2 + 10; ry < y + h / 2 - 4; ry += 14) {
+    cairo_new_path(cr);
+    cairo_rectangle(cr, x - w / 2 + 4, ry, w - 8, 3);
+    SetColor(cr, Hex(0x1e222c));
+    cairo_fill(cr);
+  }
+  // The inner wall in shadow under the upper rim.
+  cairo_new_path(cr);
+  cairo_rectangle(cr, x - w / 2, y - h / 2, w, 8);
+  SetColor(cr, pal::Ink, 0.7);
+  cairo_fill(cr);
+  for (int e = -1; e <= 1; e += 2) {
+    cairo_new_path(cr);
+    cairo_rectangle(cr, x + e * (w / 2 + 1) - 1.5, y - h / 2, 3, h);
+    SetColor(cr, Hex(0x6a5a34), 0.8);
+    cairo_fill(cr);
+  }
+}
+
+// Machinery over the deck: a block of radiator fins with a duct feeding it.
+void Machinery(cairo_t* cr, double x, double y, double w, double h, Rgb c) {
+  DropShadow(cr, [&](cairo_t* q) { cairo_rectangle(q, x - w / 2, y - h / 2, w, h); }, 7, 7, 0.5);
+  ShadeShape(cr, [&](cairo_t* q) { cairo_rectangle(q, x - w / 2, y - h / 2, w, h); }, MakeRamp(c), 2.5, 1.5);
+  for (double fx = x - w / 2 + 5; fx < x + w / 2 - 4; fx += 5) {
+    cairo_new_path(cr);
+    cairo_rectangle(cr, fx, y - h / 2 + 4, 2, h - 8);
+    SetColor(cr, Darker(c, 0.5));
+    cairo_fill(cr);
+  }
+}
+
+// Where a stage's river runs into a lake and ends: the lake's centre, in
+// world y, inside a cell no layer stops at; 0 for a river without an end.
+double RiverLakeY(Theme t) {
+  if (t == Theme::Meadow) return -10.0 * kH - 90;
+  if (t == Theme::Ice) return -20.0 * kH - 90;
+  return 0;
+}
+constexpr double kLakeRx = 70, kLakeRy = 56;
+
+// A river from below up to its lake (or through the whole sheet).
+void River(cairo_t* cr, Theme t, double wy0, double wy1, double centre, double amp, double width, uint32_t seed,
+           Rgb edge, Rgb fill, Rgb mid) {
+  double lake = RiverLakeY(t);
+  if (lake == 0) {
+    Band(cr, wy0, wy1, centre, amp, width, seed, edge, fill, mid);
+    return;
+  }
+  if (wy1 > lake) Band(cr, std::max(wy0, lake), wy1, centre, amp, width, seed, edge, fill, mid);
+  if (wy0 < lake + kLakeRy + 8 && wy1 > lake - kLakeRy - 8) {
+    double lx = Meander(lake, centre, amp, seed);
+    for (int pass = 0; pass < 3; ++pass) {
+      double g = pass == 0 ? 1.0 : pass == 1 ? 0.88 : 0.45;
+      cairo_new_path(cr);
+      PathEllipse(cr, lx, lake, kLakeRx * g, kLakeRy * g);
+      SetColor(cr, pass == 0 ? edge : pass == 1 ? fill : mid, pass == 2 ? 0.5 : 1.0);
+      cairo_fill(cr);
+    }
+  }
+}
+// Whether (x, y) lies within r of the lake.
+bool NearLake(Theme t, double x, double y, double r, double centreX) {
+  double lake = RiverLakeY(t);
+  if (lake == 0) return false;
+  double dx = (x - centreX) / (kLakeRx + r), dy = (y - lake) / (kLakeRy + r);
+  return dx * dx + dy * dy < 1;
+}
+
+// A bridge over a river at (x, y): a deck with railings and its shadow on
+// the water.
+void Bridge(cairo_t* cr, double x, double y, double len, double w, Rgb c) {
+  DropShadow(cr, [&](cairo_t* q) { cairo_rectangle(q, x - len / 2, y - w / 2, len, w); }, 5, 6, 0.5);
+  ShadeShape(cr, [&](cairo_t* q) { cairo_rectangle(q, x - len / 2, y - w / 2, len, w); }, MakeRamp(c), 2, 1.5);
+  for (int e = -1; e <= 1; e += 2) {
+    cairo_new_path(cr);
+    cairo_rectangle(cr, x - len / 2 + 2, y + e * (w / 2 - 1.5) - 0.5, len - 4, 1);
+    SetColor(cr, Darker(c, 0.45));
+    cairo_fill(cr);
+  }
+}
+
+// A pier from the coast at x0 (running right when `left`), planked, with a
+// boat or two moored along it: long hulls, never round.
+void Pier(cairo_t* cr, double x0, double y, double len, bool left, Rng& rng) {
+  DropShadow(cr, [&](cairo_t* q) { cairo_rectangle(q, x0, y - 4, len, 8); }, 4, 5, 0.45);
+  ShadeShape(cr, [&](cairo_t* q) { cairo_rectangle(q, x0, y - 4, len, 8); }, MakeRamp(Hex(0x5a4a38)), 1.5, 1.2);
+  for (double px = x0 + 4; px < x0 + len - 2; px += 6) {
+    cairo_new_path(cr);
+    cairo_rectangle(cr, px, y - 3, 1, 6);
+    SetColor(cr, Hex(0x3a2e24));
+    cairo_fill(cr);
+  }
+  int boats = 1 + rng.Int(2);
+  for (int b = 0; b < boats; ++b) {
+    double bx = left ? x0 + len * rng.Range(0.3, 0.85) : x0 + len * rng.Range(0.15, 0.7);
+    double by = y + (b % 2 ? -11 : 11), bl = rng.Range(22, 30);
+    auto hull = [&](cairo_t* q) {
+      cairo_move_to(q, bx - bl / 2, by - 3);
+      cairo_line_to(q, bx + bl / 2 - 5, by - 3);
+      cairo_line_to(q, bx + bl / 2, by);
+      cairo_line_to(q, bx + bl / 2 - 5, by + 3);
+      cairo_line_to(q, bx - bl / 2, by + 3);
+      cairo_close_path(q);
+    };
+    DropShadow(cr, hull, 3, 3, 0.4);
+    ShadeShape(cr, hull, MakeRamp(Hex(0x4a5058)), 1.2, 1.0);
+  }
+}
+
 // Objects of one cell, in world coordinates, placed so they never cross the
 // edge of a held cell. Every few cells a landmark passes by.
 void Objects(cairo_t* cr, const Ctx& k, int c) {
@@ -498,7 +652,8 @@ void Objects(cairo_t* cr, const Ctx& k, int c) {
   switch (t) {
     case Theme::Meadow: {
       auto clearOfWater = [&](double px, double py, double r) {
-        return std::fabs(px - Meander(py, 250, 60, k.seed)) > 30 + r && std::fabs(px - Meander(py, 90, 30, k.seed + 9)) > 8 + r;
+        bool river = py > RiverLakeY(Theme::Meadow) && std::fabs(px - Meander(py, 250, 60, k.seed)) <= 30 + r;
+        return !river && !NearLake(Theme::Meadow, px, py, r, 250) && std::fabs(px - Meander(py, 90, 30, k.seed + 9)) > 8 + r;
       };
       for (int i = 0; i < 5; ++i) {
         double r = rng.Range(18, 34) * (1.0 - 0.3 * zone);
@@ -526,6 +681,11 @@ void Objects(cairo_t* cr, const Ctx& k, int c) {
           House(cr, hx + std::cos(i * 1.3) * 30, ly + std::sin(i * 1.3) * 26, rng.Range(18, 26), rng.Range(12, 16),
                 i % 2 ? Hex(0x6a4a38) : Hex(0x5a5048));
       }
+      if (!k.Held(c) && c % 3 == 1 && top + kH * 0.3 > RiverLakeY(Theme::Meadow)) {
+        // A bridge carries a track over the river now and then.
+        double by = top + kH * 0.3, rx = Meander(by, 250, 60, k.seed);
+        Bridge(cr, rx, by, 84, 12, Hex(0x6a6050));
+      }
       break;
     }
     case Theme::Desert:
@@ -539,6 +699,14 @@ void Objects(cairo_t* cr, const Ctx& k, int c) {
       }
       break;
     case Theme::Sea:
+      // The harbour: piers run out from both coasts, with moored boats.
+      if (c >= 7 && c <= 14 && !k.Held(c))
+        for (int i = 0; i < 3; ++i) {
+          double py = top + 60 + i * 140 + rng.Range(-20, 20);
+          bool left = (i + c) % 2 == 0;
+          double len = rng.Range(70, 110), x0 = left ? -4 : kW + 4 - len;
+          Pier(cr, x0, py, len, left, rng);
+        }
       // Wave crests: short pale strokes, dim and never round.
       for (int i = 0; i < 14; ++i)
         if (place(10, &x, &y)) {
@@ -604,7 +772,7 @@ void Objects(cairo_t* cr, const Ctx& k, int c) {
     case Theme::Sky:
     case Theme::Clouds:
       for (int i = 0; i < (t == Theme::Sky ? 5 : 4); ++i)
-        if (place(60, &x, &y)) Cloud(cr, x, y, rng.Range(30, 56), rng.Next(), t == Theme::Clouds);
+        if (place(60, &x, &y)) Cloud(cr, x, y, rng.Range(30, 56), rng.Next(), t == Theme::Clouds, t == Theme::Sky ? k.Zone(y) : 0);
       break;
     case Theme::Catwalk:
       // Girder bridges pass over the floor, but never in a cell the layer
@@ -628,6 +796,30 @@ void Objects(cairo_t* cr, const Ctx& k, int c) {
         }
       break;
     case Theme::Fortress:
+      // What each section brings along the deck (kept off held cells' edges).
+      switch (DeckSection(top + kH / 2)) {
+        case 1:
+          if (!k.Held(c) && place(70, &x, &y)) Bay(cr, 192, y, rng.Range(150, 200), rng.Range(90, 120));
+          break;
+        case 2:
+          for (int i = 0; i < 2; ++i)
+            if (place(40, &x, &y)) Machinery(cr, i ? 250 : 134, y, rng.Range(60, 90), rng.Range(44, 70), Hex(0x565248));
+          break;
+        case 3:
+          // Conduits of the core run down the deck in a dull violet.
+          for (int i = 0; i < 2; ++i) {
+            cairo_new_path(cr);
+            cairo_rectangle(cr, i ? 236 : 142, top, 6, kH);
+            SetColor(cr, Hex(0x1c1826));
+            cairo_fill(cr);
+            cairo_rectangle(cr, (i ? 236 : 142) + 2, top, 2, kH);
+            SetColor(cr, Hex(0x4a3c60));
+            cairo_fill(cr);
+          }
+          break;
+        default:
+          break;
+      }
       // Flush deck hatches: square plates with a seam, no lamps, nothing
       // round that could pass for a turret.
       for (int i = 0; i < 4; ++i)
@@ -676,7 +868,7 @@ void Objects(cairo_t* cr, const Ctx& k, int c) {
 void LongFeatures(cairo_t* cr, const Ctx& k, double wy0, double wy1) {
   switch (k.d->theme) {
     case Theme::Meadow:
-      Band(cr, wy0, wy1, 250, 60, 46, k.seed, Hex(0x4e4a30), Hex(0x1a3a5e), Hex(0x2e5a84));  // river
+      River(cr, Theme::Meadow, wy0, wy1, 250, 60, 46, k.seed, Hex(0x4e4a30), Hex(0x1a3a5e), Hex(0x2e5a84));
       Band(cr, wy0, wy1, 90, 30, 14, k.seed + 9, Hex(0x3a3222), Hex(0x5e5440), Hex(0x6e6450));  // road
       break;
     case Theme::Desert:
@@ -687,7 +879,7 @@ void LongFeatures(cairo_t* cr, const Ctx& k, double wy0, double wy1) {
         Band(cr, wy0, wy1, i ? 64 : 320, 0, 22, k.seed, pal::Ink, Hex(0x30343c), Hex(0x6a6450));  // conveyor lanes
       break;
     case Theme::Ice:
-      Band(cr, wy0, wy1, 192, 90, 34, k.seed, Hex(0x1c2434), Hex(0x1e2e48), Hex(0x2a4060));  // open water crack
+      River(cr, Theme::Ice, wy0, wy1, 192, 90, 34, k.seed, Hex(0x1c2434), Hex(0x1e2e48), Hex(0x2a4060));  // open water
       break;
     case Theme::Fortress: {
       // Armoured deck down the middle with trenches every 112 pixels.
@@ -696,7 +888,7 @@ void LongFeatures(cairo_t* cr, const Ctx& k, double wy0, double wy1) {
       SetColor(cr, pal::Ink);
       cairo_fill(cr);
       cairo_rectangle(cr, 58, wy0, kW - 116, wy1 - wy0);
-      SetColor(cr, Hex(0x3e4452));
+      SetColor(cr, DeckTone(DeckSection(wy1 - 9)));
       cairo_fill(cr);
       cairo_rectangle(cr, 58, wy0, 6, wy1 - wy0);
       SetColor(cr, Hex(0x6a7486));
@@ -779,6 +971,10 @@ void LongFeatures(cairo_t* cr, const Ctx& k, double wy0, double wy1) {
           SetColor(cr, Hex(0x5e6a80));
           cairo_fill(cr);
         }
+      }
+      for (int b = 1; b < kDeckSections; ++b) {
+        double y = -double(b * kDeckSectionCells) * kH;
+        if (y > wy0 - 40 && y < wy1 + 40) Bulkhead(cr, y);
       }
       break;
     }

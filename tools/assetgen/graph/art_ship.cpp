@@ -104,26 +104,26 @@ void DrawWreck(cairo_t* cr) {
   }
 }
 
-// A player shot pointing along +x: a blue-white bolt with a dark rim.
-void DrawShot(cairo_t* cr) {
-  Glow(cr, 0, 0, 11, pal::Canopy, 0.5);
-  auto bolt = [](cairo_t* c, double len, double w) {
-    cairo_move_to(c, len, 0);
-    cairo_curve_to(c, len * 0.4, -w, -len * 0.6, -w * 0.8, -len, 0);
-    cairo_curve_to(c, -len * 0.6, w * 0.8, len * 0.4, w, len, 0);
+// A player shot pointing along +x: a thin translucent streak of pale cyan
+// with a tapering tail and no dark rim, so it stays behind the enemy's
+// needles in the eye (they are solid, rimmed and bright) and a column of
+// them under a boss reads as a haze of fire, not as a wall of bullets.
+void DrawShot(cairo_t* cr, int cell) {
+  Glow(cr, 2, 0, 7, pal::Canopy, 0.22);
+  auto streak = [](cairo_t* c, double head, double tail, double w) {
+    cairo_move_to(c, head, 0);
+    cairo_curve_to(c, head * 0.6, -w, -tail * 0.3, -w * 0.7, -tail, 0);
+    cairo_curve_to(c, -tail * 0.3, w * 0.7, head * 0.6, w, head, 0);
     cairo_close_path(c);
   };
+  double flick = cell == 0 ? 1.0 : 0.85;
   cairo_new_path(cr);
-  bolt(cr, 11, 4.8);
-  SetColor(cr, pal::Ink);
+  streak(cr, 10, 11 * flick, 2.6);
+  SetColor(cr, pal::Canopy, 0.5);
   cairo_fill(cr);
   cairo_new_path(cr);
-  bolt(cr, 10, 3.4);
-  SetColor(cr, pal::Canopy);
-  cairo_fill(cr);
-  cairo_new_path(cr);
-  bolt(cr, 8, 1.6);
-  SetColor(cr, pal::White);
+  streak(cr, 9, 6 * flick, 1.1);
+  SetColor(cr, Lighter(pal::Canopy, 0.45), 0.75);
   cairo_fill(cr);
 }
 
@@ -165,8 +165,8 @@ bool DrawShipGroup(Picture& p) {
     return true;
   }
   if (p.name == "shot") {
-    InCell(p, 0, DrawShot);
-    InCell(p, 1, DrawShot);
+    InCell(p, 0, [](cairo_t* cr) { DrawShot(cr, 0); });
+    InCell(p, 1, [](cairo_t* cr) { DrawShot(cr, 1); });
     InCell(p, 2, DrawMuzzle);
     return true;
   }
