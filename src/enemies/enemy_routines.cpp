@@ -102,14 +102,14 @@ void Fire(int slot, int angleSnap, int x, int y, int angle, int speed, int count
 
 void TwinGunVolley(int slot, int speed, int bulletType) {
   EnemyRecord& e = Enemies[slot];
-  e.Work[1] = NormalizeAngle(e.Angle + 90);
-  e.Work[2] = NormalizeAngle(e.Angle - 90);
-  e.Work[3] = e.X + e.MuzzleDistance * TrigTable[e.Angle] / 100;
-  e.Work[4] = e.Y + e.MuzzleDistance * TrigTable[360 + e.Angle] / 100;
-  for (int k = 1; k <= 2; ++k) {
-    PolarToVector(e.Work[0], e.Work[k], e.MuzzleX, e.MuzzleY);
-    Fire(slot, 0, e.Work[3] + e.MuzzleX, e.Work[4] + e.MuzzleY, e.Angle, speed, 1, 0, 0, bulletType,
-         0);
+  e.Work[TWIN_GUN_LEFT_ANGLE] = NormalizeAngle(e.Angle + 90);
+  e.Work[TWIN_GUN_RIGHT_ANGLE] = NormalizeAngle(e.Angle - 90);
+  e.Work[TWIN_GUN_NOSE_X] = e.X + e.MuzzleDistance * TrigTable[e.Angle] / 100;
+  e.Work[TWIN_GUN_NOSE_Y] = e.Y + e.MuzzleDistance * TrigTable[360 + e.Angle] / 100;
+  for (int k = TWIN_GUN_LEFT_ANGLE; k <= TWIN_GUN_RIGHT_ANGLE; ++k) {
+    PolarToVector(e.Work[TWIN_GUN_SIDE], e.Work[k], e.MuzzleX, e.MuzzleY);
+    Fire(slot, 0, e.Work[TWIN_GUN_NOSE_X] + e.MuzzleX, e.Work[TWIN_GUN_NOSE_Y] + e.MuzzleY, e.Angle, speed, 1, 0, 0,
+         bulletType, 0);
   }
 }
 

@@ -49,8 +49,10 @@ void TurnDrawAngle(int slot);   // DrawAngle from Angle
 // FireEnemyBullets with the enemy as the shooter.
 void Fire(int slot, int angleSnap, int x, int y, int angle, int speed, int count, int spread,
           int speedStep, int bulletType, int sound);
-// The two-gun volley: shots from either side of the nose, Work[0] pixels out,
-// all along Angle (used by twin guns of several kinds).
+// The two-gun volley: shots from either side of the nose, Work[TWIN_GUN_SIDE]
+// pixels out, all along Angle (used by twin guns of several kinds). It
+// leaves the two side angles and the nose point in the words after it.
+enum { TWIN_GUN_SIDE = 0, TWIN_GUN_LEFT_ANGLE = 1, TWIN_GUN_RIGHT_ANGLE = 2, TWIN_GUN_NOSE_X = 3, TWIN_GUN_NOSE_Y = 4 };
 void TwinGunVolley(int slot, int speed, int bulletType);
 
 // A hatch's door over its cycle: `cells` cells open one every three frames,

@@ -42,44 +42,49 @@ void FireAlongAngle(int slot, int speed, int count, int spread, int speedStep, i
        bulletType, sound);
 }
 
+// Link[SET_UP] is 1 once a gun has had its first update.
+enum { SET_UP = 0 };
+
 // First update of the guns that start their cycle at a phase offset.
 void StartAtPhase(EnemyRecord& e) {
-  if (e.Link[0] == 0) {
+  if (e.Link[SET_UP] == 0) {
     e.Timer = e.Param3;
     e.ShotTimer = e.Param3;
-    e.Link[0] = 1;
+    e.Link[SET_UP] = 1;
   }
 }
 
 }  // namespace
 
 void RunNoseGun(int slot) {
+  enum { VOLLEYS = 0 };  // Work
   if (PartGone(slot, 0)) return;
   EnemyRecord& e = Enemies[slot];
   if (e.Param2 == 0) {
     AimAtShip(slot, 5);
     if (e.ShotTimer >= 130) {
-      if (e.Work[0] % 2 == 0) FireAlongAngle(slot, 600, 1, 0, 0, 5, 2);
+      if (e.Work[VOLLEYS] % 2 == 0) FireAlongAngle(slot, 600, 1, 0, 0, 5, 2);
       else FireAlongAngle(slot, 600, 2, 50, 0, 5, 2);
-      e.Work[0] = (e.Work[0] + 1) % 8;
-      e.ShotTimer = e.Work[0] != 0 ? 126 : 70;
+      e.Work[VOLLEYS] = (e.Work[VOLLEYS] + 1) % 8;
+      e.ShotTimer = e.Work[VOLLEYS] != 0 ? 126 : 70;
     }
   }
   FinishPart(slot, true);
 }
 
 void RunSideBurstGun(int slot) {
+  enum { SHOTS = 0 };  // Work
   if (PartGone(slot, 0)) return;
   EnemyRecord& e = Enemies[slot];
   StartAtPhase(e);
   if (e.Param2 == 0 && e.ShotTimer > 80) {
     ComputeMuzzle(slot);
     Fire(slot, 0, e.X + e.MuzzleX, e.Y + e.MuzzleY, 90, 550, 1, 0, 0, 1, 0);
-    e.Work[0] += 1;
-    if (e.Work[0] < 5) {
+    e.Work[SHOTS] += 1;
+    if (e.Work[SHOTS] < 5) {
       e.ShotTimer = 75;
     } else {
-      e.Work[0] = 0;
+      e.Work[SHOTS] = 0;
       e.ShotTimer = -20;
     }
   }
@@ -104,14 +109,15 @@ void RunHatchGun(int slot) {
 }
 
 void RunBurstTurret(int slot) {
+  enum { SHOTS = 0 };  // Work
   if (PartGone(slot, 0)) return;
   EnemyRecord& e = Enemies[slot];
   if (e.ShotTimer < 115) AimAtShip(slot, 5);
   if (e.Param2 == 0) {
     if (e.ShotTimer > 119) {
       if (!ShipOverhead(slot)) FireAlongAngle(slot, 500, 1, 0, 0, 2, 0);
-      e.Work[0] = (e.Work[0] + 1) % 4;
-      e.ShotTimer = e.Work[0] != 0 ? 115 : 40;
+      e.Work[SHOTS] = (e.Work[SHOTS] + 1) % 4;
+      e.ShotTimer = e.Work[SHOTS] != 0 ? 115 : 40;
     }
   } else if (e.Param2 == 1) {
     if (e.ShotTimer > 94) {
@@ -125,9 +131,9 @@ void RunBurstTurret(int slot) {
 void RunTwinBarrelTurret(int slot) {
   if (PartGone(slot, 0)) return;
   EnemyRecord& e = Enemies[slot];
-  if (e.Link[0] == 0) {
-    e.Work[0] = 6;
-    e.Link[0] = 1;
+  if (e.Link[SET_UP] == 0) {
+    e.Work[TWIN_GUN_SIDE] = 6;
+    e.Link[SET_UP] = 1;
   }
   AimAtShip(slot, 5);
   if (e.Param2 == 0 && e.ShotTimer > 79) {
@@ -138,42 +144,47 @@ void RunTwinBarrelTurret(int slot) {
 }
 
 void RunAimedBurstTurret(int slot) {
+  enum { SHOTS = 0 };  // Work
   if (PartGone(slot, 0)) return;
   EnemyRecord& e = Enemies[slot];
   if (e.Param2 == 0) {
     if (e.ShotTimer < 82) AimAtShip(slot, 5);
     if (e.ShotTimer > 84) {
       if (!ShipOverhead(slot)) FireAlongAngle(slot, 600, 1, 0, 0, 5, 0);
-      e.Work[0] = (e.Work[0] + 1) % 5;
-      e.ShotTimer = e.Work[0] != 0 ? 82 : 65;
+      e.Work[SHOTS] = (e.Work[SHOTS] + 1) % 5;
+      e.ShotTimer = e.Work[SHOTS] != 0 ? 82 : 65;
     }
   }
   FinishPart(slot, true);
 }
 
 void RunCrossLauncher(int slot) {
+  // Work: the firing phase (1 opening, 2 firing), its length, the pause
+  // after it, the stream's angle.
+  enum { PHASE = 0, FIRING_TICKS = 1, BURST_LENGTH = 2, PAUSE = 3, STREAM_ANGLE = 4 };
+  enum { DOOR = 1 };  // Link: 0 idle or firing, 1 opening, 2 spinning down, 3 closing
   if (PartGone(slot, 0)) return;
   EnemyRecord& e = Enemies[slot];
-  if (e.Link[0] == 0) {
-    e.Link[0] = 1;
+  if (e.Link[SET_UP] == 0) {
+    e.Link[SET_UP] = 1;
     e.AnimCell = 4;
     TurnDrawAngle(slot);
   }
-  // Link[1]: 0 idle or firing, 1 opening, 2 spinning down, 3 closing.
-  switch (e.Link[1]) {
+  // Link[DOOR]: 0 idle or firing, 1 opening, 2 spinning down, 3 closing.
+  switch (e.Link[DOOR]) {
     case 1:
       if (e.Timer == 0 || e.Timer == 2) e.AnimCell += 1;
       if (e.Timer == 4) e.AnimCell = 0;
       if (e.Timer == 10) {
-        e.Link[1] = 0;
-        e.Work[0] = 2;
+        e.Link[DOOR] = 0;
+        e.Work[PHASE] = 2;
         e.ShotTimer = 0;
       }
       break;
     case 2:
       if (e.AnimCell != 0 && e.Timer % 2 == 0) e.AnimCell = (e.AnimCell + 1) % 4;
       if (e.AnimCell == 0) {
-        e.Link[1] = 3;
+        e.Link[DOOR] = 3;
         e.Timer = 0;
         e.AnimCell = 6;
       }
@@ -181,32 +192,32 @@ void RunCrossLauncher(int slot) {
     case 3:
       if (e.Timer == 2 || e.Timer == 4) e.AnimCell -= 1;
       if (e.Timer == 8) {
-        e.Link[1] = 0;
-        e.ShotTimer = e.Work[3];
+        e.Link[DOOR] = 0;
+        e.ShotTimer = e.Work[PAUSE];
       }
       break;
     default: break;
   }
   if (e.Param2 == 0) {
-    if (e.ShotTimer > 90 && e.Work[0] == 0) {
-      e.Link[1] = 1, e.Work[0] = 1, e.Work[2] = 30, e.Work[3] = 55, e.Work[4] = 90, e.Timer = -1;
+    if (e.ShotTimer > 90 && e.Work[PHASE] == 0) {
+      e.Link[DOOR] = 1, e.Work[PHASE] = 1, e.Work[BURST_LENGTH] = 30, e.Work[PAUSE] = 55, e.Work[STREAM_ANGLE] = 90, e.Timer = -1;
     }
-    if (e.Work[0] == 2 && e.ShotTimer % 6 == 0) {
-      Fire(slot, 0, e.X + e.MuzzleX, e.Y + e.MuzzleY, e.Work[4], 650, 4, 90, 0, 1, 0);
-      e.Work[4] = NormalizeAngle(e.Work[4] + 15);
+    if (e.Work[PHASE] == 2 && e.ShotTimer % 6 == 0) {
+      Fire(slot, 0, e.X + e.MuzzleX, e.Y + e.MuzzleY, e.Work[STREAM_ANGLE], 650, 4, 90, 0, 1, 0);
+      e.Work[STREAM_ANGLE] = NormalizeAngle(e.Work[STREAM_ANGLE] + 15);
     }
   } else if (e.Param2 == 1) {
-    if (e.ShotTimer > 40 && e.Work[0] == 0) {
-      e.Link[1] = 1, e.Work[0] = 1, e.Work[2] = 30, e.Work[3] = 20, e.Timer = -1;
+    if (e.ShotTimer > 40 && e.Work[PHASE] == 0) {
+      e.Link[DOOR] = 1, e.Work[PHASE] = 1, e.Work[BURST_LENGTH] = 30, e.Work[PAUSE] = 20, e.Timer = -1;
     }
-    if (e.Work[0] == 2 && e.ShotTimer % 6 == 0) {
+    if (e.Work[PHASE] == 2 && e.ShotTimer % 6 == 0) {
       Fire(slot, 0, e.X + e.MuzzleX, e.Y + e.MuzzleY, AIM, 700, 1, 0, 0, 1, 0);
     }
   }
-  if (e.Work[0] == 2) {
-    e.Work[1] = (e.Work[1] + 1) % e.Work[2];
-    if (e.Work[1] == 0) {
-      e.Link[1] = 2, e.Work[0] = 0, e.Timer = 0, e.ShotTimer = -999;
+  if (e.Work[PHASE] == 2) {
+    e.Work[FIRING_TICKS] = (e.Work[FIRING_TICKS] + 1) % e.Work[BURST_LENGTH];
+    if (e.Work[FIRING_TICKS] == 0) {
+      e.Link[DOOR] = 2, e.Work[PHASE] = 0, e.Timer = 0, e.ShotTimer = -999;
     }
     StepAnimation(slot);
   }
@@ -214,6 +225,7 @@ void RunCrossLauncher(int slot) {
 }
 
 void RunTankTurret(int slot) {
+  enum { VOLLEYS = 0 };  // Work
   if (PartGone(slot, 0)) return;
   EnemyRecord& e = Enemies[slot];
   AimAtShip(slot, 5);
@@ -229,8 +241,8 @@ void RunTankTurret(int slot) {
     case 1:
       if (t >= 90) {
         volley(450, 1, 0, 0, 1);
-        e.Work[0] = (e.Work[0] + 1) % 3;
-        e.ShotTimer = e.Work[0] == 0 ? 30 : 80;
+        e.Work[VOLLEYS] = (e.Work[VOLLEYS] + 1) % 3;
+        e.ShotTimer = e.Work[VOLLEYS] == 0 ? 30 : 80;
       }
       break;
     case 2:
@@ -259,41 +271,43 @@ void RunTankTurret(int slot) {
 }
 
 void RunTwinGun(int slot) {
+  enum { VOLLEYS = 5 };  // Work, after the twin-gun volley's words
   if (PartGone(slot, 1)) return;
   EnemyRecord& e = Enemies[slot];
-  if (e.Link[0] == 0) {
-    e.Work[0] = 6;
-    e.Link[0] = 1;
+  if (e.Link[SET_UP] == 0) {
+    e.Work[TWIN_GUN_SIDE] = 6;
+    e.Link[SET_UP] = 1;
   }
   if (e.Param2 == 0) {
     if (e.ShotTimer < 85) AimAtShip(slot, 5);
     if (e.ShotTimer > 89 && !ShipOverhead(slot)) {
       TwinGunVolley(slot, 600, 5);
-      e.Work[5] = (e.Work[5] + 1) % 4;
-      e.ShotTimer = e.Work[5] == 0 ? 30 : 85;
+      e.Work[VOLLEYS] = (e.Work[VOLLEYS] + 1) % 4;
+      e.ShotTimer = e.Work[VOLLEYS] == 0 ? 30 : 85;
     }
   } else if (e.Param2 == 1) {
     AimAtShip(slot, 5);
     if (e.ShotTimer > 119 && !ShipOverhead(slot)) {
       TwinGunVolley(slot, 700, 4);
-      e.Work[5] = (e.Work[5] + 1) % 3;
-      e.ShotTimer = e.Work[5] == 0 ? 40 : 105;
+      e.Work[VOLLEYS] = (e.Work[VOLLEYS] + 1) % 3;
+      e.ShotTimer = e.Work[VOLLEYS] == 0 ? 40 : 105;
     }
   }
   FinishPart(slot, true);
 }
 
 void RunAirBurstGun(int slot) {
+  enum { SHOTS = 0, AIMING = 1 };  // Work
   if (PartGone(slot, 1)) return;
   EnemyRecord& e = Enemies[slot];
   if (e.Param2 == 0) {
-    if (e.Work[1] == 1 && e.ShotTimer < 55) AimAtShip(slot, 5);
+    if (e.Work[AIMING] == 1 && e.ShotTimer < 55) AimAtShip(slot, 5);
     if (e.ShotTimer > 59) {
       FireAlongAngle(slot, 600, 1, 0, 0, 4, 0);
-      e.Work[0] = (e.Work[0] + 1) % 4;
-      if (e.Work[0] == 0) {
+      e.Work[SHOTS] = (e.Work[SHOTS] + 1) % 4;
+      if (e.Work[SHOTS] == 0) {
         e.ShotTimer = 30;
-        e.Work[1] = 1;
+        e.Work[AIMING] = 1;
       } else {
         e.ShotTimer = 55;
       }
@@ -303,6 +317,7 @@ void RunAirBurstGun(int slot) {
 }
 
 void RunWingGun(int slot) {
+  enum { SHOTS = 0 };  // Work
   if (PartGone(slot, 2)) return;
   EnemyRecord& e = Enemies[slot];
   if (e.Timer == 0 && e.Param2 != 0) {
@@ -312,8 +327,8 @@ void RunWingGun(int slot) {
   }
   if (e.ShotTimer == 120) {
     Fire(slot, 0, e.X + e.MuzzleDistance, e.Y, AIM, 600, 1, 0, 0, 0, 0);
-    e.Work[0] = (e.Work[0] + 1) % 4;
-    if (e.Work[0] != 0) {
+    e.Work[SHOTS] = (e.Work[SHOTS] + 1) % 4;
+    if (e.Work[SHOTS] != 0) {
       e.ShotTimer = 116;
     } else {
       Fire(slot, 0, e.X - e.MuzzleX, e.Y, AIM, 600, 4, 50, 0, 1, 0);
@@ -324,16 +339,17 @@ void RunWingGun(int slot) {
 }
 
 void RunPodGun(int slot) {
+  enum { FIXED_FIRE = 0, VOLLEYS = 1 };  // Work: fixed diagonal fire (set by its gunboat), volleys
   if (PartGone(slot, 0)) return;
   EnemyRecord& e = Enemies[slot];
-  if (e.Param2 == 0 && e.Work[0] == 0) {
+  if (e.Param2 == 0 && e.Work[FIXED_FIRE] == 0) {
     if (e.ShotTimer < 57) AimAtShip(slot, 5);
     if (e.ShotTimer > 59) {
       FireAlongAngle(slot, 750, 1, 0, 0, 1, 0);
-      e.Work[1] = (e.Work[1] + 1) % 4;
-      e.ShotTimer = e.Work[1] == 0 ? 45 : 57;
+      e.Work[VOLLEYS] = (e.Work[VOLLEYS] + 1) % 4;
+      e.ShotTimer = e.Work[VOLLEYS] == 0 ? 45 : 57;
     }
-  } else if (e.Param2 == 0 && e.Work[0] == 1) {
+  } else if (e.Param2 == 0 && e.Work[FIXED_FIRE] == 1) {
     e.Angle = TurnToward(e.Angle, e.Param3 == 0 ? 135 : 45, 5);
     if (e.ShotTimer > 39) {
       FireAlongAngle(slot, 650, 1, 0, 0, 1, 0);
@@ -343,8 +359,8 @@ void RunPodGun(int slot) {
     AimAtShip(slot, 5);
     if (e.ShotTimer > 1014) {
       FireAlongAngle(slot, 500, 3, 30, 0, 1, 0);
-      e.Work[1] = (e.Work[1] + 1) % 3;
-      e.ShotTimer = e.Work[1] == 0 ? 0 : 1000;
+      e.Work[VOLLEYS] = (e.Work[VOLLEYS] + 1) % 3;
+      e.ShotTimer = e.Work[VOLLEYS] == 0 ? 0 : 1000;
     }
   }
   FinishPart(slot, true);

@@ -20,13 +20,14 @@ void FireFromMuzzle(int slot, int angleSnap, int angle, int speed, int count, in
 
 // 11/0: sinks and sways; never fires.
 void Weaver(int slot) {
+  enum { SET_UP = 0, SWAY = 1 };  // Link: started, sway phase in degrees
   EnemyRecord& e = Enemies[slot];
-  if (e.Link[0] == 0) {
-    e.Link[0] = 1;
+  if (e.Link[SET_UP] == 0) {
+    e.Link[SET_UP] = 1;
     e.VelY100 = 250;
   }
-  e.Link[1] = (e.Link[1] + 5) % 360;
-  e.VelX100 = TrigTable[e.Link[1]] * 5 / 2;
+  e.Link[SWAY] = (e.Link[SWAY] + 5) % 360;
+  e.VelX100 = TrigTable[e.Link[SWAY]] * 5 / 2;
 }
 
 // 11/1: comes down, stops, backs away upward; two aimed shots.
@@ -69,19 +70,20 @@ void DiveAndRetreatGunnerFire(int slot) {
 
 // 11/3: zigzags 25 degrees either side of its spawn heading.
 void Snake(int slot) {
+  enum { SET_UP = 0, TURN = 1, STEPS = 2 };  // Link: started, turn sign, steps this way
   EnemyRecord& e = Enemies[slot];
-  if (e.Link[0] == 0) {
-    e.Link[0] = 1, e.Link[1] = 1, e.Link[2] = 5;
+  if (e.Link[SET_UP] == 0) {
+    e.Link[SET_UP] = 1, e.Link[TURN] = 1, e.Link[STEPS] = 5;
     SetVelocityAlong(slot, 400, e.Angle);
   }
   if (e.Timer % 5 == 0) {
-    e.Angle += 5 * e.Link[1];  // not wrapped: it stays near its spawn heading
+    e.Angle += 5 * e.Link[TURN];  // not wrapped: it stays near its spawn heading
     SetVelocityAlong(slot, 400, e.Angle);
     TurnDrawAngle(slot);
-    e.Link[2] += 1;
-    if (e.Link[2] > 9) {
-      e.Link[1] = -e.Link[1];
-      e.Link[2] = 0;
+    e.Link[STEPS] += 1;
+    if (e.Link[STEPS] > 9) {
+      e.Link[TURN] = -e.Link[TURN];
+      e.Link[STEPS] = 0;
     }
   }
 }
@@ -95,24 +97,25 @@ void SnakeFire(int slot) {
 
 // 11/4: comes down, circles facing the ship, leaves upward.
 void Circler(int slot) {
+  enum { SET_UP = 0, TURN = 1, HEADING = 2, CIRCLING = 3 };  // Link
   EnemyRecord& e = Enemies[slot];
-  if (e.Link[0] == 0) {
-    e.Link[0] = 1;
-    e.Link[2] = 90;
-    e.Link[1] = e.X < 321 ? -1 : 1;
+  if (e.Link[SET_UP] == 0) {
+    e.Link[SET_UP] = 1;
+    e.Link[HEADING] = 90;
+    e.Link[TURN] = e.X < 321 ? -1 : 1;
   }
   e.Angle = TurnToward(e.Angle, AimFrom(slot), 10);
   switch (e.Timer) {
     case 0: e.VelY100 = 400; break;
     case 60: e.VelY100 = 300; break;
-    case 70: e.Link[3] = 1; break;
+    case 70: e.Link[CIRCLING] = 1; break;
     case 270: e.VelY100 = -300; break;
     case 290: e.VelY100 = -400; break;
     default: break;
   }
-  if (e.Link[3] == 1 && e.Timer % 10 == 0 && e.Timer < 250) {
-    e.Link[2] = NormalizeAngle(e.Link[2] + 10 * e.Link[1]);
-    SetVelocityAlong(slot, 200, e.Link[2]);
+  if (e.Link[CIRCLING] == 1 && e.Timer % 10 == 0 && e.Timer < 250) {
+    e.Link[HEADING] = NormalizeAngle(e.Link[HEADING] + 10 * e.Link[TURN]);
+    SetVelocityAlong(slot, 200, e.Link[HEADING]);
   }
 }
 
@@ -124,21 +127,22 @@ void CirclerFire(int slot) {
 
 // 11/5: straight runs and U-turns; its gun opens and drops a shot.
 void UTurner(int slot) {
+  enum { SET_UP = 0, TURNING = 1, TURN = 2, STEPS = 3 };  // Link: started, turning, turn sign, steps
   EnemyRecord& e = Enemies[slot];
-  if (e.Link[0] == 0) {
-    e.Link[0] = 1;
-    e.Link[2] = -1;
+  if (e.Link[SET_UP] == 0) {
+    e.Link[SET_UP] = 1;
+    e.Link[TURN] = -1;
   }
-  if (e.Timer == 60 && e.Link[1] == 0) {
-    e.Link[1] = 1;
-    e.Link[2] = -e.Link[2];
+  if (e.Timer == 60 && e.Link[TURNING] == 0) {
+    e.Link[TURNING] = 1;
+    e.Link[TURN] = -e.Link[TURN];
     e.Timer = 0;
   }
-  if (e.Timer % 2 == 0 && e.Link[1] == 1) {
-    e.Angle = NormalizeAngle(e.Angle + 10 * e.Link[2]);
-    e.Link[3] = (e.Link[3] + 1) % 18;
-    if (e.Link[3] == 0) {
-      e.Link[1] = 0;
+  if (e.Timer % 2 == 0 && e.Link[TURNING] == 1) {
+    e.Angle = NormalizeAngle(e.Angle + 10 * e.Link[TURN]);
+    e.Link[STEPS] = (e.Link[STEPS] + 1) % 18;
+    if (e.Link[STEPS] == 0) {
+      e.Link[TURNING] = 0;
       e.Timer = 30;
     }
   }
@@ -157,22 +161,25 @@ void UTurnerFire(int slot) {
 }
 
 // 11/6, 11/7, 11/15: fly at `speed`, re-steering toward the ship every
-// third update from Timer 20 until `corrections` steps are done.
+// third update from Timer 20 until `corrections` steps are done
+// (Link[STEERS] counts them).
+enum { STEERS = 0 };
+
 void Homing(int slot, int speed, int step, int corrections) {
   EnemyRecord& e = Enemies[slot];
   if (e.Timer == 0) SetVelocityAlong(slot, speed, e.Angle);
   if (e.Timer == 20) {
     if (ShipAlive()) e.Angle = TurnToward(e.Angle, AimFrom(slot), step);
     SetVelocityAlong(slot, speed, e.Angle);
-    e.Link[0] += 1;
-    if (e.Link[0] < corrections) e.Timer = 17;
+    e.Link[STEERS] += 1;
+    if (e.Link[STEERS] < corrections) e.Timer = 17;
   }
 }
 
 void HomingGunnerFire(int slot) {
   EnemyRecord& e = Enemies[slot];
   if (e.ShotTimer == 30 || e.ShotTimer == 35) FireFromMuzzle(slot, 0, e.Angle, 600, 1, 0, 0, 4);
-  if (e.Link[0] <= 79) e.ShotTimer = e.ShotTimer % 50;
+  if (e.Link[STEERS] <= 79) e.ShotTimer = e.ShotTimer % 50;
 }
 
 void HomingMissile(int slot) {
@@ -205,38 +212,42 @@ void Pouncer(int slot) {
 
 // 11/10: curves away from the side it entered on; three aimed pairs.
 void Curler(int slot) {
+  enum { TURN = 0 };  // Link: degrees turned every fifth update
   EnemyRecord& e = Enemies[slot];
-  if (e.Timer == 0) e.Link[0] = e.X < 320 ? 3 : -3;
+  if (e.Timer == 0) e.Link[TURN] = e.X < 320 ? 3 : -3;
   if (e.Timer % 5 == 0) {
-    e.Angle = NormalizeAngle(e.Angle + e.Link[0]);
+    e.Angle = NormalizeAngle(e.Angle + e.Link[TURN]);
     SetVelocityAlong(slot, 450, e.Angle);
   }
 }
 
 void CurlerFire(int slot) {
+  enum { PAIRS = 0 };  // Work
   EnemyRecord& e = Enemies[slot];
   if (e.ShotTimer == 45) {
     Fire(slot, 0, e.X, e.Y, AIM, 500, 2, 10, 0, 5, 0);
-    e.Work[0] += 1;
-    if (e.Work[0] < 3) e.ShotTimer = 5;
+    e.Work[PAIRS] += 1;
+    if (e.Work[PAIRS] < 3) e.ShotTimer = 5;
   }
 }
 
 // 11/11: straight, then a steady curve; faces the ship, then its course.
 void Swerver(int slot) {
+  enum { COURSE = 0 };          // Work: the heading it flies
+  enum { SET_UP = 0, TURN = 1 };  // Link
   EnemyRecord& e = Enemies[slot];
-  if (e.Link[0] == 0) {
-    e.Link[0] = 1;
-    e.Work[0] = e.Angle;
+  if (e.Link[SET_UP] == 0) {
+    e.Link[SET_UP] = 1;
+    e.Work[COURSE] = e.Angle;
     SetVelocityAlong(slot, 350, e.Angle);
-    e.Link[1] = e.X < 321 ? -1 : 1;
+    e.Link[TURN] = e.X < 321 ? -1 : 1;
   }
   if (e.Timer > 60 && e.Timer % 5 == 0) {
-    e.Work[0] = NormalizeAngle(e.Work[0] + 5 * e.Link[1]);
-    SetVelocityAlong(slot, 350, e.Work[0]);
+    e.Work[COURSE] = NormalizeAngle(e.Work[COURSE] + 5 * e.Link[TURN]);
+    SetVelocityAlong(slot, 350, e.Work[COURSE]);
   }
   if (e.Timer <= 60) e.Angle = TurnToward(e.Angle, AimFrom(slot), 10);
-  else e.Angle = TurnToward(e.Angle, e.Work[0], 5);
+  else e.Angle = TurnToward(e.Angle, e.Work[COURSE], 5);
 }
 
 void SwerverFire(int slot) {
@@ -247,7 +258,7 @@ void SwerverFire(int slot) {
 void TwinGunFighter(int slot) {
   EnemyRecord& e = Enemies[slot];
   if (e.Timer == 0) {
-    e.Work[0] = 12;
+    e.Work[TWIN_GUN_SIDE] = 12;
     e.ShotTimer = -15;
     SetVelocityAlong(slot, 300, e.Angle);
   }
@@ -265,6 +276,7 @@ void TwinGunFighterFire(int slot) {
 
 // 11/13: lunges at the ship, stops, fires five shots, backs off.
 void Lunger(int slot) {
+  enum { LEAVING = 0, LEAVING_HEADING = 1 };  // Link
   EnemyRecord& e = Enemies[slot];
   switch (e.Timer) {
     case 0:
@@ -274,36 +286,38 @@ void Lunger(int slot) {
     case 20: case 30: case 40: HalveVelocity(e); break;
     case 50: e.VelX100 = 0, e.VelY100 = 0; break;
     case 100:
-      e.Link[0] = 1;
-      e.Link[1] = NormalizeAngle(e.Angle + 180);
-      SetVelocityAlong(slot, 40, e.Link[1]);
+      e.Link[LEAVING] = 1;
+      e.Link[LEAVING_HEADING] = NormalizeAngle(e.Angle + 180);
+      SetVelocityAlong(slot, 40, e.Link[LEAVING_HEADING]);
       break;
     case 110: case 120: case 130: case 140: DoubleVelocity(e); break;
     default: break;
   }
-  e.Angle = TurnToward(e.Angle, e.Link[0] != 0 ? e.Link[1] : AimFrom(slot), 5);
+  e.Angle = TurnToward(e.Angle, e.Link[LEAVING] != 0 ? e.Link[LEAVING_HEADING] : AimFrom(slot), 5);
 }
 
 void LungerFire(int slot) {
+  enum { SHOTS = 0, TICKS = 1 };  // Work: shots fired, ticks of four between them
   EnemyRecord& e = Enemies[slot];
-  if (e.ShotTimer < 61 || e.Work[0] > 4) return;
-  if (e.Work[1] == 4) {
+  if (e.ShotTimer < 61 || e.Work[SHOTS] > 4) return;
+  if (e.Work[TICKS] == 4) {
     Fire(slot, 0, e.X, e.Y, e.Angle, 550, 1, 0, 0, 0, 0);
-    e.Work[0] += 1;
-    e.Work[1] = 0;
+    e.Work[SHOTS] += 1;
+    e.Work[TICKS] = 0;
   }
-  e.Work[1] += 1;
+  e.Work[TICKS] += 1;
 }
 
 // 11/14: comes down, hovers, then dives straight down.
 void DiveBomber(int slot) {
+  enum { DIVING = 0 };  // Link
   EnemyRecord& e = Enemies[slot];
-  if (e.Link[0] == 0) {
+  if (e.Link[DIVING] == 0) {
     switch (e.Timer) {
       case 0: e.VelY100 = 300; break;
       case 30: case 35: case 40: e.VelY100 /= 2; break;
       case 45: e.VelY100 = 0; break;
-      case 70: e.VelY100 = 500, e.Link[0] = 1, e.Timer = 0; break;
+      case 70: e.VelY100 = 500, e.Link[DIVING] = 1, e.Timer = 0; break;
       default: break;
     }
     e.Angle = TurnToward(e.Angle, AimFrom(slot), 5);
