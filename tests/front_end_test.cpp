@@ -142,7 +142,7 @@ TEST_F(FrontEndTest, TitleChoices) {
 TEST_F(FrontEndTest, TitleStartBeginsANewRecordedGame) {
   Replay.Input[2][100] = 7;
   Replay.Input[0][REPLAY_STAGE_BYTES - 1] = REPLAY_END_MARK;
-  Replay.FirstStage = 4;
+  GameFirstStage = 4;
   Score = 1234;
   ShipsInStock = 0;
   ExtendsGiven = 3;
@@ -153,7 +153,7 @@ TEST_F(FrontEndTest, TitleStartBeginsANewRecordedGame) {
   EXPECT_EQ(ShipsInStock, 4);
   EXPECT_EQ(Score, 0);
   EXPECT_EQ(ExtendsGiven, 0);
-  EXPECT_EQ(Replay.FirstStage, 0);
+  EXPECT_EQ(GameFirstStage, 0);
   EXPECT_EQ(Replay.Input[2][100], 0);
   EXPECT_EQ(Replay.Input[0][REPLAY_STAGE_BYTES - 1], 0);
   EXPECT_EQ(SoundRequest[SOUND_ARPEGGIO], 1);
@@ -207,7 +207,7 @@ TEST_F(FrontEndTest, StageSelectStartsAPracticeGame) {
   EXPECT_EQ(StageNumber, 4);
   EXPECT_EQ(StageSelectGame, 1);
   EXPECT_EQ(ShipsInStock, 9);
-  EXPECT_EQ(Replay.FirstStage, 3);
+  EXPECT_EQ(GameFirstStage, 3);
 
   // Back returns to the title.
   GameScene = SCENE_FRONT_END;

@@ -137,7 +137,8 @@ TEST_F(ReplayTest, DamagedFiles) {
 
 TEST_F(ReplayTest, SaveTakesTheFinishedGame) {
   std::memset(&Replay, 0, sizeof Replay);
-  Replay.FirstStage = 1;
+  Replay.FirstStage = 4;  // the game's own first stage is what the file records
+  GameFirstStage = 1;
   Replay.Input[1][3] = 4;
   Score = 4321;
   RandomSeed = -12;
@@ -291,7 +292,9 @@ TEST_F(ReplayPagesTest, StagePageStartsOnlyRecordedStages) {
   EXPECT_EQ(ShipsInStock, 6);  // the snapshot of stage 4
   EXPECT_EQ(Score, 3);
   EXPECT_EQ(ExtendsGiven, 2);
-  EXPECT_EQ(Replay.FirstStage, 3);
+  // The record still says where its game began; the game begins at stage 4.
+  EXPECT_EQ(Replay.FirstStage, 2);
+  EXPECT_EQ(GameFirstStage, 3);
   EXPECT_EQ(PlayerState.StageStartX[0], 320);
   EXPECT_EQ(PlayerState.StageStartY[0], 380);
   EXPECT_EQ(ShipsAtStage[0], 9);

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "field/hud.h"
+#include "field/player.h"
 #include "fixture_bytes.h"
 #include "frontend/front_end.h"
 #include "frontend/grid_cursor.h"
@@ -261,7 +262,14 @@ TEST_F(RoundTripTest, PlaybackFromALaterStageBeginsWithItsSnapshot) {
   EXPECT_EQ(Score, 123450);
   EXPECT_EQ(ShipsAtStage[1], 5);
   EXPECT_EQ(ScoreAtStage[2], 123450);
-  EXPECT_EQ(Replay.FirstStage, 2);
+  EXPECT_EQ(Replay.FirstStage, 0);
+  EXPECT_EQ(GameFirstStage, 2);
+  // The recorded game reached stage 3 flying: the ship starts where it was
+  // then, under control, with no entry flight.
+  EXPECT_EQ(PlayerState.X, 200);
+  EXPECT_EQ(PlayerState.Y, 400);
+  EXPECT_EQ(PlayerState.Controllable, 1);
+  EXPECT_EQ(PlayerState.EntryTimer, PLAYER_NO_ENTRY);
   Idle(60);
   Shot("playback_stage3");
 }

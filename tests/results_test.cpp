@@ -225,7 +225,7 @@ TEST_F(ResultsTest, ReplayIsSavedToTheChosenSlot) {
   Score = 1234;
   StageNumber = 3;
   RandomSeed = 777;
-  Replay.FirstStage = 0;
+  GameFirstStage = 0;
   Replay.Input[1][5] = 16;
   Frame(0, 0);
   ASSERT_EQ(Results.ResultsStep, RESULTS_QUESTION);

@@ -16,8 +16,8 @@ constexpr int kTitleShips = 4;
 constexpr int kPracticeShips = 9;
 
 
-// A new recorded game at the stage index; the first stage goes into the
-// record, where the ship and the replay saving read it.
+// A new recorded game at the stage index, which its replay will record as
+// its first stage.
 void StartRecordedGame(int stageIndex, int ships) {
   GameScene = SCENE_PLAY;
   RandomSeed = GetNowCount();
@@ -27,7 +27,7 @@ void StartRecordedGame(int stageIndex, int ships) {
   ShipsInStock = ships;
   Score = 0;
   ExtendsGiven = 0;
-  Replay.FirstStage = stageIndex;
+  GameFirstStage = stageIndex;
   SoundRequest[SOUND_ARPEGGIO] = 1;
 }
 }  // namespace
@@ -50,6 +50,8 @@ void StartReplayGame(int stageIndex) {
   Score = Clamp(Replay.ScoreAtStage[stageIndex], 0, MAX_SCORE);
   ExtendsGiven = Clamp(Replay.ExtendsAtStage[stageIndex], 0, MAX_SCORE / EXTEND_INTERVAL + 1);
   StageNumber = stageIndex + 1;
-  Replay.FirstStage = stageIndex;
+  // The record keeps the stage its game began at: every later stage played
+  // back starts with the ship where the recording had it.
+  GameFirstStage = stageIndex;
   SoundRequest[SOUND_ARPEGGIO] = 1;
 }

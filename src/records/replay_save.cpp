@@ -28,7 +28,7 @@ void SaveReplay(const int* name, int slot) {
     Replay.ScoreAtStage[s] = ScoreAtStage[s];
     Replay.ExtendsAtStage[s] = ExtendsAtStage[s];
   }
-  // FirstStage was set by the game start; Input holds the recording.
+  Replay.FirstStage = GameFirstStage;  // Input holds the recording
   WriteReplayFile(slot);
 }
 

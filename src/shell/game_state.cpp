@@ -13,6 +13,7 @@ int GameOver = 0;
 int PlayerHitCount = 0;
 int NoMissFlag = 1;
 int RandomSeed = 0;
+int GameFirstStage = 0;
 int UnlockedStages = 0;
 int GameOverTimer = 0;
 unsigned char ResourcesLoaded = 0;

@@ -34,6 +34,7 @@ extern int GameOver;
 extern int PlayerHitCount;
 extern int NoMissFlag;
 extern int RandomSeed;
+extern int GameFirstStage;    // stage index the game in progress began at; its replay records it
 extern int UnlockedStages;
 extern int GameOverTimer;
 extern unsigned char ResourcesLoaded;

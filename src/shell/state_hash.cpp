@@ -41,6 +41,7 @@ const StateBlock kBlocks[] = {
     BLOCK(FrontEnd), BLOCK(Grid), BLOCK(Results), BLOCK(ReplayList),
     BLOCK(Enemies), BLOCK(EnemyHitBox), BLOCK(SpawnRingIndex), BLOCK(SpawnIndexAdvanced),
     BLOCK(FamilyListCount), BLOCK(FamilyList), BLOCK(EnemyShipBox), BLOCK(BossPresent),
+    BLOCK(GameFirstStage),
 };
 }  // namespace
 

@@ -2,7 +2,9 @@
 # Golden digests: a few whole games are played headless and their digests
 # compared with the committed ones (NAME.txt beside this script). A game that
 # reaches the results saves its replay there, and the replay's playback must
-# give the same digest again. Damaged copies of that replay must be refused.
+# give the same digest again; played from each later recorded stage, every
+# stage must end as in the whole playback. Damaged copies of that replay must
+# be refused.
 #
 # usage: run_golden.sh RUNNER DATA_DIR [--update] [--draw CASE]...
 #   --update   write the digests of this build over the committed ones (after a
@@ -47,6 +49,12 @@ check() {  # check NAME ACTUAL: compare with the committed digest (or update it)
     diff "$golden" "$actual" || true
     failed=$((failed + 1))
   fi
+}
+
+put_word() {  # put_word FILE OFFSET VALUE: a little-endian 32-bit word into the file
+  local v=$3
+  printf "$(printf '\\x%02x\\x%02x\\x%02x\\x%02x' $((v & 255)) $((v >> 8 & 255)) $((v >> 16 & 255)) $((v >> 24 & 255)))" |
+    dd of="$1" bs=1 seek="$2" conv=notrunc status=none
 }
 
 expect_exit() {  # expect_exit WHAT CODE CMD...
@@ -99,17 +107,33 @@ play() {  # play NAME RUNNER-ARGS...: one game, its digest, its replay if saved
   [[ " $* " == *" --keepalive "* ]] && keep=--keepalive  # its playback is kept alive the same way
   for replay in "$dir"/replay/replay_0?.dat; do
     [ -f "$replay" ] || continue
-    if ! "$runner" --dir "$dir" --verify "$replay" $keep --stall $stall --digest-out "$work/$name.played.txt" > /dev/null 2> "$work/$name.err"; then
+    # Played whole, then from each later recorded stage: every stage must end
+    # as the whole playback ends it (exit 4 otherwise).
+    local got=0
+    "$runner" --dir "$dir" --verify "$replay" --from-stage all $keep --stall $stall \
+      --digest-out "$work/$name.played.txt" > "$work/$name.stages.txt" 2> "$work/$name.err" || got=$?
+    if [ $got -ne 0 ] && [ $got -ne 4 ]; then
       echo "FAILED $name replay: the verification ended with an error"
       cat "$work/$name.err"
       failed=$((failed + 1))
-    elif played_as_recorded "$work/$name.txt" "$work/$name.played.txt"; then
+      continue
+    fi
+    if played_as_recorded "$work/$name.txt" "$work/$name.played.txt"; then
       echo "ok $name replay plays back to the same digest"
       passed=$((passed + 1))
     else
       echo "DIFFERS $name replay playback"
       diff "$work/$name.txt" "$work/$name.played.txt" || true
       failed=$((failed + 1))
+    fi
+    if [ $got -eq 4 ]; then
+      echo "DIFFERS $name replay: not played as recorded"
+      grep '^from stage' "$work/$name.stages.txt" || true
+      cat "$work/$name.err"
+      failed=$((failed + 1))
+    elif grep -q '^from stage' "$work/$name.stages.txt"; then
+      echo "ok $name replay from every later stage: $(grep -c '^from stage' "$work/$name.stages.txt") stage ends as played whole"
+      passed=$((passed + 1))
     fi
     cp "$replay" "$work/$name.dat"
   done
@@ -151,14 +175,19 @@ if [ $update -eq 0 ] && [ -f "$work/sit.dat" ]; then
   ln -sfn /dev/zero "$work/endless.dat"
   expect_exit "a device" 3 "$runner" --dir "$work" --verify "$work/endless.dat"
 fi
-# Every recorded stage of the bot's replay plays from its own start.
+# The bot's replay from a later stage on its own (every stage was checked
+# above); a score at a stage's start that the game did not have shows in
+# every stage played from there, while the whole playback is untouched.
 if [ $update -eq 0 ] && [ -f "$work/bot.dat" ]; then
   last=$(od -An -t d4 -j 92 -N 4 "$work/bot.dat" | tr -d ' ')
-  for s in $(seq 2 $((last + 1))); do
-    expect_exit "bot replay from stage $s" 0 "$runner" --dir "$work" --verify "$work/bot.dat" --from-stage $s --stall $stall
-  done
-  # A start position of a later stage far outside the play area.
   if [ "$last" -ge 1 ]; then
+    expect_exit "bot replay from its last stage" 0 "$runner" --dir "$work" --verify "$work/bot.dat" --from-stage $((last + 1)) --stall $stall
+    cp "$work/bot.dat" "$work/badscore.dat"
+    score=$(od -An -t d4 -j $((120 + 4 * last)) -N 4 "$work/bot.dat" | tr -d ' ')
+    put_word "$work/badscore.dat" $((120 + 4 * last)) $((score + 10))
+    expect_exit "stage-start score changed" 4 "$runner" --dir "$work" --verify "$work/badscore.dat" --from-stage $((last + 1)) --stall $stall
+    expect_exit "stage-start score changed, played whole" 0 "$runner" --dir "$work" --verify "$work/badscore.dat" --stall $stall
+    # A start position of a later stage far outside the play area.
     cp "$work/bot.dat" "$work/badstart.dat"
     printf '\xff\xff\xff\x7f' | dd of="$work/badstart.dat" bs=1 seek=$((40 + 4 * last)) conv=notrunc status=none
     expect_exit "start position" 3 "$runner" --dir "$work" --verify "$work/badstart.dat"

@@ -15,7 +15,7 @@ bool PartOfPlay(const char* name) {
   static const char* const kOutside[] = {
       "MenuPage",  "ReplayPlayback", "InputState", "Replay",     "ScoreFile", "ConfigFile",
       "FrontEnd",  "Grid",           "Results",    "ReplayList", "HighScore", "Hud",
-      "UnlockedStages", "MusicVolume", "EffectVolume"};
+      "UnlockedStages", "MusicVolume", "EffectVolume", "GameFirstStage"};
   for (const char* n : kOutside)
     if (std::strcmp(n, name) == 0) return false;
   return true;

@@ -9,7 +9,7 @@
 //                  [--bot | --bot-sit] [--bot-slot N] [--bot-reaction N] [--bot-margin N] [--stall N] [--digest] [--digest-out FILE] [--seed N]
 //                  [--audio-out FILE.wav] [--decode-log]
 //   korvane_runner --stage-report [--stages A-B] [--seeds N] [--first-seed N] [--jobs N] [--windows] [--title-games] [--stand-in] [--dir DIR]
-//   korvane_runner --verify FILE [--from-stage N] [--dir DIR] [--stall N] [--digest-out FILE] [--keepalive]
+//   korvane_runner --verify FILE [--from-stage N|all] [--dir DIR] [--stall N] [--digest-out FILE] [--keepalive]
 //                  [--script FILE] [--hold FROM-TO:KEY+KEY]... [--shot FRAME:FILE.png]...
 //   korvane_runner --bench-table [--dir DIR] [--bench-seconds N]
 //
@@ -33,7 +33,8 @@
 // line every N frames (0: events only). --bot plays instead of a script: it starts a game from the title,
 // plays it, and in the results enters a name and saves the replay into slot
 // N (1..9, 0 declines; default 1); --bot-sit never moves the ship, so its
-// games end early. --bot-reaction N makes it the stand-in for a person:
+// games end early; with --script or --hold the frames they cover take their
+// keys instead of the bot's. --bot-reaction N makes it the stand-in for a person:
 // bullets younger than N frames are not seen; --bot-margin N the pixels it
 // keeps clear (default 4). --stall N: a game whose stage timeline has not moved for
 // N frames (default 36000) is stuck; the digest says where. A bot game
@@ -41,7 +42,11 @@
 // results; any other run stops there.
 // --digest prints the digest of the first game played; --verify plays a
 // replay file in a scratch run folder and prints its digest (exit 3: damaged
-// or foreign file, 4: does not end as recorded); with --script or --hold it
+// or foreign file, 4: not played as recorded); --from-stage N plays it from
+// stage N as well, and every stage that playback plays must end with the
+// frames, score and ships the whole playback ends it with; --from-stage all
+// plays it from every recorded stage so, with a line per stage played from
+// each later start after the whole playback's digest; with --script or --hold it
 // holds those keys during the playback (frames counted from its first
 // displayed frame): the replay theatre's 1 2 3 4 P N I and the practice aids'
 // H L, and prints how many displayed frames the frames of play took; --shot
@@ -96,7 +101,7 @@ void Usage() {
                "                      [--bot | --bot-sit] [--bot-slot N] [--bot-reaction N] [--bot-margin N] [--stall N] [--digest] [--digest-out FILE] [--seed N]\n"
                "                      [--audio-out FILE.wav] [--decode-log]\n"
                "       korvane_runner --stage-report [--stages A-B] [--seeds N] [--first-seed N] [--jobs N] [--windows] [--title-games] [--stand-in] [--dir DIR]\n"
-               "       korvane_runner --verify FILE [--from-stage N] [--dir DIR] [--stall N] [--digest-out FILE] [--keepalive]\n"
+               "       korvane_runner --verify FILE [--from-stage N|all] [--dir DIR] [--stall N] [--digest-out FILE] [--keepalive]\n"
                "                      [--script FILE] [--hold FROM-TO:KEY+KEY]... [--shot FRAME:FILE.png]...\n"
                "       korvane_runner --bench-table [--dir DIR] [--bench-seconds N]\n");
 }
@@ -173,7 +178,11 @@ int main(int argc, char** argv) {
     else if (a == "--audio-out") audioOut = next();
     else if (a == "--decode-log") decodeLog = true;
     else if (a == "--verify") verify.File = next();
-    else if (a == "--from-stage") verify.FromStage = std::atoi(next().c_str());
+    else if (a == "--from-stage") {
+      const std::string v = next();
+      const int n = std::atoi(v.c_str());
+      verify.FromStage = v == "all" ? VERIFY_EVERY_STAGE : n < 0 ? 7 : n;  // a negative number is out of range too
+    }
     else if (a == "--bench-table") benchTable = true;
     else if (a == "--seed") seed = std::max(-2, std::atoi(next().c_str()));
     else if (a == "--stage-report") stageReport = true;
@@ -205,7 +214,7 @@ int main(int argc, char** argv) {
       return 2;
     }
   }
-  if (botSlot < 0 || botSlot > 9 || verify.FromStage < 0 || verify.FromStage > 6 || startStage < 0 ||
+  if (botSlot < 0 || botSlot > 9 || verify.FromStage < VERIFY_EVERY_STAGE || verify.FromStage > 6 || startStage < 0 ||
       startStage > 6 || seed < -1 || seed > 1000000000 || (seed >= 0 && realClock) || report.Seeds < 1 || report.Seeds > 50 ||
       report.FirstSeed < 0 || report.FirstSeed > 1000000000 - report.Seeds || report.FirstStage < 1 ||
       report.LastStage > 6 || report.FirstStage > report.LastStage) {
@@ -268,7 +277,9 @@ int main(int argc, char** argv) {
   while (frame < frames) {
     ++frame;
     if (useBot) BotChooseKeys(bot);
-    else ApplyKeyScript(script, frame);
+    // With the bot, the frames a script's range covers take its keys instead
+    // (a recorded game that differs from the bot's own where it is told to).
+    if (!useBot || KeyScriptCovers(script, frame)) ApplyKeyScript(script, frame);
     const int clockShift = seed >= 0 ? PinClockForSeed(seed) : 0;
     StartStageWhenTitleShows(startStage);
     if (keepAlive) KeepShipAlive();

@@ -87,6 +87,12 @@ bool ParseHoldText(const std::string& text, KeyScript* script, std::string* err)
   return true;
 }
 
+bool KeyScriptCovers(const KeyScript& script, int frame) {
+  for (const KeyHold& h : script.holds)
+    if (frame >= h.from && frame <= h.to) return true;
+  return false;
+}
+
 void ApplyKeyScript(const KeyScript& script, int frame) {
   ClearInjectedKeys();
   for (const KeyHold& h : script.holds)

@@ -18,5 +18,7 @@ bool LoadKeyScript(const std::string& path, KeyScript* script, std::string* err)
 // "FROM-TO:KEY+KEY" (one range, one or more keys). A key written KEY/N is
 // tapped instead of held: down for the first half of every N frames.
 bool ParseHoldText(const std::string& text, KeyScript* script, std::string* err);
+// True when a range of the script covers the frame.
+bool KeyScriptCovers(const KeyScript& script, int frame);
 // Sets the injected keys for this frame.
 void ApplyKeyScript(const KeyScript& script, int frame);
