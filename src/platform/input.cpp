@@ -57,6 +57,11 @@ constexpr int kTriggerThreshold = 32767 / 2;
 int PadKeys[kPadBits][kKeysPerBit];
 unsigned char InjectedKeys[KEY_INPUT_COUNT];
 SDL_GameController* Controller = nullptr;
+int TestPadIndex = -1;     // SDL's virtual pad of AttachTestPad, -1: none
+int PlayInterrupted = 0;   // the focus went or the pad in use was pulled out
+int PadLastUsed = 0;       // the latest new press came from the pad
+int LastKeyboardBits = 0;  // the pad word's two sources at the latest read
+int LastControllerBits = 0;
 
 void ResetPadKeys() {
   for (int b = 0; b < kPadBits; ++b)
@@ -95,7 +100,11 @@ void OpenFirstController() {
   for (int i = 0; i < SDL_NumJoysticks(); ++i) {
     if (!SDL_IsGameController(i)) continue;
     Controller = SDL_GameControllerOpen(i);
-    if (Controller) return;
+    if (Controller) {
+      PadLastUsed = 1;  // a pad just plugged in is the one in use until a key is pressed
+      LastControllerBits = 0;
+      return;
+    }
   }
 }
 
@@ -119,17 +128,25 @@ int ControllerBits() {
 
 void InputStartup() {
   PumpedAtFlip = ~0u;  // the flips count from 0 again
+  PlayInterrupted = 0;
+  PadLastUsed = 0;
+  LastKeyboardBits = 0;
+  LastControllerBits = 0;
   OpenFirstController();
 }
 
 void InputShutdown() {
   if (Controller) SDL_GameControllerClose(Controller);
   Controller = nullptr;
+  if (TestPadIndex >= 0) DetachTestPad();
   ResetPadKeys();
   ClearInjectedKeys();
+  PlayInterrupted = 0;
+  PadLastUsed = 0;
 }
 
-// Controllers plugged in or pulled out while the game runs.
+// Controllers plugged in or pulled out while the game runs, and the window
+// losing the keyboard focus: the player has let go of the game.
 void InputHandleEvent(const SDL_Event& event) {
   if (event.type == SDL_CONTROLLERDEVICEADDED) {
     OpenFirstController();
@@ -137,8 +154,24 @@ void InputHandleEvent(const SDL_Event& event) {
              SDL_JoystickInstanceID(SDL_GameControllerGetJoystick(Controller)) == event.cdevice.which) {
     SDL_GameControllerClose(Controller);
     Controller = nullptr;
+    PadLastUsed = 0;
+    PlayInterrupted = 1;
     OpenFirstController();
+  } else if (event.type == SDL_WINDOWEVENT && event.window.event == SDL_WINDOWEVENT_FOCUS_LOST) {
+    PlayInterrupted = 1;
   }
+}
+
+int TakePlayInterruption() {
+  const int interrupted = PlayInterrupted;
+  PlayInterrupted = 0;
+  return interrupted;
+}
+
+int IsPadInUse() { return Controller && PadLastUsed ? 1 : 0; }
+
+int IsPadStartHeld() {
+  return Controller && SDL_GameControllerGetButton(Controller, SDL_CONTROLLER_BUTTON_START) ? 1 : 0;
 }
 
 int CheckHitKey(int key) {
@@ -155,7 +188,78 @@ int GetJoypadInputState(int inputType) {
   for (int b = 0; b < kPadBits; ++b)
     for (int k = 0; k < kKeysPerBit; ++k)
       if (KeyHeld(keyboard, numKeys, PadKeys[b][k])) bits |= 1 << b;
-  return bits | ControllerBits();
+  const int controllerBits = ControllerBits();
+  // Whichever gave the latest new press is the one the player uses.
+  if (controllerBits & ~LastControllerBits) PadLastUsed = 1;
+  if (bits & ~LastKeyboardBits) PadLastUsed = 0;
+  LastKeyboardBits = bits;
+  LastControllerBits = controllerBits;
+  return bits | controllerBits;
+}
+
+int PadButtonKey(int button) {
+  if (button < 1 || button > 12) return -1;
+  return PadKeys[4 + button - 1][0];
+}
+
+int GetKeyLabel(int key, char* out, int size) {
+  if (!out || size < 1) return -1;
+  out[0] = 0;
+  if (key <= KEY_INPUT_NONE || key >= KEY_INPUT_COUNT) return -1;
+  // Without a video driver SDL knows no keyboard layout: ask the window
+  // system for one for as long as the question takes.
+  const bool own = SDL_WasInit(SDL_INIT_VIDEO) == 0;
+  if (own && SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) return -1;
+  const char* name = SDL_GetKeyName(SDL_GetKeyFromScancode(kScancodes[key]));
+  const int ok = name && *name ? 0 : -1;
+  if (ok == 0) SDL_strlcpy(out, name, static_cast<size_t>(size));
+  if (own) SDL_QuitSubSystem(SDL_INIT_VIDEO);
+  return ok;
+}
+
+int SendWindowFocusLost() {
+  SDL_Event event = {};
+  event.type = SDL_WINDOWEVENT;
+  event.window.event = SDL_WINDOWEVENT_FOCUS_LOST;
+  event.window.windowID = Platform.Window ? SDL_GetWindowID(Platform.Window) : 0;
+  return SDL_PushEvent(&event) == 1 ? 0 : -1;
+}
+
+// The test pad is SDL's virtual game controller: plugging it in and pulling
+// it out send the same events as a real one.
+int AttachTestPad() {
+  if (!Platform.Initialised || TestPadIndex >= 0) return -1;
+  if (!Platform.ControllersReady) {
+    if (SDL_InitSubSystem(SDL_INIT_GAMECONTROLLER) != 0) return -1;
+    Platform.ControllersReady = 1;
+  }
+  SDL_VirtualJoystickDesc desc = {};
+  desc.version = SDL_VIRTUAL_JOYSTICK_DESC_VERSION;
+  desc.type = SDL_JOYSTICK_TYPE_GAMECONTROLLER;
+  desc.naxes = SDL_CONTROLLER_AXIS_MAX;
+  desc.nbuttons = SDL_CONTROLLER_BUTTON_MAX;
+  desc.name = "Korvane test pad";
+  TestPadIndex = SDL_JoystickAttachVirtualEx(&desc);
+  return TestPadIndex >= 0 ? 0 : -1;
+}
+
+int SetTestPadButton(int button, int down) {
+  if (TestPadIndex < 0 || !Controller || button < 1 || button > 12) return -1;
+  SDL_Joystick* joystick = SDL_GameControllerGetJoystick(Controller);
+  const Sint16 pull = down ? 32767 : 0;
+  int ok;
+  if (button == 11) ok = SDL_JoystickSetVirtualAxis(joystick, SDL_CONTROLLER_AXIS_TRIGGERLEFT, pull);
+  else if (button == 12) ok = SDL_JoystickSetVirtualAxis(joystick, SDL_CONTROLLER_AXIS_TRIGGERRIGHT, pull);
+  else ok = SDL_JoystickSetVirtualButton(joystick, kPadButtons[button - 1], down ? 1 : 0);
+  SDL_GameControllerUpdate();  // held from now on, as the pad says at the next read
+  return ok == 0 ? 0 : -1;
+}
+
+int DetachTestPad() {
+  if (TestPadIndex < 0) return -1;
+  const int ok = SDL_JoystickDetachVirtual(TestPadIndex);
+  TestPadIndex = -1;
+  return ok == 0 ? 0 : -1;
 }
 
 // padInput is one pad bit; its keys are all replaced.

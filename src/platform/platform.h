@@ -219,6 +219,31 @@ int SetJoypadInputToKeyInput(int inputType, int padInput, int key1, int key2, in
 void SetInjectedKey(int key, int down);
 void ClearInjectedKeys();
 
+// 1 once after the window lost the keyboard focus or the game controller in
+// use was pulled out (each seen by ProcessMessage), 0 until it happens again.
+int TakePlayInterruption();
+// 1 while a game controller is open and the latest new press of a button
+// or direction came from it (or none has come since it was plugged in).
+int IsPadInUse();
+// The controller's Start button, which fills button PAD_START_BUTTON.
+#define PAD_START_BUTTON PAD_INPUT_8
+int IsPadStartHeld();
+// The first key of pad button 1..12 in the keyboard's pad table, or -1.
+int PadButtonKey(int button);
+// The name the player's keyboard layout gives the key in that position
+// ("Y" for KEY_INPUT_Z on a German keyboard, "Left Shift"), as UTF-8.
+// Before DxLib_Init it asks the window system for the layout; -1 (and "")
+// when there is none to ask or the key has no name.
+int GetKeyLabel(int key, char* out, int size);
+
+// For tests and tools: the window losing the focus as the window system
+// reports it, and a game controller of our own, plugged in, pressed and
+// pulled out (button 1..12 as the pad fills them). 0 or -1.
+int SendWindowFocusLost();
+int AttachTestPad();
+int SetTestPadButton(int button, int down);
+int DetachTestPad();
+
 // ---------------------------------------------------------------- clock
 
 int GetNowCount();  // milliseconds

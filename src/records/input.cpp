@@ -21,6 +21,20 @@ int LowestButtonHeld(int bits) {
   return 0;
 }
 
+// In play the pause button is also pressed for the player who has let go
+// of the game: the window lost the focus or the pad in use was pulled out
+// (unless play is paused already, which that press would undo). And the
+// pad's Start pauses too while its button is neither the shot nor the
+// pause button. Pausing is not recorded, so a replay plays such a game
+// back exactly.
+void PauseForLetGo() {
+  const int interrupted = TakePlayInterruption();
+  if (GameScene != SCENE_PLAY || GameOver != 0) return;
+  if (interrupted && Paused == 0) InputState.Pause = 1;
+  const int assigned = InputState.ShotMask | InputState.PauseMask;
+  if ((assigned & PAD_START_BUTTON) == 0 && IsPadStartHeld()) InputState.Pause = 1;
+}
+
 int ButtonNumberOf(int mask, int fallback) {
   for (int n = 1; n <= kButtonCount; ++n)
     if (mask == ButtonBit(n)) return n;
@@ -71,6 +85,7 @@ void ReadInput() {
   if (bits & PAD_INPUT_DOWN) InputState.MoveY += 1;
   if (bits & InputState.ShotMask) InputState.Shot = 1;
   if (bits & InputState.PauseMask) InputState.Pause = 1;
+  PauseForLetGo();
   InputState.Diagonal = (InputState.MoveX != 0 && InputState.MoveY != 0) ? 1 : 0;
 }
 
