@@ -1,6 +1,7 @@
 // Enemy sheets: ground scenery, vehicles, turrets, hatches and aircraft.
 // First row: the animation; second row: the same cells flashed (being hit).
 // Kinds drawn rotated point along +x; the others face down the screen.
+#include <algorithm>
 #include <cmath>
 #include <cstring>
 
@@ -293,7 +294,31 @@ bool DrawEnemyGroup(Picture& p) {
   const SheetInfo& s = *p.info;
   int frames = s.Rows >= 2 ? s.Columns : s.CellCount;
   uint32_t seed = HashString(p.name);
-  for (int c = 0; c < frames; ++c) InCell(p, c, [&](cairo_t* cr) { DrawPiece(cr, *a, c, frames, seed); });
+  // An aircraft drawn facing down casts its shadow on the ground below and
+  // behind it: its own outline in ink at a third of full strength, offset
+  // toward the lower right by its height above the ground (bigger craft fly
+  // higher). One turned to its heading cannot carry one: the shadow would
+  // turn with it.
+  const bool shadow = a->kind == Kind::Air && !a->rotated;
+  const double lift = std::min(16.0, 5 + a->len * 0.08);
+  for (int c = 0; c < frames; ++c)
+    InCell(p, c, [&](cairo_t* cr) {
+      if (!shadow) {
+        DrawPiece(cr, *a, c, frames, seed);
+        return;
+      }
+      cairo_push_group(cr);
+      DrawPiece(cr, *a, c, frames, seed);
+      cairo_pattern_t* craft = cairo_pop_group(cr);
+      cairo_save(cr);
+      cairo_translate(cr, lift * 0.7, lift);
+      SetColor(cr, pal::Ink, 0.34);
+      cairo_mask(cr, craft);
+      cairo_restore(cr);
+      cairo_set_source(cr, craft);
+      cairo_paint(cr);
+      cairo_pattern_destroy(craft);
+    });
   FlashSecondRow(p);
   return true;
 }
