@@ -48,7 +48,7 @@ void PlaceBossParts(int body, const BossPart* parts, int count) {
 void CommandBossPart(int body, const BossPart& part, int mode, int shotTimer) {
   const int slot = HeldPartSlot(body, part);
   if (slot < 0) return;
-  Enemies[slot].Work[0] = mode;
+  Enemies[slot].Work[BOSS_MODE] = mode;
   Enemies[slot].ShotTimer = shotTimer;
 }
 
@@ -165,8 +165,8 @@ void RunVelocityScript(EnemyRecord& e, int32_t& counter, int axes, const Velocit
 
 int32_t& SwingCounterOf(EnemyRecord& e, SwingCounter counter) {
   switch (counter) {
-    case SWING_ON_LINK1: return e.Link[1];
-    case SWING_ON_LINK2: return e.Link[2];
+    case SWING_ON_LINK1: return e.Link[SWING_COUNTER_1];
+    case SWING_ON_LINK2: return e.Link[SWING_COUNTER_2];
     case SWING_ON_TIMER: break;
   }
   return e.Timer;
@@ -199,7 +199,7 @@ bool RepeatTrigger(int32_t& counter, int n, int32_t& clock, int again) {
 }
 
 void SetAttackMode(EnemyRecord& e, int mode, int start) {
-  e.Work[0] = mode;
+  e.Work[BOSS_MODE] = mode;
   e.ShotTimer = start;
 }
 

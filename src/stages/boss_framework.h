@@ -170,6 +170,7 @@ constexpr CounterJump LastStagePastLow = {1000, 1999, 1999};
 // Which word counts a swing: Timer (raised by the pool) or the body's own
 // Link[1] or Link[2] (raised by StepSwingAxis at the end of its step).
 enum SwingCounter { SWING_ON_TIMER, SWING_ON_LINK1, SWING_ON_LINK2 };
+enum { SWING_COUNTER_1 = 1, SWING_COUNTER_2 = 2 };  // those Link words
 
 // A drift back and forth on one axis between Low < High: the schedule
 // starts the drift toward High, eases to a stop once the position is above
@@ -203,8 +204,12 @@ bool ApproachAxis(EnemyRecord& e, BossAxis axis, int target);
 // on to the next trigger, or the caller starts the next series or mode.
 bool RepeatTrigger(int32_t& counter, int n, int32_t& clock, int again);
 
-// A new attack mode: Work[0] = mode, ShotTimer = start (0, or a negative
-// value for a pause of that many updates).
+// The word of a form's attack mode, and of a part's mode as the form
+// commands it (CommandBossParts).
+enum { BOSS_MODE = 0 };  // Work
+
+// A new attack mode: Work[BOSS_MODE] = mode, ShotTimer = start (0, or a
+// negative value for a pause of that many updates).
 void SetAttackMode(EnemyRecord& e, int mode, int start);
 
 // The twin muzzles (X - dx, y) and (X + dx, y): the left volley, then the

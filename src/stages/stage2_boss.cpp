@@ -22,6 +22,16 @@ enum {
   CENTRE = 0,  // index in kTurrets
 };
 
+// Words both forms read alike: Link[PHASE] 0 while entering (or waiting),
+// 1 fighting; Work[BOSS_MODE] the attack mode.
+enum { PHASE = 0 };
+// The first form's: the entry picture's flag, and the sway of its mode 3,
+// which mode 2 sets up.
+enum { ENTERING = 19 };                                     // Work
+enum { FANS_DONE = 1, SWEEP_START_X = 2, SWAY_ANGLE = 3 };  // Link
+// The second form's: its death has begun.
+enum { DYING = 19 };  // Link
+
 // The first form's turrets: the centre one carries the bonus and shows the
 // body's hits; the wing turrets sit 120 pixels to either side.
 const BossPart kTurrets[] = {
@@ -48,7 +58,7 @@ const VelocityKey kEntryKeys[] = {
     {150, VEL_HALVE},    {155, VEL_HALVE},  {160, VEL_HALVE},
 };
 
-// Second form: vertical swing on Link[1] (y 120..150), horizontal on Link[2]
+// Second form: vertical swing on Link[SWING_COUNTER_1] (y 120..150), horizontal on Link[SWING_COUNTER_2]
 // (x 260..380).
 const VelocityKey kSecondVerticalKeys[] = {
     {60, VEL_SET, 50},    {1000, VEL_HALVE}, {1010, VEL_HALVE}, {1020, VEL_SET, 0},
@@ -97,9 +107,9 @@ void FirstFormEntry(int s) {
   EnemyRecord& e = Enemies[s];
   if (e.Timer == 0) {
     TakePartSlots(s, 11, kTurretCount);
-    e.Work[19] = 1;
+    e.Work[ENTERING] = 1;
   }
-  if (e.Timer == 100) e.Work[19] = 0;
+  if (e.Timer == 100) e.Work[ENTERING] = 0;
   RunVelocityScript(e, e.Timer, BOSS_AXIS_Y, kEntryKeys, sizeof kEntryKeys / sizeof kEntryKeys[0]);
   if (e.Timer == 125) {
     e.Shootable = 1;
@@ -109,8 +119,8 @@ void FirstFormEntry(int s) {
     }
   }
   if (e.Timer == 165) {
-    e.Link[0] = 1;
-    e.Work[0] = 1;
+    e.Link[PHASE] = 1;
+    e.Work[BOSS_MODE] = 1;
     e.Timer = -60;
     e.ShotTimer = 0;
     e.VelY100 = 0;
@@ -121,17 +131,18 @@ void FirstFormEntry(int s) {
 // turrets restart their mode-1 fire after each round and go over to mode 2
 // with the body after the third.
 void FirstFormBursts(int s) {
+  enum { SHOTS = 1, BURSTS = 2, ROUNDS = 3 };  // Work
   EnemyRecord& e = Enemies[s];
   if (e.ShotTimer == 60) {
     TwinShot(s, AIM, AIM, 550, BULLET_BOLT);
-    if (RepeatTrigger(e.Work[1], 5, e.ShotTimer, 56)) {
-      e.Work[2] = (e.Work[2] + 1) % 3;
-      if (e.Work[2] != 0) e.ShotTimer = 40;
+    if (RepeatTrigger(e.Work[SHOTS], 5, e.ShotTimer, 56)) {
+      e.Work[BURSTS] = (e.Work[BURSTS] + 1) % 3;
+      if (e.Work[BURSTS] != 0) e.ShotTimer = 40;
     }
   }
   if (e.ShotTimer == 65) {
-    e.Work[3] = (e.Work[3] + 1) % 3;
-    if (e.Work[3] == 0) {
+    e.Work[ROUNDS] = (e.Work[ROUNDS] + 1) % 3;
+    if (e.Work[ROUNDS] == 0) {
       CommandBossParts(s, kTurrets, kTurretCount, 2, 0);
       SetAttackMode(e, 2, -60);
     } else {
@@ -147,7 +158,7 @@ void FirstFormSweep(int s) {
   EnemyRecord& e = Enemies[s];
   switch (e.ShotTimer) {
     case 0:
-      e.Link[2] = e.X;
+      e.Link[SWEEP_START_X] = e.X;
       e.VelX100 = PlayerState.X <= e.X ? -50 : 50;
       break;
     case 10: case 20: case 30: e.VelX100 *= 2; break;
@@ -159,9 +170,9 @@ void FirstFormSweep(int s) {
   } else if (ApproachAxis(e, BOSS_AXIS_X, 320)) {
     CommandBossParts(s, kTurrets, kTurretCount, 3, 0);
     SetAttackMode(e, 3, 60);
-    e.Link[1] = 0;
-    e.Link[2] = 0;
-    e.Link[3] = e.X < PlayerState.X ? 0 : 180;
+    e.Link[FANS_DONE] = 0;
+    e.Link[SWEEP_START_X] = 0;
+    e.Link[SWAY_ANGLE] = e.X < PlayerState.X ? 0 : 180;
   }
 }
 
@@ -169,51 +180,52 @@ void FirstFormSweep(int s) {
 // centre turret's burst after each pair; after two rounds back to the
 // centre and mode 1.
 void FirstFormFans(int s) {
+  enum { FAN_SHOTS = 1, LEFT_ANGLE = 2, RIGHT_ANGLE = 3, FAN_ROUNDS = 4 };  // Work
   EnemyRecord& e = Enemies[s];
-  if (e.ShotTimer >= 0 && (e.Link[1] == 0 || e.ShotTimer < 100)) {
-    e.Link[3] = (e.Link[3] + 2) % 360;
-    e.VelX100 = 2 * TrigTable[e.Link[3]];
+  if (e.ShotTimer >= 0 && (e.Link[FANS_DONE] == 0 || e.ShotTimer < 100)) {
+    e.Link[SWAY_ANGLE] = (e.Link[SWAY_ANGLE] + 2) % 360;
+    e.VelX100 = 2 * TrigTable[e.Link[SWAY_ANGLE]];
   }
-  if (e.Link[1] == 1 && e.ShotTimer > 99 && ApproachAxis(e, BOSS_AXIS_X, 320)) {
+  if (e.Link[FANS_DONE] == 1 && e.ShotTimer > 99 && ApproachAxis(e, BOSS_AXIS_X, 320)) {
     CommandBossParts(s, kTurrets, kTurretCount, 1, -180);
     e.ShotTimer = 30;
-    e.Work[0] = 1;
-    for (int k = 1; k <= 4; ++k) e.Link[k] = 0, e.Work[k] = 0;
+    e.Work[BOSS_MODE] = 1;
+    for (int k = 1; k <= 4; ++k) e.Link[k] = 0, e.Work[k] = 0;  // the words of modes 1 to 3
   }
-  if (e.Link[1] != 0) return;
+  if (e.Link[FANS_DONE] != 0) return;
   const int leftX = e.X - TWIN_DX, rightX = e.X + TWIN_DX;
   if (e.ShotTimer == 120) {  // fan A
     int right;
-    if (e.Work[1] == 0) {
-      e.Work[2] = AngleBetween(leftX, e.Y) + 120;
+    if (e.Work[FAN_SHOTS] == 0) {
+      e.Work[LEFT_ANGLE] = AngleBetween(leftX, e.Y) + 120;
       right = AngleBetween(rightX, e.Y) - 120;
     } else {
-      e.Work[2] -= 30;
-      right = e.Work[3] + 30;
+      e.Work[LEFT_ANGLE] -= 30;
+      right = e.Work[RIGHT_ANGLE] + 30;
     }
-    e.Work[2] = NormalizeAngle(e.Work[2]);
-    e.Work[3] = NormalizeAngle(right);
-    TwinShot(s, e.Work[2], e.Work[3], 800, BULLET_BOLT);
-    RepeatTrigger(e.Work[1], 7, e.ShotTimer, 118);
+    e.Work[LEFT_ANGLE] = NormalizeAngle(e.Work[LEFT_ANGLE]);
+    e.Work[RIGHT_ANGLE] = NormalizeAngle(right);
+    TwinShot(s, e.Work[LEFT_ANGLE], e.Work[RIGHT_ANGLE], 800, BULLET_BOLT);
+    RepeatTrigger(e.Work[FAN_SHOTS], 7, e.ShotTimer, 118);
   }
   if (e.ShotTimer == 150) {  // fan B, the mirror of fan A
     int right;
-    if (e.Work[1] == 0) {
-      e.Work[2] = AngleBetween(leftX, e.Y) - 120;
+    if (e.Work[FAN_SHOTS] == 0) {
+      e.Work[LEFT_ANGLE] = AngleBetween(leftX, e.Y) - 120;
       right = AngleBetween(rightX, e.Y) + 120;
     } else {
-      e.Work[2] += 30;
-      right = e.Work[3] - 30;
+      e.Work[LEFT_ANGLE] += 30;
+      right = e.Work[RIGHT_ANGLE] - 30;
     }
-    e.Work[2] = NormalizeAngle(e.Work[2]);
-    e.Work[3] = NormalizeAngle(right);
-    TwinShot(s, e.Work[2], e.Work[3], 800, BULLET_BOLT);
-    if (RepeatTrigger(e.Work[1], 7, e.ShotTimer, 148)) {
+    e.Work[LEFT_ANGLE] = NormalizeAngle(e.Work[LEFT_ANGLE]);
+    e.Work[RIGHT_ANGLE] = NormalizeAngle(right);
+    TwinShot(s, e.Work[LEFT_ANGLE], e.Work[RIGHT_ANGLE], 800, BULLET_BOLT);
+    if (RepeatTrigger(e.Work[FAN_SHOTS], 7, e.ShotTimer, 148)) {
       e.ShotTimer = 0;
       const int centre = HeldPartSlot(s, kTurrets[CENTRE]);
       if (centre >= 0) Enemies[centre].ShotTimer = 1000;
-      e.Work[4] = (e.Work[4] + 1) % 2;
-      if (e.Work[4] == 0) e.Link[1] = 1;
+      e.Work[FAN_ROUNDS] = (e.Work[FAN_ROUNDS] + 1) % 2;
+      if (e.Work[FAN_ROUNDS] == 0) e.Link[FANS_DONE] = 1;
     }
   }
 }
@@ -224,7 +236,7 @@ void FirstFormAnimation(EnemyRecord& e) {
   e.AnimTick += 1;
   if (e.AnimTick < e.AnimDelay) return;
   e.AnimTick = 0;
-  e.AnimCell = e.Work[19] == 1 ? (e.AnimCell + 2) % 3 : (e.AnimCell + 1) % e.AnimCellCount;
+  e.AnimCell = e.Work[ENTERING] == 1 ? (e.AnimCell + 2) % 3 : (e.AnimCell + 1) % e.AnimCellCount;
 }
 
 // ---------------------------------------------------------------------------
@@ -242,8 +254,8 @@ void TurretVolley(int slot, int shooter, int speed, int count, int spread, int s
 
 void SecondFormDestroyed(int s) {
   EnemyRecord& e = Enemies[s];
-  if (e.Link[19] == 0) {
-    e.Link[19] = 1;
+  if (e.Link[DYING] == 0) {
+    e.Link[DYING] = 1;
     BeginFinalDestruction(s, nullptr, 0);
   }
   if (e.Timer > 179) SpawnEnemy(e.X, e.Y, 0, Kind::StageTwoWreck, 1, 0, 0, 0, 0);
@@ -254,17 +266,18 @@ void SecondFormDestroyed(int s) {
 // Mode 1: aimed twin shots in fours, then (from the second round on) a
 // five-way volley snapped to 30 degrees.
 void SecondFormTwins(int s) {
+  enum { TWINS = 1, VOLLEYS = 2, ROUNDS = 3 };  // Work
   EnemyRecord& e = Enemies[s];
   if (e.ShotTimer == 60) {
     TwinShot(s, AIM, AIM, 550, BULLET_BOLT);
-    RepeatTrigger(e.Work[1], 4, e.ShotTimer, 57);
+    RepeatTrigger(e.Work[TWINS], 4, e.ShotTimer, 57);
   }
   if (e.ShotTimer == 65) {
-    if (e.Work[3] > 0)
+    if (e.Work[ROUNDS] > 0)
       FireEnemyBullets(s, 30, e.X, e.Y, AIM, 550, 5, 30, 0, BULLET_ORB, SOUND_GUN);
-    if (RepeatTrigger(e.Work[2], 3, e.ShotTimer, 50)) {
-      e.Work[3] = (e.Work[3] + 1) % 3;
-      if (e.Work[3] != 0) SetAttackMode(e, 1, 30);
+    if (RepeatTrigger(e.Work[VOLLEYS], 3, e.ShotTimer, 50)) {
+      e.Work[ROUNDS] = (e.Work[ROUNDS] + 1) % 3;
+      if (e.Work[ROUNDS] != 0) SetAttackMode(e, 1, 30);
       else SetAttackMode(e, 2, 0);
     }
   }
@@ -273,19 +286,20 @@ void SecondFormTwins(int s) {
 // Mode 2: three-way aimed volleys, then twin shots opening or closing 20
 // degrees off the aim.
 void SecondFormSplitTwins(int s) {
+  enum { VOLLEYS = 1, TWINS = 2, ROUNDS = 3, LEFT_ANGLE = 4, RIGHT_ANGLE = 5 };  // Work
   EnemyRecord& e = Enemies[s];
   if (e.ShotTimer == 60) {
     FireEnemyBullets(s, 0, e.X, e.Y, AIM, 600, 3, 30, 0, BULLET_ORB, SOUND_GUN);
-    RepeatTrigger(e.Work[1], 3, e.ShotTimer, 55);
+    RepeatTrigger(e.Work[VOLLEYS], 3, e.ShotTimer, 55);
   }
   if (e.ShotTimer == 65) {
-    const int off = e.Work[3] % 2 == 0 ? 20 : -20;
-    e.Work[4] = AngleBetween(e.X - TWIN_DX, e.Y) - off;
-    e.Work[5] = AngleBetween(e.X + TWIN_DX, e.Y) + off;
-    TwinShot(s, e.Work[4], e.Work[5], 650, BULLET_BOLT);
-    if (RepeatTrigger(e.Work[2], 5, e.ShotTimer, 63)) {
-      e.Work[3] = (e.Work[3] + 1) % 6;
-      if (e.Work[3] != 0) SetAttackMode(e, 2, 55);
+    const int off = e.Work[ROUNDS] % 2 == 0 ? 20 : -20;
+    e.Work[LEFT_ANGLE] = AngleBetween(e.X - TWIN_DX, e.Y) - off;
+    e.Work[RIGHT_ANGLE] = AngleBetween(e.X + TWIN_DX, e.Y) + off;
+    TwinShot(s, e.Work[LEFT_ANGLE], e.Work[RIGHT_ANGLE], 650, BULLET_BOLT);
+    if (RepeatTrigger(e.Work[TWINS], 5, e.ShotTimer, 63)) {
+      e.Work[ROUNDS] = (e.Work[ROUNDS] + 1) % 6;
+      if (e.Work[ROUNDS] != 0) SetAttackMode(e, 2, 55);
       else SetAttackMode(e, 3, 0);
     }
   }
@@ -294,23 +308,24 @@ void SecondFormSplitTwins(int s) {
 // Mode 3: a stream from each muzzle sweeping 15 degrees a frame, then
 // thirteen-way aimed volleys.
 void SecondFormStreams(int s) {
+  enum { SHOTS = 1, STREAM_ANGLE = 2 };  // Work
   EnemyRecord& e = Enemies[s];
   if (e.ShotTimer == 60) {
     const int x = e.X - TWIN_DX;
-    e.Work[2] = e.Work[1] == 0 ? AngleBetween(x, e.Y) + 200 : e.Work[2] - 15;
-    FireEnemyBullets(s, 0, x, e.Y, e.Work[2], 800, 1, 0, 0, BULLET_BOLT, SOUND_CANNON);
-    RepeatTrigger(e.Work[1], 15, e.ShotTimer, 59);
+    e.Work[STREAM_ANGLE] = e.Work[SHOTS] == 0 ? AngleBetween(x, e.Y) + 200 : e.Work[STREAM_ANGLE] - 15;
+    FireEnemyBullets(s, 0, x, e.Y, e.Work[STREAM_ANGLE], 800, 1, 0, 0, BULLET_BOLT, SOUND_CANNON);
+    RepeatTrigger(e.Work[SHOTS], 15, e.ShotTimer, 59);
   }
   if (e.ShotTimer == 70) {
     const int x = e.X + TWIN_DX;
-    e.Work[2] = e.Work[1] == 0 ? AngleBetween(x, e.Y) - 200 : e.Work[2] + 15;
-    FireEnemyBullets(s, 0, x, e.Y, e.Work[2], 800, 1, 0, 0, BULLET_BOLT, SILENT);
-    RepeatTrigger(e.Work[1], 15, e.ShotTimer, 69);
+    e.Work[STREAM_ANGLE] = e.Work[SHOTS] == 0 ? AngleBetween(x, e.Y) - 200 : e.Work[STREAM_ANGLE] + 15;
+    FireEnemyBullets(s, 0, x, e.Y, e.Work[STREAM_ANGLE], 800, 1, 0, 0, BULLET_BOLT, SILENT);
+    RepeatTrigger(e.Work[SHOTS], 15, e.ShotTimer, 69);
   }
   if (e.ShotTimer == 85) {
     FireEnemyBullets(s, 0, e.X, e.Y, AIM, 600, 13, 27, 0, BULLET_ORB, SOUND_GUN);
-    if (RepeatTrigger(e.Work[1], 3, e.ShotTimer, 75)) {
-      e.Work[2] = 0;
+    if (RepeatTrigger(e.Work[SHOTS], 3, e.ShotTimer, 75)) {
+      e.Work[STREAM_ANGLE] = 0;
       SetAttackMode(e, 1, 0);
     }
   }
@@ -324,27 +339,28 @@ void RunStageTwoFirstForm(int s) {
     FirstFormDestroyed(s);
     return;
   }
-  if (e.Link[0] == 0) FirstFormEntry(s);
-  if (e.Link[0] == 1) StepSwingAxis(e, kFirstSwing);
-  if (e.Work[0] == 1) FirstFormBursts(s);
-  if (e.Work[0] == 2) FirstFormSweep(s);
-  if (e.Work[0] == 3) FirstFormFans(s);
+  if (e.Link[PHASE] == 0) FirstFormEntry(s);
+  if (e.Link[PHASE] == 1) StepSwingAxis(e, kFirstSwing);
+  if (e.Work[BOSS_MODE] == 1) FirstFormBursts(s);
+  if (e.Work[BOSS_MODE] == 2) FirstFormSweep(s);
+  if (e.Work[BOSS_MODE] == 3) FirstFormFans(s);
   FirstFormAnimation(e);
   PlaceBossParts(s, kTurrets, kTurretCount);
 }
 
 void RunStageTwoCentreTurret(int slot) {
+  enum { VOLLEYS = 1, BURSTS = 2 };  // Work, after its mode
   EnemyRecord& e = Enemies[slot];
   if (e.HitPoints < 1) {
     SpawnEffect(e.X, e.Y, EFFECT_BLAST_SMALL, 0);
     RemoveEnemy(slot);
     return;
   }
-  if (!(e.Work[0] == 3 && e.ShotTimer >= 1028)) {  // it holds its aim during a mode-3 burst
+  if (!(e.Work[BOSS_MODE] == 3 && e.ShotTimer >= 1028)) {  // it holds its aim during a mode-3 burst
     e.Angle = TurnToward(e.Angle, AngleBetween(e.X, e.Y), 5);
     e.DrawAngle = DegreesToDrawAngle(e.Angle);
   }
-  switch (e.Work[0]) {
+  switch (e.Work[BOSS_MODE]) {
     case 1:
       if (e.ShotTimer == 60) {
         TurretVolley(slot, slot, 500, 3, 5, SOUND_GUN);
@@ -352,26 +368,26 @@ void RunStageTwoCentreTurret(int slot) {
       }
       break;
     case 2:
-      if (e.ShotTimer == 0) e.Work[1] = 0;
+      if (e.ShotTimer == 0) e.Work[VOLLEYS] = 0;
       if (e.ShotTimer == 85) {
         TurretVolley(slot, BULLET_FROM_NO_ENEMY, 700, 1, 0, SOUND_GUN);
         TurretVolley(slot, BULLET_FROM_NO_ENEMY, 600, 2, 5, SILENT);
-        e.Work[1] = (e.Work[1] + 1) % 2;
-        e.ShotTimer = e.Work[1] != 0 ? 75 : 50;
+        e.Work[VOLLEYS] = (e.Work[VOLLEYS] + 1) % 2;
+        e.ShotTimer = e.Work[VOLLEYS] != 0 ? 75 : 50;
       }
       break;
     case 3:
       if (e.ShotTimer == 0) {
-        e.Work[1] = 0;
-        e.Work[2] = 0;
+        e.Work[VOLLEYS] = 0;
+        e.Work[BURSTS] = 0;
       }
       if (e.ShotTimer == 1030) {
-        TurretVolley(slot, slot, 700, e.Work[2] % 2 == 0 ? 2 : 3, 35, SOUND_GUN);
-        RepeatTrigger(e.Work[1], 3, e.ShotTimer, 1028);
+        TurretVolley(slot, slot, 700, e.Work[BURSTS] % 2 == 0 ? 2 : 3, 35, SOUND_GUN);
+        RepeatTrigger(e.Work[VOLLEYS], 3, e.ShotTimer, 1028);
       }
       if (e.ShotTimer == 1040) {
-        e.Work[2] = (e.Work[2] + 1) % 4;
-        e.ShotTimer = e.Work[2] != 0 ? 1020 : -1;
+        e.Work[BURSTS] = (e.Work[BURSTS] + 1) % 4;
+        e.ShotTimer = e.Work[BURSTS] != 0 ? 1020 : -1;
       }
       break;
     default: break;
@@ -379,6 +395,7 @@ void RunStageTwoCentreTurret(int slot) {
 }
 
 void RunStageTwoWingTurret(int slot) {
+  enum { SHOTS = 1 };  // Work, after its mode
   EnemyRecord& e = Enemies[slot];
   if (e.HitPoints < 1) {
     SpawnEffect(e.X, e.Y, EFFECT_BLAST_MEDIUM, 0);
@@ -386,13 +403,13 @@ void RunStageTwoWingTurret(int slot) {
     return;
   }
   const int mx = e.X, my = e.Y + e.MuzzleDistance;
-  switch (e.Work[0]) {
+  switch (e.Work[BOSS_MODE]) {
     case 1:
-      if (e.ShotTimer == 0) e.Work[1] = 0;
+      if (e.ShotTimer == 0) e.Work[SHOTS] = 0;
       if (e.ShotTimer == 60) {
         FireEnemyBullets(slot, 0, mx, my, 90, 600, 1, 0, 0, BULLET_SPARK, SILENT);
-        e.Work[1] = (e.Work[1] + 1) % 4;
-        e.ShotTimer = e.Work[1] != 0 ? 45 : 0;
+        e.Work[SHOTS] = (e.Work[SHOTS] + 1) % 4;
+        e.ShotTimer = e.Work[SHOTS] != 0 ? 45 : 0;
       }
       break;
     case 2:
@@ -417,20 +434,20 @@ void RunStageTwoSecondForm(int s) {
     SecondFormDestroyed(s);
     return;
   }
-  if (e.Link[0] == 0 && e.ShotTimer > 59) {  // the damage taken while it waited is undone
+  if (e.Link[PHASE] == 0 && e.ShotTimer > 59) {  // the damage taken while it waited is undone
     e.Timer = 0;
     e.ShotTimer = 0;
-    e.Link[0] = 1;
-    e.Work[0] = 1;
+    e.Link[PHASE] = 1;
+    e.Work[BOSS_MODE] = 1;
     e.HitPoints = e.MaxHitPoints;
   }
-  if (e.Link[0] == 1) {
+  if (e.Link[PHASE] == 1) {
     StepSwingAxis(e, kSecondVertical);
     StepSwingAxis(e, kSecondHorizontal);
   }
-  if (e.Work[0] == 1) SecondFormTwins(s);
-  if (e.Work[0] == 2) SecondFormSplitTwins(s);
-  if (e.Work[0] == 3) SecondFormStreams(s);
+  if (e.Work[BOSS_MODE] == 1) SecondFormTwins(s);
+  if (e.Work[BOSS_MODE] == 2) SecondFormSplitTwins(s);
+  if (e.Work[BOSS_MODE] == 3) SecondFormStreams(s);
   StepAnimation(s);
 }
 
