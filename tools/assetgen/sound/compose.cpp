@@ -453,6 +453,12 @@ struct Composer {
       Dyn = DynScale(sec.Dyn == 5 ? 1 : sec.Dyn);
       DynTo = sec.Dyn == 5 ? 1.0f : Dyn;
       LeadBarPitch.assign((size_t)sec.Bars, 0);
+      for (int bar = 0; bar < sec.Bars; bar++) {
+        const Chord& c = chords[(size_t)bar % chords.size()];
+        uint16_t tones = 0;
+        for (int d : {0, 2, 4}) tones |= (uint16_t)(1u << (Pitch(c.Degree + d, melodyKey, c) % 12));
+        Out->Bars.push_back({tick + bar * 16, tones});
+      }
       Drums(tick, sec.Bars, sec.Drums, sec.Fill);
       Bass(tick, sec.Bars, chords, sec.Bass, bassKey);
       Harmony(tick, sec.Bars, chords, sec.Harmony, harmKey);
@@ -494,6 +500,7 @@ struct Composer {
 
 void ComposeSong(const SongPlan& plan, SongNotes* out) {
   out->Notes.clear();
+  out->Bars.clear();
   for (int ch = 0; ch < 16; ch++)
     out->Programs[ch] = 0, out->Volumes[ch] = 100, out->Pans[ch] = 64, out->Reverb[ch] = plan.Reverb;
   out->Programs[CH_LEAD] = plan.Lead;

@@ -68,6 +68,12 @@ struct NoteEvent {
   int Velocity;
 };
 
+// A bar of the song and the pitch classes of its triad (bit per class, C = 1).
+struct BarChord {
+  int64_t Tick;
+  uint16_t Tones;
+};
+
 struct SongNotes {
   std::vector<NoteEvent> Notes;
   int Programs[16];
@@ -77,6 +83,7 @@ struct SongNotes {
   int Kit;
   int64_t IntroTicks;  // the loop start
   int64_t TotalTicks;  // the end
+  std::vector<BarChord> Bars;  // every bar with a chord; empty for the jingles
 };
 
 void ComposeSong(const SongPlan& plan, SongNotes* out);

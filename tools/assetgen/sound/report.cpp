@@ -5,8 +5,13 @@
 // level, DC offset, first and last sample, clipped samples; for looping
 // tracks also how the end joins the loop start. Then, per pair of tracks,
 // how alike they are: shared chord rows, pitch-class profile, spectrum.
+// From the note data: the tune's strong beats on the chord, parallel
+// octaves of tune and bass, the bass's leaps and register; from the audio
+// the energy below 100 Hz and the loudness of the first six seconds.
 // With SEAM_DIR, writes the ten seconds around each loop point. With --wav
-// FILE, prints the level figures of one recorded mix.
+// FILE, prints the level figures of one recorded mix. With --mix MUSIC
+// EFFECTS NAME:FROM-TO..., compares the two stems of one recorded game
+// (play_mix.sh makes them) over each stretch, in seconds.
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
@@ -15,8 +20,10 @@
 
 #include "frontend/sound_table.h"
 #include "loudness.h"
+#include "mix_figures.h"
 #include "music.h"
 #include "similarity.h"
+#include "tune_figures.h"
 #include "platform/platform.h"
 
 static void Put(FILE* f, uint32_t v, int bytes) {
@@ -95,31 +102,64 @@ static void PrintMatrix(const char* title, const std::vector<std::string>& names
   printf("closest pair: %s and %s\n", names[ba].c_str(), names[bb].c_str());
 }
 
+// A recorded mix (e.g. the runner's --audio-out) as the mixer plays it.
+static bool ReadMix(const char* path, std::vector<int16_t>* pcm) {
+  int h = LoadSoundMem(path, 1, -1);
+  if (h <= 0) return false;
+  SoundInfo info;
+  GetSoundInfo(h, &info);
+  pcm->assign((size_t)info.Frames * 2, 0);
+  PlaySoundMem(h, DX_PLAYTYPE_BACK, TRUE);
+  RenderSoundMem(h, pcm->data(), (int)info.Frames);
+  StopSoundMem(h);
+  return true;
+}
+
+static int MixReport(int argc, char** argv) {
+  std::vector<int16_t> music, effects;
+  if (!ReadMix(argv[2], &music) || !ReadMix(argv[3], &effects)) {
+    fprintf(stderr, "cannot read %s or %s\n", argv[2], argv[3]);
+    return 1;
+  }
+  const size_t frames = std::min(music.size(), effects.size()) / 2;
+  printf("Play mix (stems of one game): LUFS integrated; masked: %% of 93 ms windows where the effects'\n"
+         "1-2 kHz band is 6 dB or more over the music's\n\n%-12s %9s %8s %8s %8s %7s\n", "stretch", "seconds",
+         "music", "effects", "fx-mus", "masked");
+  for (int i = 4; i < argc; i++) {
+    char name[64];
+    double from = 0, to = 0;
+    if (sscanf(argv[i], "%63[^:]:%lf-%lf", name, &from, &to) != 3) continue;
+    size_t a = std::min((size_t)(from * 44100), frames), b = std::min((size_t)(to * 44100), frames);
+    if (b <= a + 4096) continue;
+    MixFigures m = MeasureMix(music.data(), effects.data(), a, b);
+    printf("%-12s %4.0f-%-4.0f %8.1f %8.1f %8.1f %6.0f%%\n", name, from, to, m.MusicLufs, m.EffectsLufs,
+           m.EffectsLufs - m.MusicLufs, m.Masked);
+  }
+  return 0;
+}
+
 int main(int argc, char** argv) {
   if (argc < 2) {
-    fprintf(stderr, "usage: assetgen_sound_report RUN_DIR [SEAM_DIR] | --wav FILE\n");
+    fprintf(stderr, "usage: assetgen_sound_report RUN_DIR [SEAM_DIR] | --wav FILE | --mix MUSIC EFFECTS NAME:FROM-TO...\n");
     return 2;
   }
+  HoldSoundOutput(1);
+  if (std::string(argv[1]) == "--mix" && argc > 4) return MixReport(argc, argv);
   if (std::string(argv[1]) == "--wav" && argc > 2) {  // one recorded mix, e.g. the runner's --audio-out
-    HoldSoundOutput(1);
-    int h = LoadSoundMem(argv[2], 1, -1);
-    if (h <= 0) return 1;
-    SoundInfo info;
-    GetSoundInfo(h, &info);
-    std::vector<int16_t> pcm((size_t)info.Frames * 2);
-    PlaySoundMem(h, DX_PLAYTYPE_BACK, TRUE);
-    RenderSoundMem(h, pcm.data(), (int)info.Frames);
-    printf("%-14s %8s %s\n%-14.14s %8.3f %s\n", "file", "length s", LevelHeader, argv[2], info.Frames / 44100.0,
-           Levels(pcm, (size_t)info.Frames, nullptr).c_str());
+    std::vector<int16_t> pcm;
+    if (!ReadMix(argv[2], &pcm)) return 1;
+    const size_t frames = pcm.size() / 2;
+    printf("%-14s %8s %s\n%-14.14s %8.3f %s\n", "file", "length s", LevelHeader, argv[2], frames / 44100.0,
+           Levels(pcm, frames, nullptr).c_str());
     return 0;
   }
   const std::string run = argv[1];
   const std::string seams = argc > 2 ? argv[2] : "";
-  HoldSoundOutput(1);
   int problems = 0;
   const int after = 5 * 44100;
   std::vector<std::string> names;
   std::vector<TrackProfile> profiles;
+  std::vector<double> intros;
 
   printf("Levels as the game's mixer plays the files at full volume. LUFS: integrated (gated) loudness;\n"
          "M max: loudest 400 ms; DC: mean sample (full scale 1); first, last: largest |sample| of the first and\n"
@@ -173,6 +213,9 @@ int main(int argc, char** argv) {
     std::string name = e.Path + 9;
     names.push_back(name.substr(0, name.size() - 4));
     profiles.push_back(ProfileTrack(pcm.data(), (size_t)frames, 44100));
+    LoudnessFigures intro;
+    Levels(pcm, std::min<size_t>((size_t)frames, 6 * 44100), &intro);
+    intros.push_back(intro.Integrated);
     StopSoundMem(h);
   }
 
@@ -213,7 +256,30 @@ int main(int argc, char** argv) {
                 " %6.0f");
     PrintMatrix("Pitch-class profile (cosine of the 12 pitch-class energies of the audio, 1 = same)", names, pitch,
                 " %6.3f");
-    PrintMatrix("Spectrum (correlation of the third-octave band levels, tilt removed, 1 = same)", names, spectrum, " %6.3f");
+    PrintMatrix("Spectrum (correlation of the third-octave band levels 40 Hz-10 kHz, tilt removed, 1 = same)", names, spectrum, " %6.3f");
+    double sum = 0;
+    for (size_t a = 0; a < n; a++)
+      for (size_t b = a + 1; b < n; b++) sum += spectrum[a][b];
+    printf("mean spectrum correlation of the %zu tracks: %.3f\n", n, sum / (double)(n * (n - 1) / 2));
+
+    printf("\nTune and bass. chord: %% of the tune's strong beats on the bar's triad; par8: %% of bass moves the\n"
+           "tune shadows in octaves; leap: %% of bass moves of a 7th or more (octaves aside); <100: %% of the\n"
+           "energy below 100 Hz; intro: LUFS of the first 6 s\n\n%-10s %6s %6s %6s %7s %7s %7s %9s %6s %6s\n",
+           "track", "chord", "par8", "leap", "bass md", "lowest", "highest", "tune", "<100", "intro");
+    for (size_t t = 0; t < n; t++) {
+      SongNotes song;
+      float bpm = 0;
+      const SongPlan* plan = FindSongPlan((int)t);
+      if (plan) ComposeSong(*plan, &song);
+      else if (!ComposeJingle((int)t, &song, &bpm)) continue;
+      TuneFigures f = MeasureTune(song);
+      char chord[16] = "-", par[16] = "-";
+      if (f.ChordTones >= 0) snprintf(chord, sizeof(chord), "%.0f", f.ChordTones), snprintf(par, sizeof(par), "%.0f", f.ParallelOctaves);
+      printf("%-10.10s %6s %6s %6.0f %7s %7s %7s %4s-%-4s %6.1f %6.1f\n", names[t].c_str(), chord, par, f.BassLeaps,
+             NoteName(f.BassMedian).c_str(), NoteName(f.BassLowest).c_str(), NoteName(f.BassHighest).c_str(),
+             NoteName(f.TuneLowest).c_str(), NoteName(f.TuneHighest).c_str(), profiles[t].Below100, intros[t]);
+      if (intros[t] < -24) problems++;
+    }
   }
   printf("\n%d problem(s)\n", problems);
   return problems ? 1 : 0;

@@ -1,6 +1,7 @@
 // Track profiles from the audio: a Hann-windowed FFT every 8192 frames of
 // the mono mix, its bins folded into pitch classes (60 Hz to 2 kHz) and
-// third-octave bands (40 Hz to 18 kHz).
+// third-octave bands (40 Hz to 10 kHz: above it the encoder's low pass
+// shapes every track alike).
 #include "similarity.h"
 
 #include <algorithm>
@@ -12,7 +13,10 @@ namespace {
 
 constexpr int FftSize = 4096;
 constexpr int Hop = 8192;
+constexpr int Bands = 24;
 constexpr double Pi = 3.14159265358979323846;
+
+}  // namespace
 
 void Fft(std::vector<std::complex<double>>* data) {
   std::vector<std::complex<double>>& a = *data;
@@ -37,11 +41,10 @@ void Fft(std::vector<std::complex<double>>* data) {
   }
 }
 
-}  // namespace
-
 TrackProfile ProfileTrack(const int16_t* pcm, size_t frames, int rate) {
   TrackProfile p{};
-  double bands[28] = {};
+  double bands[Bands] = {};
+  double low = 0, all = 0;
   std::vector<std::complex<double>> buf(FftSize);
   for (size_t at = 0; at + FftSize <= frames; at += Hop) {
     for (int i = 0; i < FftSize; i++) {
@@ -52,23 +55,27 @@ TrackProfile ProfileTrack(const int16_t* pcm, size_t frames, int rate) {
     for (int k = 1; k < FftSize / 2; k++) {
       double f = (double)k * rate / FftSize;
       double e = std::norm(buf[(size_t)k]);
+      all += e;
+      if (f < 100) low += e;
       if (f >= 60 && f <= 2000) {
         int pc = ((int)std::lround(69 + 12 * std::log2(f / 440.0)) % 12 + 12) % 12;
         p.PitchClass[pc] += e;
       }
       int band = (int)std::floor(3 * std::log2(f / 40.0));
-      if (band >= 0 && band < 28) bands[band] += e;
+      if (band >= 0 && band < Bands) bands[band] += e;
     }
   }
   double total = 0;
   for (double v : p.PitchClass) total += v;
   for (double& v : p.PitchClass) v = total > 0 ? v / total : 0;
+  p.Below100 = all > 0 ? 100.0 * low / all : 0;
   // Levels with their straight-line tilt removed: every mix falls off
   // towards the top, and what tells two tracks apart is the shape left.
   double mean = 0, slope = 0, spread = 0;
-  for (int b = 0; b < 28; b++) mean += (p.Bands[b] = 10 * std::log10(bands[b] + 1e-12)) / 28;
-  for (int b = 0; b < 28; b++) slope += (b - 13.5) * (p.Bands[b] - mean), spread += (b - 13.5) * (b - 13.5);
-  for (int b = 0; b < 28; b++) p.Bands[b] -= mean + slope / spread * (b - 13.5);
+  const double mid = (Bands - 1) / 2.0;
+  for (int b = 0; b < Bands; b++) mean += (p.Bands[b] = 10 * std::log10(bands[b] + 1e-12)) / Bands;
+  for (int b = 0; b < Bands; b++) slope += (b - mid) * (p.Bands[b] - mean), spread += (b - mid) * (b - mid);
+  for (int b = 0; b < Bands; b++) p.Bands[b] -= mean + slope / spread * (b - mid);
   return p;
 }
 
@@ -81,7 +88,7 @@ double PitchSimilarity(const TrackProfile& a, const TrackProfile& b) {
 
 double SpectrumSimilarity(const TrackProfile& a, const TrackProfile& b) {
   double ab = 0, aa = 0, bb = 0;
-  for (int i = 0; i < 28; i++) ab += a.Bands[i] * b.Bands[i], aa += a.Bands[i] * a.Bands[i], bb += b.Bands[i] * b.Bands[i];
+  for (int i = 0; i < Bands; i++) ab += a.Bands[i] * b.Bands[i], aa += a.Bands[i] * a.Bands[i], bb += b.Bands[i] * b.Bands[i];
   return aa > 0 && bb > 0 ? ab / std::sqrt(aa * bb) : 0;
 }
 

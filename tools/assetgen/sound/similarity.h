@@ -2,6 +2,7 @@
 // classes their audio carries, and by the shape of their spectrum.
 #pragma once
 
+#include <complex>
 #include <cstddef>
 #include <cstdint>
 #include <string>
@@ -9,8 +10,12 @@
 
 struct TrackProfile {
   double PitchClass[12];  // energy per pitch class, summing to 1
-  double Bands[28];       // third-octave band levels, dB, mean and tilt removed
+  double Bands[24];       // third-octave band levels 40 Hz-10 kHz, dB, mean and tilt removed
+  double Below100;        // % of the energy below 100 Hz
 };
+
+// In-place radix-2 FFT (size a power of two).
+void Fft(std::vector<std::complex<double>>* data);
 
 // pcm: stereo int16 frames at rate.
 TrackProfile ProfileTrack(const int16_t* pcm, size_t frames, int rate);

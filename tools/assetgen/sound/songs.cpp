@@ -194,6 +194,7 @@ void Add(SongNotes* out, int64_t tick, int len, int ch, int key, int vel) {
 
 void ClearSong(SongNotes* out) {
   out->Notes.clear();
+  out->Bars.clear();
   for (int ch = 0; ch < 16; ch++) out->Programs[ch] = 0, out->Volumes[ch] = 100, out->Pans[ch] = 64, out->Reverb[ch] = 60;
   out->Kit = KIT_ORCHESTRA;
   out->IntroTicks = 0;
