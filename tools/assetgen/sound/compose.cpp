@@ -1,11 +1,54 @@
-// Turns a song's sections into notes: drums with their fills, bass,
-// harmony, the tune and its counter-melody, at each section's dynamics.
+// Turns a song's sections into notes: drums with their fills, a bass in
+// its own register, harmony, the written tunes and a counter-melody, at
+// each section's dynamics.
+#include <algorithm>
 #include <cmath>
 #include <cstdlib>
 #include <cstring>
 
 #include "gen.h"
 #include "music.h"
+
+bool ParseTheme(const char* text, Theme* out, std::string* error) {
+  out->Notes.clear();
+  out->Bars = 0;
+  int step = 0, barStart = 0;
+  for (const char* p = text; *p;) {
+    char c = *p;
+    if (c == ' ') {
+      p++;
+      continue;
+    }
+    if (c == '|') {
+      if (step - barStart != 16) {
+        *error = "bar " + std::to_string(out->Bars + 1) + " lasts " + std::to_string(step - barStart) + " sixteenths";
+        return false;
+      }
+      out->Bars++;
+      barStart = step;
+      p++;
+      continue;
+    }
+    ThemeNote n{step, 1, 0, 0};
+    bool rest = c == '.';
+    if (!rest && (c < '1' || c > '7')) {
+      *error = std::string("unexpected '") + c + "'";
+      return false;
+    }
+    if (!rest) n.Index = c - '1';
+    for (p++; *p == '\'' || *p == ','; p++) n.Index += *p == '\'' ? 7 : -7;
+    if (*p == '#' || *p == 'b') n.Alter = *p++ == '#' ? 1 : -1;
+    for (; *p == '-'; p++) n.Len++;
+    step += n.Len;
+    if (!rest) out->Notes.push_back(n);
+  }
+  if (step != barStart) {
+    *error = "the last bar is not closed with '|'";
+    return false;
+  }
+  if (!out->Bars) *error = "no bars";
+  return out->Bars > 0;
+}
 
 namespace {
 
@@ -25,6 +68,13 @@ std::vector<Chord> ParseChords(const char* text) {
   return out;
 }
 
+Theme Parsed(const char* text) {
+  Theme t;
+  std::string error;
+  if (text && !ParseTheme(text, &t, &error)) t = Theme{};
+  return t;
+}
+
 const int K = 36, S = 38, RIM = 37, CH = 42, PH = 44, OH = 46, CR = 49, RD = 51, TL = 45, TM = 47, TH = 50, CL = 39,
           FT = 41, SPL = 55;
 
@@ -33,25 +83,31 @@ struct Composer {
   SongNotes* Out;
   GenRandom Rand;
 
-  // A motif: per step of two bars, the scale offset from the bar's chord root
-  // (or -100 for no new note) and the length in steps.
-  struct Motif {
-    int Offset[32];
-    int Length[32];
-  };
-  Motif Themes[3];
-  int AnswerShift = -1;
+  Theme Themes[3];
+  Theme RiffBar;
   float Dyn = 1.0f;          // velocity scale of the section being written
   float DynTo = 1.0f;        // at its end (a crescendo)
   int64_t SecStart = 0, SecTicks = 1;
   std::vector<int> LeadBarPitch;  // the tune's mean pitch per bar of the section, 0 where silent
+  std::vector<int> TuneAt;   // the tune's pitch at each sixteenth of the section, -1 where silent
+  int BassTonic = 40;        // the bass's tonic: between A1 and G#2
+  int PrevBass = 40;         // the bass's last root, so the next lies near it
 
-  Composer(const SongPlan& s, SongNotes* o) : Plan(s), Out(o), Rand(s.Seed) {}
+  Composer(const SongPlan& s, SongNotes* o) : Plan(s), Out(o), Rand(s.Seed) {
+    for (int i = 0; i < 3; i++) Themes[i] = Parsed(s.Theme[i] ? s.Theme[i] : s.Theme[1]);
+    RiffBar = Parsed(s.Riff);
+    BassTonic = 33 + ((s.Key - 33) % 12 + 12) % 12;
+    PrevBass = BassTonic;
+  }
+
+  int ScaleKey(int scaleIndex, int baseKey) const {
+    int octave = scaleIndex >= 0 ? scaleIndex / 7 : -((-scaleIndex + 6) / 7);
+    return baseKey + 12 * octave + Plan.Scale[scaleIndex - octave * 7];
+  }
 
   int Pitch(int scaleIndex, int baseKey, const Chord& chord) const {
-    int octave = scaleIndex >= 0 ? scaleIndex / 7 : -((-scaleIndex + 6) / 7);
-    int idx = scaleIndex - octave * 7;
-    int key = baseKey + 12 * octave + Plan.Scale[idx];
+    int key = ScaleKey(scaleIndex, baseKey);
+    int idx = ((scaleIndex % 7) + 7) % 7;
     if (chord.Quality != 0 && idx == (chord.Degree + 2) % 7) {
       int third = Plan.Scale[(chord.Degree + 2) % 7] - Plan.Scale[chord.Degree];
       if (third < 0) third += 12;
@@ -70,105 +126,42 @@ struct Composer {
     Out->Notes.push_back({tick, len, ch, key, v});
   }
 
-  static int RootNear(int degree) { return degree > 3 ? degree - 7 : degree; }
-
-  // The song's contour as a target offset across the motif's two bars.
-  float Target(int i) const {
-    switch (Plan.Contour) {
-      case 1: return -1.0f + 7.0f * i / 32.0f;
-      case 2: return 7.0f - 7.0f * i / 32.0f;
-      case 3: return (i / 4) % 2 ? 6.0f : 0.0f;
-      default: return 4.5f * std::sin(3.14159f * i / 32.0f);
-    }
-  }
-
-  void MakeMotif(int which) {
-    Motif& m = Themes[which];
-    const char* r = Plan.Rhythm[which] ? Plan.Rhythm[which] : "x-x-x-x-x---x-x-x-x-x-x-x-------";
-    int n = (int)strlen(r);
-    int prev = Plan.Contour == 2 ? 7 : Plan.Contour == 1 ? 0 : 2;
-    for (int i = 0; i < 32; i++) {
-      m.Offset[i] = -100;
-      m.Length[i] = 0;
-      char c = r[i % n];
-      if (c != 'x') continue;
-      int len = 1;
-      while (i + len < 32 && r[(i + len) % n] == '-') len++;
-      float want = Target(i);
-      int off;
-      if (i % 8 == 0) {  // strong beats: a chord tone between the last note and the contour
-        static const int tones[] = {0, 2, 4, 7, -3, 9, -1};
-        int best = 0, bestCost = 1 << 20;
-        for (int t : tones) {
-          int cost = (int)(std::abs(t - prev) * 3 + std::fabs(t - want) * 4) + Rand.Below(7);
-          if (cost < bestCost) bestCost = cost, best = t;
-        }
-        off = best;
-      } else {
-        int dir = want > prev ? 1 : want < prev ? -1 : (Rand.Below(2) ? 1 : -1);
-        int step = Plan.Contour == 3 && Rand.Below(3) == 0 ? 3 + Rand.Below(2) : 1 + (Rand.Below(4) == 0);
-        if (Rand.Below(5) == 0) dir = -dir;  // a turn now and then
-        off = prev + dir * step;
-        if (off > 9) off -= 2;
-        if (off < -3) off += 2;
+  // A written theme over the section, from its first bar, repeated to fill
+  // it. shift moves it along the scale (-2: a third below); onlyBars picks
+  // bars of each eight by bit.
+  void Melody(int64_t start, int bars, const Theme& theme, int ch, int key, int vel, int shift = 0,
+              int onlyBars = 0xff, bool track = true) {
+    if (!theme.Bars) return;
+    const int themeTicks = theme.Bars * 16;
+    std::vector<int> sum((size_t)bars, 0), count((size_t)bars, 0);
+    for (int from = 0; from < bars * 16; from += themeTicks)
+      for (const ThemeNote& n : theme.Notes) {
+        int at = from + n.Step;
+        if (at >= bars * 16) break;
+        int bar = at / 16;
+        if (!(onlyBars & (1 << (bar % 8)))) continue;
+        int k = ScaleKey(n.Index + shift, key) + (shift ? 0 : n.Alter);
+        int accent = at % 8 == 0 ? 12 : at % 4 == 0 ? 6 : 0;
+        const int len = std::min(n.Len, bars * 16 - at);
+        Note(start + at, len, ch, k, vel + accent);
+        sum[(size_t)bar] += k, count[(size_t)bar]++;
+        if (track)
+          for (int t = at; t < at + len; t++) TuneAt[(size_t)t] = std::max(TuneAt[(size_t)t], k);
       }
-      m.Offset[i] = off;
-      m.Length[i] = len;
-      prev = off;
-    }
+    if (track)
+      for (int bar = 0; bar < bars; bar++)
+        if (count[(size_t)bar]) LeadBarPitch[(size_t)bar] = sum[(size_t)bar] / count[(size_t)bar];
   }
 
-  // Eight bars of a theme: bars 1-2 state the motif, 3-4 answer it (its
-  // last notes turned), 5-6 lift it a third, 7 starts it again and 8 closes
-  // long on a chord tone. Four-bar sections state and close.
-  void Melody(int64_t start, int bars, const std::vector<Chord>& chords, int theme, int ch, int key, int vel,
-              int shift, int onlyBars = 0xff, bool track = true) {
-    const Motif& m = Themes[theme];
-    const bool shortForm = bars % 8 != 0;
-    for (int bar = 0; bar < bars; bar++) {
-      const int inPhrase = shortForm ? (bar % 4 < 2 ? bar % 4 : bar % 4 + 4) : bar % 8;
-      if (!(onlyBars & (1 << inPhrase))) continue;
-      const Chord& c = chords[(size_t)bar % chords.size()];
-      int root = RootNear(c.Degree);
-      const bool closing = inPhrase == 7;
-      const bool before = inPhrase == 6;
-      int lift = (inPhrase == 4 || inPhrase == 5) ? (Plan.Contour == 2 ? -2 : 2) : 0;
-      int half = (bar % 2) * 16;
-      int sum = 0, count = 0;
-      for (int s = 0; s < 16; s++) {
-        int i = half + s;
-        if (m.Offset[i] == -100) continue;
-        int len = m.Length[i];
-        int off = m.Offset[i] + lift;
-        if (inPhrase == 3 && s >= 8) off += AnswerShift;
-        if (closing) {
-          if (s > 0) break;
-          off = (bar / 8) % 2 ? 2 : 0;
-          len = 12;
-        } else if (before && s >= 12) {
-          continue;
-        }
-        if (s + len > 16 && !closing) len = 16 - s;
-        int64_t t = start + bar * 16 + s;
-        int accent = s % 4 == 0 ? 12 : 0;
-        int k = Pitch(root + off + shift, key, c);
-        Note(t, len, ch, k, vel + accent);
-        sum += k, count++;
-      }
-      if (track && count) LeadBarPitch[(size_t)bar] = sum / count;
-    }
-  }
-
-  // A one-bar riff from theme C's first bar, played every bar over the chord.
+  // The song's one-bar riff over each bar's chord, its degrees counted from
+  // the chord's root.
   void Riff(int64_t start, int bars, const std::vector<Chord>& chords, int ch, int key, int vel) {
-    const Motif& m = Themes[2];
     for (int bar = 0; bar < bars; bar++) {
       const Chord& c = chords[(size_t)bar % chords.size()];
-      for (int s = 0; s < 16; s++) {
-        if (m.Offset[s] == -100) continue;
-        int len = std::min(m.Length[s], 16 - s);
-        int off = m.Offset[s] % 5;  // riffs stay close to the root
-        Note(start + bar * 16 + s, len, ch, Pitch(c.Degree + off, key, c), vel + (s % 4 == 0 ? 10 : 0));
+      for (const ThemeNote& n : RiffBar.Notes) {
+        if (n.Step >= 16) break;
+        Note(start + bar * 16 + n.Step, std::min(n.Len, 16 - n.Step), ch, Pitch(c.Degree + n.Index, key, c) + n.Alter,
+             vel + (n.Step % 4 == 0 ? 10 : 0));
       }
     }
   }
@@ -189,15 +182,15 @@ struct Composer {
         int len = 1;
         while (s + len < 16 && r[s + len] == '-') len++;
         int best = prev, bestCost = 1 << 20;
-        for (int d : {0, 2, 4, 6, 7, 9, 11}) {
+        for (int d : {0, 2, 4, 7, 9, 11}) {
           int k = Pitch(c.Degree + d, key - 12, c);
           while (k < key - 5) k += 12;
-          while (k > key + 14) k -= 12;
+          while (k > key + 9) k -= 12;
           int move = k - prev;
           int cost = std::abs(move) * 2 + (move == 0 ? 3 : 0) + (dir && move * dir < 0 ? 8 : 0) + Rand.Below(3);
           if (cost < bestCost) bestCost = cost, best = k;
         }
-        Note(start + bar * 16 + s, len, CH_COUNTER, best, 78);
+        Note(start + bar * 16 + s, len, CH_COUNTER, best, 74);
         prev = best;
       }
     }
@@ -326,60 +319,106 @@ struct Composer {
     }
   }
 
-  void Bass(int64_t start, int bars, const std::vector<Chord>& chords, int style, int key) {
+  // The chord's root in the bass register, the octave nearest the last
+  // root (from a fourth below the bass's tonic to a sixth above it).
+  int BassRoot(const Chord& c, int tonic) {
+    int k = Pitch(c.Degree, tonic, c);
+    while (k > tonic + 9) k -= 12;
+    while (k < tonic - 5) k += 12;
+    if (k + 12 <= tonic + 9 && std::abs(k + 12 - PrevBass) < std::abs(k - PrevBass)) k += 12;
+    if (k - 12 >= tonic - 5 && std::abs(k - 12 - PrevBass) < std::abs(k - PrevBass)) k -= 12;
+    return k;
+  }
+
+  int TunePc(int64_t atInSection) const {
+    return atInSection >= 0 && atInSection < (int64_t)TuneAt.size() && TuneAt[(size_t)atInSection] >= 0
+               ? TuneAt[(size_t)atInSection] % 12
+               : -1;
+  }
+
+  // A scale step into the next root, from the side the bass comes from
+  // unless the tune takes the same two notes (parallel octaves), or the
+  // fifth below where the chord stays. at: the step's sixteenth in the
+  // section, arrive: the next downbeat's.
+  int Approach(int root, int nextRoot, const Chord& next, int tonic, int64_t at, int64_t arrive) {
+    if (nextRoot == root) return root - 5;
+    auto side = [&](int below) {
+      int k = Pitch(next.Degree - below, tonic, next);
+      while (k > nextRoot + 2) k -= 12;
+      while (k < nextRoot - 2) k += 12;
+      return k;
+    };
+    const bool shadowed = TunePc(arrive) == nextRoot % 12;
+    int first = side(nextRoot > root ? 1 : -1), second = side(nextRoot > root ? -1 : 1);
+    if (first == root) std::swap(first, second);
+    if (!shadowed || TunePc(at) != first % 12) return first;
+    if (TunePc(at) != second % 12) return second;
+    return root - 5;
+  }
+
+  void Bass(int64_t start, int bars, const std::vector<Chord>& chords, int style, int tonic) {
     for (int bar = 0; bar < bars; bar++) {
       const Chord& c = chords[(size_t)bar % chords.size()];
       const Chord& next = chords[(size_t)(bar + 1) % chords.size()];
-      int root = Pitch(c.Degree, key, c);
-      int third = Pitch(c.Degree + 2, key, c);
-      int fifth = Pitch(c.Degree + 4, key, c);
-      int nextRoot = Pitch(next.Degree, key, next);
+      const int root = BassRoot(c, tonic);
+      PrevBass = root;
+      const int nextRoot = BassRoot(next, tonic);
+      PrevBass = root;
+      const int fifth = root + Plan.Scale[(c.Degree + 4) % 7] - Plan.Scale[c.Degree] + (c.Degree + 4 >= 7 ? 12 : 0);
+      const int third = Pitch(c.Degree + 2, tonic, c) + (root - Pitch(c.Degree, tonic, c));
+      const int64_t inSection = (int64_t)bar * 16;
+      const int stepAt = style == BS_WHOLE || style == BS_GALLOP || style == BS_WALK ? 12 : 14;
+      const int step = Approach(root, nextRoot, next, tonic, inSection + stepAt, inSection + 16);
+      const bool moves = nextRoot != root;
       int64_t b = start + bar * 16;
       switch (style) {
         case BS_EIGHTS:
-          for (int s = 0; s < 16; s += 2) Note(b + s, 2, CH_BASS, s == 14 ? fifth : root, s % 4 == 0 ? 105 : 90);
+          for (int s = 0; s < 16; s += 2)
+            Note(b + s, 2, CH_BASS, s == 14 && moves ? step : root, s % 4 == 0 ? 105 : 88);
           break;
-        case BS_OCTAVES:
-          for (int s = 0; s < 16; s += 2) Note(b + s, 2, CH_BASS, (s / 2) % 2 ? root + 12 : root, 100);
+        case BS_OCTAVES:  // octave eighths
+          for (int s = 0; s < 16; s += 2)
+            Note(b + s, 2, CH_BASS, s == 14 && moves ? step : (s / 2) % 2 ? root + 12 : root, s % 4 == 0 ? 106 : 92);
           break;
         case BS_GALLOP:
           for (int s = 0; s < 16; s += 4) {
-            int k = s == 12 ? fifth : root;
+            int k = s == 12 && moves ? step : root;
             Note(b + s, 2, CH_BASS, k, 108);
-            Note(b + s + 2, 1, CH_BASS, k, 88);
-            Note(b + s + 3, 1, CH_BASS, k, 92);
+            Note(b + s + 2, 1, CH_BASS, k, 86);
+            Note(b + s + 3, 1, CH_BASS, k, 90);
           }
           break;
         case BS_WHOLE:
-          Note(b, 16, CH_BASS, root, 95);
+          Note(b, moves ? 12 : 16, CH_BASS, root, 98);
+          if (moves) Note(b + 12, 4, CH_BASS, step, 84);
           break;
         case BS_SYNCO: {
           static const int steps[] = {0, 3, 6, 8, 11, 14};
           static const int lens[] = {3, 3, 2, 3, 3, 2};
-          for (int i = 0; i < 6; i++) Note(b + steps[i], lens[i], CH_BASS, i == 4 ? root + 12 : i == 5 ? fifth : root, 104);
+          for (int i = 0; i < 6; i++)
+            Note(b + steps[i], lens[i], CH_BASS, i == 4 ? root + 12 : i == 5 ? (moves ? step : fifth) : root, 104);
           break;
         }
         case BS_WALK: {  // quarters: root, third, fifth, a step into the next chord
-          int approach = nextRoot > root ? nextRoot - 1 : nextRoot + 1;
-          const int walk[4] = {root, third, fifth, approach};
+          const int walk[4] = {root, third, fifth, moves ? step : third};
           for (int q = 0; q < 4; q++) Note(b + q * 4, 4, CH_BASS, walk[q], q == 0 ? 100 : 88);
           break;
         }
         case BS_BOSSA:
           Note(b, 6, CH_BASS, root, 96);
-          Note(b + 6, 2, CH_BASS, fifth - 12 < key - 7 ? fifth : fifth - 12, 84);
-          Note(b + 8, 6, CH_BASS, fifth - 12 < key - 7 ? fifth : fifth - 12, 92);
-          Note(b + 14, 2, CH_BASS, root, 84);
+          Note(b + 6, 2, CH_BASS, fifth - 12 >= tonic - 7 ? fifth - 12 : fifth, 84);
+          Note(b + 8, 6, CH_BASS, fifth - 12 >= tonic - 7 ? fifth - 12 : fifth, 92);
+          Note(b + 14, 2, CH_BASS, moves ? step : root, 84);
           break;
-        case BS_PEDAL:  // sixteenths on the root, leaning on the semitone above
-          for (int s = 0; s < 16; s++)
-            Note(b + s, 1, CH_BASS, s % 8 == 7 ? root + 1 : root, s % 4 == 0 ? 110 : 84);
+        case BS_PEDAL:  // the tonic under every chord, leaning on the semitone above
+          for (int s = 0; s < 16; s++) Note(b + s, 1, CH_BASS, s % 8 == 7 ? tonic + 1 : s % 8 == 4 ? tonic + 12 : tonic,
+                                            s % 4 == 0 ? 112 : 86);
           break;
         case BS_RIFF:
-          Riff(b, 1, {c}, CH_BASS, key, 100);
+          Riff(b, 1, {c}, CH_BASS, root - (Pitch(c.Degree, tonic, c) - tonic), 100);
           break;
         case BS_PULSE:
-          for (int s = 0; s < 16; s += 2) Note(b + s, 2, CH_BASS, root, s % 8 == 0 ? 100 : 80);
+          for (int s = 0; s < 16; s += 2) Note(b + s, 2, CH_BASS, s == 14 && moves ? step : root, s % 8 == 0 ? 100 : 80);
           break;
         default:
           break;
@@ -398,7 +437,7 @@ struct Composer {
         static const int order[8] = {0, 1, 2, 3, 4, 5, 4, 3};
         for (int s = 0; s < 16; s++) {
           int o = order[s % 8];
-          Note(b + s, 1, CH_ARP, tones[o % 3] + 12 * (o / 3) + 12, s % 4 == 0 ? 74 : 56);
+          Note(b + s, 1, CH_ARP, tones[o % 3] + 12 * (o / 3), s % 4 == 0 ? 74 : 56);
         }
       }
       if (flags & HM_BROKEN) {  // a broken chord in eighths, low to high and back
@@ -423,7 +462,7 @@ struct Composer {
           if (s == 0 || bar % 2)
             for (int k : {tones[0], tones[1], tones[2], tones[0] + 12}) Note(b + s, 2, CH_STAB, k, 100);
       if (flags & HM_POWER) {
-        int r = Pitch(c.Degree, key - 12, c);
+        int r = Pitch(c.Degree, key, c);
         for (int s = 0; s < 16; s += 2)
           for (int k : {r, r + 7, r + 12}) Note(b + s, 2, CH_STAB, k, s % 4 == 0 ? 92 : 74);
       }
@@ -436,8 +475,6 @@ struct Composer {
   }
 
   void Compose() {
-    for (int i = 0; i < 3; i++) MakeMotif(i);
-    AnswerShift = Rand.Below(2) ? 1 : -2;
     int64_t tick = 0;
     if (Plan.PickupBeats > 0) {  // a pickup: a snare run into the first bar
       for (int s = 0; s < Plan.PickupBeats * 4; s++) Note(s, 1, CH_DRUMS, 38, 80 + s * 8);
@@ -447,12 +484,14 @@ struct Composer {
     for (size_t si = 0; si < Plan.Sections.size(); si++) {
       const SectionSpec& sec = Plan.Sections[si];
       std::vector<Chord> chords = ParseChords(sec.Chords);
-      const int melodyKey = Plan.Key, bassKey = Plan.Key - 24, harmKey = Plan.Key - 12;
+      const int melodyKey = Plan.Key + sec.Lift, harmKey = Plan.Key - 12 + sec.Lift;
+      const int bassTonic = BassTonic + sec.Lift;
       SecStart = tick;
       SecTicks = sec.Bars * 16;
       Dyn = DynScale(sec.Dyn == 5 ? 1 : sec.Dyn);
       DynTo = sec.Dyn == 5 ? 1.0f : Dyn;
       LeadBarPitch.assign((size_t)sec.Bars, 0);
+      TuneAt.assign((size_t)sec.Bars * 16, -1);
       for (int bar = 0; bar < sec.Bars; bar++) {
         const Chord& c = chords[(size_t)bar % chords.size()];
         uint16_t tones = 0;
@@ -460,34 +499,36 @@ struct Composer {
         Out->Bars.push_back({tick + bar * 16, tones});
       }
       Drums(tick, sec.Bars, sec.Drums, sec.Fill);
-      Bass(tick, sec.Bars, chords, sec.Bass, bassKey);
       Harmony(tick, sec.Bars, chords, sec.Harmony, harmKey);
+      const Theme &a = Themes[0], &b = Themes[1], &c = Themes[2];
       switch (sec.Melody) {
-        case ML_A: Melody(tick, sec.Bars, chords, 0, CH_LEAD, melodyKey, 92, 0); break;
-        case ML_B: Melody(tick, sec.Bars, chords, 1, CH_LEAD, melodyKey, 92, 0); break;
-        case ML_C: Melody(tick, sec.Bars, chords, 2, CH_LEAD2, melodyKey, 88, 0); break;
-        case ML_C_HIGH: Melody(tick, sec.Bars, chords, 2, CH_LEAD, melodyKey + 12, 86, 0); break;
+        case ML_A: Melody(tick, sec.Bars, a, CH_LEAD, melodyKey, 92); break;
+        case ML_B: Melody(tick, sec.Bars, b, CH_LEAD, melodyKey, 92); break;
+        case ML_C: Melody(tick, sec.Bars, c, CH_LEAD2, melodyKey, 90); break;
+        case ML_C_HIGH: Melody(tick, sec.Bars, c, CH_LEAD, melodyKey + 12, 86); break;
+        case ML_HOOK: Melody(tick, sec.Bars, a, CH_LEAD2, melodyKey, 84); break;
         case ML_A_DUO:  // the tune in thirds
-          Melody(tick, sec.Bars, chords, 0, CH_LEAD, melodyKey, 92, 0);
-          Melody(tick, sec.Bars, chords, 0, CH_LEAD2, melodyKey, 76, -2, 0xff, false);
+          Melody(tick, sec.Bars, a, CH_LEAD, melodyKey, 92);
+          Melody(tick, sec.Bars, a, CH_LEAD2, melodyKey, 72, -2, 0xff, false);
           break;
         case ML_B_DUO:  // the tune in octaves
-          Melody(tick, sec.Bars, chords, 1, CH_LEAD, melodyKey, 92, 0);
-          Melody(tick, sec.Bars, chords, 1, CH_LEAD2, melodyKey - 12, 80, 0, 0xff, false);
+          Melody(tick, sec.Bars, b, CH_LEAD, melodyKey, 92);
+          Melody(tick, sec.Bars, b, CH_LEAD2, melodyKey - 12, 76, 0, 0xff, false);
           break;
         case ML_A_HIGH:
-          Melody(tick, sec.Bars, chords, 0, CH_LEAD, melodyKey + 12, 88, 0);
-          Melody(tick, sec.Bars, chords, 0, CH_LEAD2, melodyKey, 78, 0, 0xff, false);
+          Melody(tick, sec.Bars, a, CH_LEAD, melodyKey + 12, 88);
+          Melody(tick, sec.Bars, a, CH_LEAD2, melodyKey, 76, 0, 0xff, false);
           break;
         case ML_CALL:  // call and answer: the lead states, the second voice replies
-          Melody(tick, sec.Bars, chords, 0, CH_LEAD, melodyKey, 94, 0, 0x33);
-          Melody(tick, sec.Bars, chords, 1, CH_LEAD2, melodyKey - 12, 90, 0, 0xcc);
+          Melody(tick, sec.Bars, a, CH_LEAD, melodyKey, 94, 0, 0x33);
+          Melody(tick, sec.Bars, a, CH_LEAD2, melodyKey, 90, 0, 0xcc);
           break;
         case ML_RIFF:
-          Riff(tick, sec.Bars, chords, CH_LEAD2, melodyKey - 12, 96);
+          Riff(tick, sec.Bars, chords, CH_LEAD2, harmKey, 96);
           break;
         default: break;
       }
+      Bass(tick, sec.Bars, chords, sec.Bass, bassTonic);  // after the tune, which it moves against
       if (sec.Counter) Counter(tick, sec.Bars, chords, harmKey + 12);
       tick += sec.Bars * 16;
       if ((int)si + 1 == Plan.IntroSections) Out->IntroTicks = tick;
@@ -501,8 +542,10 @@ struct Composer {
 void ComposeSong(const SongPlan& plan, SongNotes* out) {
   out->Notes.clear();
   out->Bars.clear();
+  // Reverb on the tune and the pad, a little on the accompaniment, drums
+  // and bass all but dry.
   for (int ch = 0; ch < 16; ch++)
-    out->Programs[ch] = 0, out->Volumes[ch] = 100, out->Pans[ch] = 64, out->Reverb[ch] = plan.Reverb;
+    out->Programs[ch] = 0, out->Volumes[ch] = 100, out->Pans[ch] = 64, out->Reverb[ch] = plan.Reverb * 2 / 3;
   out->Programs[CH_LEAD] = plan.Lead;
   out->Programs[CH_LEAD2] = plan.Lead2;
   out->Programs[CH_BASS] = plan.Bass;
@@ -511,21 +554,18 @@ void ComposeSong(const SongPlan& plan, SongNotes* out) {
   out->Programs[CH_STAB] = plan.Stab;
   out->Programs[CH_COUNTER] = plan.Counter;
   out->Kit = plan.Kit;
-  out->Volumes[CH_LEAD] = 110;
-  out->Volumes[CH_LEAD2] = 92;
-  out->Volumes[CH_BASS] = 108;
-  out->Volumes[CH_PAD] = 70;
-  out->Volumes[CH_ARP] = 72;
-  out->Volumes[CH_STAB] = 80;
-  out->Volumes[CH_COUNTER] = 80;
-  out->Volumes[CH_DRUMS] = 112;
-  out->Pans[CH_LEAD2] = 40;
-  out->Pans[CH_ARP] = 90;
-  out->Pans[CH_STAB] = 80;
-  out->Pans[CH_PAD] = 50;
-  out->Pans[CH_COUNTER] = 88;
-  out->Reverb[CH_BASS] = plan.Reverb / 4;
-  out->Reverb[CH_DRUMS] = plan.Reverb / 2;
+  out->Font = plan.Font;
+  out->Room = plan.Room;
+  out->Colour = plan.Colour;
+  // Channel volume and pan: the tune in front and in the middle, the
+  // accompaniment behind it, spread to the sides.
+  static const int mix[][3] = {{CH_LEAD, 116, 64}, {CH_LEAD2, 88, 44}, {CH_BASS, 110, 64}, {CH_PAD, 62, 52},
+                               {CH_ARP, 64, 86},   {CH_STAB, 74, 78},  {CH_COUNTER, 74, 84}, {CH_DRUMS, 108, 64}};
+  for (const auto& m : mix) out->Volumes[m[0]] = m[1], out->Pans[m[0]] = m[2];
+  out->Reverb[CH_LEAD] = plan.Reverb;
+  out->Reverb[CH_PAD] = plan.Reverb;
+  out->Reverb[CH_BASS] = 0;
+  out->Reverb[CH_DRUMS] = plan.Reverb / 5;
   Composer c(plan, out);
   c.Compose();
 }

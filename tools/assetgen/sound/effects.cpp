@@ -50,15 +50,15 @@ std::vector<float> Make(float seconds, float, const Synth& f) {
   return s;
 }
 
-std::vector<float> Shot1() {  // the ship's shot: a soft, short falling blip that does not tire
-  Voice a, b;
+std::vector<float> Shot1() {  // the ship's shot: a soft, low falling thump with a tick on top, under the tune
+  Voice a;
   LowPass lp, click;
   GenRandom r(1);
-  return Make(0.06f, 0, [&](int, float t, float u) {
-    float hz = Sweep(1500, 520, u);
-    float tone = 0.7f * Tri(a.Step(hz)) + 0.3f * Sine(b.Step(hz * 2));
-    float tick = click.Run(r.Signed(), 4000) * Decay(t, 0.004f);
-    return lp.Run(tone, 3500) * Decay(t, 0.022f) + 0.5f * tick;
+  return Make(0.07f, 0, [&](int, float t, float u) {
+    float tone = Tri(a.Step(Sweep(620, 240, u)));
+    float n = r.Signed();
+    float tick = (n - click.Run(n, 3500)) * Decay(t, 0.003f);
+    return lp.Run(tone, 1200) * Decay(t, 0.03f) + 0.4f * tick;
   });
 }
 
@@ -225,14 +225,14 @@ std::vector<float> Roar() {  // a boss's roar: detuned saws falling through nois
   });
 }
 
-std::vector<float> Hit() {  // a shot hitting: a tiny tick
+std::vector<float> Hit() {  // a shot hitting: a dry tick of noise above the tune and a soft knock below it, no tone
   GenRandom r(16);
-  Voice a;
-  LowPass lp;
-  return Make(0.03f, 0.28f, [&](int, float t, float) {
+  LowPass high, low1, low2;
+  return Make(0.025f, 0, [&](int, float t, float) {
     float n = r.Signed();
-    float high = n - lp.Run(n, 2500);
-    return (0.7f * high + 0.5f * Square(a.Step(1900))) * Decay(t, 0.008f);
+    float tick = (n - high.Run(n, 3500)) * Decay(t, 0.004f);
+    float knock = low2.Run(low1.Run(n, 500), 500) * 3.0f * Decay(t, 0.008f);
+    return 0.8f * tick + 0.6f * knock;
   });
 }
 
@@ -266,13 +266,28 @@ std::vector<float> LifeUp() {  // an extra ship: a bright run with an echo
   return out;
 }
 
+// A peaking filter (the usual biquad): gain dB around hz, q wide.
+void Peak(std::vector<float>* s, float hz, float q, float db) {
+  const double a = std::pow(10.0, db / 40.0), w = Pi2 * hz / GenRate, alpha = std::sin(w) / (2 * q);
+  const double a0 = 1 + alpha / a;
+  const double b0 = (1 + alpha * a) / a0, b1 = -2 * std::cos(w) / a0, b2 = (1 - alpha * a) / a0;
+  const double a1 = b1, a2 = (1 - alpha / a) / a0;
+  double x1 = 0, x2 = 0, y1 = 0, y2 = 0;
+  for (float& v : *s) {
+    double y = b0 * v + b1 * x1 + b2 * x2 - a1 * y1 - a2 * y2;
+    x2 = x1, x1 = v, y2 = y1, y1 = y;
+    v = (float)y;
+  }
+}
+
 // Every effect leaves here the same way: the DC taken out (a high pass at
-// 20 Hz), levelled to its loudness in the mix, softly limited where that
-// level would pass the ceiling, and faded so that its first and last
-// samples are exactly zero.
+// 20 Hz), for the sounds of play a pocket cut around 1.4 kHz where the
+// music's tune sits, levelled to its loudness in the mix, softly limited
+// where that level would pass the ceiling, and faded so that its first and
+// last samples are exactly zero.
 constexpr float Ceiling = 0.891f;  // -1 dBFS
 
-std::vector<float> Finish(std::vector<float> s, float targetLufs) {
+std::vector<float> Finish(std::vector<float> s, float targetLufs, bool inPlay) {
   const float r = std::exp(-Pi2 * 20.0f / GenRate);
   float x1 = 0, y1 = 0;
   for (float& v : s) {
@@ -280,6 +295,7 @@ std::vector<float> Finish(std::vector<float> s, float targetLufs) {
     x1 = v, y1 = y;
     v = y;
   }
+  if (inPlay) Peak(&s, 1400, 0.7f, -10);
   const size_t n = s.size();
   const size_t fadeIn = std::min<size_t>(GenRate / 1000, n / 4), fadeOut = std::min<size_t>(GenRate / 200, n / 4);
   auto fade = [&](std::vector<float>* v) {
@@ -317,15 +333,16 @@ std::vector<float> Finish(std::vector<float> s, float targetLufs) {
 
 bool MakeEffects(const std::string& runDir) {
   // Loudness of each effect in the mix (loudest 400 ms, LUFS, as the game
-  // plays it). The music sits at -15 LUFS: the explosions, the ship's
-  // death, the extend and the boss's arrival stand above it, the sounds
-  // heard many times a second (the ship's shot, hits, enemy fire) well below.
+  // plays it). The music sits at -15 LUFS: the ship's death, the biggest
+  // explosions, the extend and the boss's arrival reach it, the sounds heard
+  // many times a second (the ship's shot, hits, enemy fire) stay far below,
+  // so that a busy screen leaves the tune on top.
   static const float target[EffectFileCount] = {
-      -28, -21, -20, -15,    // shots: the ship's, enemy fire, enemy fire, a boss attack
-      0,   -9,  -16, -13,    // -, the ship's death, small, medium explosions
-      -11, -8,  -14, -15,    // large, boss explosions, start / hatch, clank
-      -16, -10, -10, -28,    // warble, boss arrival, boss engine, hit
-      -20, -17, -10, 0,      // cursor, confirm, extend, -
+      -31, -25, -24, -19,    // shots: the ship's, enemy fire, enemy fire, a boss attack
+      0,   -12, -20, -17,    // -, the ship's death, small, medium explosions
+      -15, -12, -17, -19,    // large, boss explosions, start / hatch, clank
+      -20, -14, -14, -33,    // warble, boss arrival, boss engine, hit
+      -20, -17, -12, 0,      // cursor, confirm, extend, -
   };
   const std::function<std::vector<float>()> makers[EffectFileCount] = {
       Shot1,  Shot2,
@@ -345,7 +362,8 @@ bool MakeEffects(const std::string& runDir) {
   for (int i = 0; i < EffectFileCount; i++) {
     if (!EffectFileTable[i] || !makers[i]) continue;
     std::string path = runDir + "/" + EffectFileTable[i];
-    if (!WriteWavMono16(path, Finish(makers[i](), target[i]))) {
+    const bool menu = i == 16 || i == 17;
+    if (!WriteWavMono16(path, Finish(makers[i](), target[i], !menu))) {
       fprintf(stderr, "assetgen_sound: cannot write %s\n", path.c_str());
       ok = false;
     }

@@ -6,6 +6,8 @@
 #include <string>
 #include <vector>
 
+#include "music.h"
+
 constexpr int GenRate = 44100;
 
 // Deterministic random numbers for the generator (not the game's).
@@ -37,15 +39,19 @@ struct RenderedTrack {
   int64_t LoopFrame;           // -1 for a track played once
 };
 struct MusicSynth;
-// soundFont: the General MIDI set; drumFonts: up to two sampled drum kits
-// (null-terminated list; a missing one falls back to the set's own kit).
-MusicSynth* OpenMusicSynth(const char* soundFont, const char* const* drumFonts);
+// soundFont: the General MIDI set; secondFont: another General MIDI set for
+// the tracks that take their colour from it (null or missing: the first);
+// drumFonts: up to two sampled drum kits (null-terminated list; a missing
+// one falls back to the set's own kit).
+MusicSynth* OpenMusicSynth(const char* soundFont, const char* secondFont, const char* const* drumFonts);
 void CloseMusicSynth(MusicSynth* synth);
 bool RenderMusicTrack(MusicSynth* synth, int slot, RenderedTrack* out);
 
 // Every music track's integrated loudness (LUFS); the effects are levelled
 // against it (effects.cpp).
 constexpr float MusicLoudness = -15.0f;
-// Levels a rendered track to targetLufs under a limiter; loop is the loop
-// frame (-1 for a track played once), which the limiter keeps seamless.
-void MasterTrack(std::vector<float>* left, std::vector<float>* right, int64_t loop, float targetLufs);
+// Levels a rendered track to targetLufs under a limiter after shaping its
+// tone by colour; loop is the loop frame (-1 for a track played once),
+// which the filters and the limiter keep seamless.
+void MasterTrack(std::vector<float>* left, std::vector<float>* right, int64_t loop, float targetLufs,
+                 const TrackColour& colour);

@@ -1,28 +1,33 @@
 // assetgen_sound RUN_DIR: writes every effect (data/sound) and music track
 // (data/bgm) of the game's table under RUN_DIR. Two threads share the tracks.
+// assetgen_sound --check-notes: checks the written music (check_notes.cpp).
 #include <atomic>
 #include <chrono>
 #include <cstdio>
 #include <filesystem>
+#include <string>
 #include <thread>
 
 #include "frontend/sound_table.h"
 #include "gen.h"
 
-// MuseScore's General MIDI set (musescore-general-soundfont) for the
-// instruments, the sampled kits of avldrums.lv2-soundfont for the rock
-// stages' drums; FluidR3 (fluid-soundfont-gm) stands in if the first is
-// missing, with its own kits.
+// MuseScore's General MIDI set (musescore-general-soundfont) for most
+// instruments, FluidR3 (fluid-soundfont-gm) for the tracks that take their
+// colour from it and in place of the first if that is missing, the sampled
+// kits of avldrums.lv2-soundfont for the rock stages' drums.
 static const char* SoundFonts[] = {"/usr/share/sounds/sf3/MuseScore_General.sf3",
                                    "/usr/share/sounds/sf2/FluidR3_GM.sf2"};
 static const char* const DrumFonts[] = {"/usr/share/sounds/sf2/Black_Pearl_4_LV2.sf2",
                                         "/usr/share/sounds/sf2/Red_Zeppelin_4_LV2.sf2", nullptr};
 
+int CheckNotes();
+
 int main(int argc, char** argv) {
   if (argc < 2) {
-    fprintf(stderr, "usage: assetgen_sound RUN_DIR\n");
+    fprintf(stderr, "usage: assetgen_sound RUN_DIR | --check-notes\n");
     return 2;
   }
+  if (std::string(argv[1]) == "--check-notes") return CheckNotes() ? 1 : 0;
   const std::string run = argv[1];
   std::error_code ec;
   std::filesystem::create_directories(run + "/data/sound", ec);
@@ -38,7 +43,7 @@ int main(int argc, char** argv) {
     soundFont = SoundFonts[1];
   }
   auto worker = [&] {
-    MusicSynth* synth = OpenMusicSynth(soundFont, DrumFonts);
+    MusicSynth* synth = OpenMusicSynth(soundFont, SoundFonts[1], DrumFonts);
     if (!synth) {
       fprintf(stderr, "assetgen_sound: cannot load %s\n", soundFont);
       failed++;

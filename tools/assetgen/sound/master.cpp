@@ -79,38 +79,69 @@ void Limit(const std::vector<float>& l, const std::vector<float>& r, int64_t loo
   for (int64_t k = 0; k < body; k++) apply(loop + k, g[(size_t)(k + warm)]);
 }
 
-// A 10 Hz high pass takes out the DC some instruments' samples carry. The
-// body is filtered as a ring (a first run over its last second settles the
-// filter), so its start follows on from its end.
-void RemoveDc(std::vector<float>* x, int64_t loop) {
-  const float r = std::exp(-6.2831853f * 10.0f / GenRate);
+// Runs a filter over a track: the intro as a line, the body as a ring (a
+// first run over its last second settles the filter), so the body's start
+// follows on from its end.
+template <typename Filter>
+void RunAsRing(std::vector<float>* x, int64_t loop, Filter filter) {
   const int64_t end = (int64_t)x->size();
-  auto run = [&](int64_t from, int64_t to, float* x1, float* y1, bool write) {
+  auto run = [&](int64_t from, int64_t to, Filter* f, bool write) {
     for (int64_t i = from; i < to; i++) {
-      float v = (*x)[(size_t)i];
-      float y = v - *x1 + r * *y1;
-      *x1 = v, *y1 = y;
+      float y = f->Run((*x)[(size_t)i]);
       if (write) (*x)[(size_t)i] = y;
     }
   };
-  float x1 = 0, y1 = 0;
+  Filter f = filter;
   const int64_t start = loop > 0 ? loop : 0;
-  run(0, start, &x1, &y1, true);
+  run(0, start, &f, true);
   if (loop >= 0 && end > start) {
-    x1 = 0, y1 = 0;
-    run(std::max(start, end - GenRate), end, &x1, &y1, false);
+    f = filter;
+    run(std::max(start, end - GenRate), end, &f, false);
   }
-  run(start, end, &x1, &y1, true);
+  run(start, end, &f, true);
 }
+
+// A 10 Hz high pass: takes out the DC some instruments' samples carry.
+struct DcBlock {
+  float R = std::exp(-6.2831853f * 10.0f / GenRate);
+  float X1 = 0, Y1 = 0;
+  float Run(float v) {
+    float y = v - X1 + R * Y1;
+    X1 = v, Y1 = y;
+    return y;
+  }
+};
+
+// A peaking filter: gain dB around hz, q wide (the track's own colour).
+struct PeakFilter {
+  double B0 = 1, B1 = 0, B2 = 0, A1 = 0, A2 = 0;
+  double X1 = 0, X2 = 0, Y1 = 0, Y2 = 0;
+  PeakFilter(float hz, float q, float db) {
+    const double a = std::pow(10.0, db / 40.0), w = 6.283185307 * hz / GenRate, alpha = std::sin(w) / (2 * q);
+    const double a0 = 1 + alpha / a;
+    B0 = (1 + alpha * a) / a0, B1 = -2 * std::cos(w) / a0, B2 = (1 - alpha * a) / a0;
+    A1 = B1, A2 = (1 - alpha / a) / a0;
+  }
+  float Run(float v) {
+    double y = B0 * v + B1 * X1 + B2 * X2 - A1 * Y1 - A2 * Y2;
+    X2 = X1, X1 = v, Y2 = Y1, Y1 = y;
+    return (float)y;
+  }
+};
 
 }  // namespace
 
-// Takes out DC, levels the track to targetLufs (integrated) with the
-// limiter holding the peaks, then fades in its first two milliseconds so it starts at zero.
-void MasterTrack(std::vector<float>* left, std::vector<float>* right, int64_t loop, float targetLufs) {
+// Takes out DC, gives the track its colour (a broad peak or dip), levels
+// it to targetLufs (integrated) with the limiter holding the peaks, then
+// fades in its first two milliseconds so it starts at zero.
+void MasterTrack(std::vector<float>* left, std::vector<float>* right, int64_t loop, float targetLufs,
+                 const TrackColour& colour) {
   const size_t n = left->size();
-  RemoveDc(left, loop);
-  RemoveDc(right, loop);
+  for (std::vector<float>* side : {left, right}) {
+    RunAsRing(side, loop, DcBlock());
+    for (const TrackColour::Band& band : colour.Bands)
+      if (band.Db != 0) RunAsRing(side, loop, PeakFilter(band.Hz, band.Q, band.Db));
+  }
   float peak = 1e-9f;
   for (size_t i = 0; i < n; i++) peak = std::max({peak, std::fabs((*left)[i]), std::fabs((*right)[i])});
   float gain = Ceiling / peak;

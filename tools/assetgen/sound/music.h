@@ -1,8 +1,8 @@
 // The music's note data. A song is a list of sections; each section names
 // its chords (one per bar), the part each instrument plays, its drum groove
 // and fill, its dynamics and whether a counter-melody runs under the tune.
-// Melodies grow from two-bar motifs of the song's own rhythm and contour,
-// stated, answered, lifted and closed over eight bars. Ticks are sixteenths.
+// The tunes are written out note by note (see ParseTheme); the composer
+// voices, doubles and accompanies them. Ticks are sixteenths.
 #pragma once
 
 #include <cstdint>
@@ -26,6 +26,7 @@ enum HarmonyFlags {
 };
 enum MelodyKind {
   ML_NONE, ML_A, ML_B, ML_C, ML_A_DUO, ML_B_DUO, ML_A_HIGH, ML_CALL, ML_RIFF, ML_C_HIGH,
+  ML_HOOK,  // theme A stated by the second voice, softer (an intro)
 };
 
 struct SectionSpec {
@@ -38,6 +39,15 @@ struct SectionSpec {
   int Fill;     // FillKind in the last bar
   int Dyn;      // 1 soft .. 4 full; 5: a crescendo from soft to full across the section
   int Counter;  // 1: the counter-melody plays
+  int Lift = 0; // semitones the whole band is raised by (a last chorus)
+};
+
+// A track's tone, set at its master stage: up to two broad peaks or dips.
+struct TrackColour {
+  struct Band {
+    float Hz, Q, Db;
+  };
+  Band Bands[2];
 };
 
 struct SongPlan {
@@ -49,12 +59,32 @@ struct SongPlan {
   int PickupBeats;      // a short snare run before the first bar (the loop starts after it)
   int IntroSections;    // how many of the sections make the intro
   std::vector<SectionSpec> Sections;
-  const char* Rhythm[3];  // themes A, B, C: 32 steps (two bars), 'x' note, '-' hold, '.' rest
+  const char* Theme[3];  // themes A, B, C (C may be null: B serves), in ParseTheme's notation
+  const char* Riff;      // one bar, its degrees counted from each bar's chord root
   const char* CounterRhythm;  // 16 steps
-  int Contour;          // melody shape: 0 arch, 1 rising, 2 falling, 3 wide leaps
   uint32_t Seed;
-  int Reverb;           // reverb send 0..127
+  int Reverb;           // the tune's and the pad's reverb send 0..127 (drums and bass stay nearly dry)
+  int Font;             // 0: the main General MIDI set, 1: the second one (a stage's own colour)
+  float Room;           // reverb room size 0..1
+  TrackColour Colour;
 };
+
+// A theme: notes by scale degree of the song's key, each followed by a '-'
+// per further sixteenth it lasts: "5,-- 1-- 3- 1'----- 7- |". A degree 1..7
+// takes ' for each octave up and , for each octave down, then # or b; '.'
+// is a rest; '|' closes a bar of 16 sixteenths (checked).
+struct ThemeNote {
+  int Step;   // sixteenths from the theme's start
+  int Len;
+  int Index;  // scale index from the tonic: 0 the tonic, 7 the octave above, -1 the 7th below
+  int Alter;  // semitones
+};
+struct Theme {
+  std::vector<ThemeNote> Notes;
+  int Bars = 0;
+};
+// False with a reason for a malformed theme or a bar not 16 sixteenths long.
+bool ParseTheme(const char* text, Theme* out, std::string* error);
 
 // Drum kits: the General MIDI set's kits by program, or a sampled kit.
 enum DrumKit { KIT_STANDARD = 0, KIT_ROOM = 8, KIT_POWER = 16, KIT_ELECTRONIC = 24, KIT_808 = 25, KIT_BRUSH = 40,
@@ -81,6 +111,9 @@ struct SongNotes {
   int Pans[16];
   int Reverb[16];
   int Kit;
+  int Font;            // as SongPlan::Font
+  float Room;
+  TrackColour Colour;
   int64_t IntroTicks;  // the loop start
   int64_t TotalTicks;  // the end
   std::vector<BarChord> Bars;  // every bar with a chord; empty for the jingles

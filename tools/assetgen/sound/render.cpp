@@ -13,11 +13,11 @@
 struct MusicSynth {
   fluid_settings_t* Settings;
   fluid_synth_t* Synth;
-  int General;          // the General MIDI font
+  int General[2];       // the General MIDI fonts: the main one and a second colour (the main one where missing)
   int Kits[2];          // the sampled drum kits (-1 where missing)
 };
 
-MusicSynth* OpenMusicSynth(const char* soundFont, const char* const* drumFonts) {
+MusicSynth* OpenMusicSynth(const char* soundFont, const char* secondFont, const char* const* drumFonts) {
   for (int level = FLUID_PANIC; level <= FLUID_DBG; level++)
     fluid_set_log_function(level, nullptr, nullptr);
   MusicSynth* m = new MusicSynth;
@@ -31,18 +31,21 @@ MusicSynth* OpenMusicSynth(const char* soundFont, const char* const* drumFonts) 
   fluid_settings_setnum(m->Settings, "synth.reverb.width", 0.8);
   fluid_settings_setnum(m->Settings, "synth.reverb.level", 0.6);
   fluid_settings_setint(m->Settings, "synth.chorus.active", 1);
+  fluid_settings_setnum(m->Settings, "synth.chorus.depth", 4.0);
   m->Synth = new_fluid_synth(m->Settings);
   m->Kits[0] = m->Kits[1] = -1;
   for (int k = 0; k < 2 && drumFonts && drumFonts[k]; k++) {
     int id = m->Synth ? fluid_synth_sfload(m->Synth, drumFonts[k], 0) : FLUID_FAILED;
     m->Kits[k] = id == FLUID_FAILED ? -1 : id;
   }
-  // Loaded last, the General MIDI font is the one plain program changes find.
-  m->General = m->Synth ? fluid_synth_sfload(m->Synth, soundFont, 1) : FLUID_FAILED;
-  if (!m->Synth || m->General == FLUID_FAILED) {
+  m->General[1] = m->Synth && secondFont ? fluid_synth_sfload(m->Synth, secondFont, 0) : FLUID_FAILED;
+  // Loaded last, the main font is the one plain program changes find.
+  m->General[0] = m->Synth ? fluid_synth_sfload(m->Synth, soundFont, 1) : FLUID_FAILED;
+  if (!m->Synth || m->General[0] == FLUID_FAILED) {
     CloseMusicSynth(m);
     return nullptr;
   }
+  if (m->General[1] == FLUID_FAILED) m->General[1] = m->General[0];
   return m;
 }
 
@@ -95,12 +98,16 @@ void RenderNotes(MusicSynth* m, const SongNotes& song, int64_t fromTick, int64_t
   fluid_synth_system_reset(synth);
   std::vector<float> scratchL(GenRate * 3), scratchR(GenRate * 3);
   RenderFrames(synth, &scratchL, &scratchR, 0, GenRate * 3);
+  // The song's room; chorus only on the pad and a touch on the second
+  // voices, none on the tune, the bass or the drums.
+  fluid_synth_set_reverb_group_roomsize(synth, -1, song.Room);
+  const int font = m->General[song.Font == 1 ? 1 : 0];
   for (int ch = 0; ch < 16; ch++) {
-    if (ch != CH_DRUMS) fluid_synth_program_change(synth, ch, song.Programs[ch]);
+    if (ch != CH_DRUMS) fluid_synth_program_select(synth, ch, font, 0, song.Programs[ch]);
     fluid_synth_cc(synth, ch, 7, song.Volumes[ch]);
     fluid_synth_cc(synth, ch, 10, song.Pans[ch]);
     fluid_synth_cc(synth, ch, 91, song.Reverb[ch]);
-    fluid_synth_cc(synth, ch, 93, ch == CH_LEAD2 || ch == CH_PAD || ch == CH_COUNTER ? 40 : 8);
+    fluid_synth_cc(synth, ch, 93, ch == CH_PAD ? 40 : ch == CH_LEAD2 || ch == CH_COUNTER ? 16 : 0);
   }
   // The drum kit: a sampled kit where the song asks for one and it loaded,
   // else the General MIDI font's kit of that number.
@@ -108,7 +115,7 @@ void RenderNotes(MusicSynth* m, const SongNotes& song, int64_t fromTick, int64_t
   if (sampled >= 0)
     fluid_synth_program_select(synth, CH_DRUMS, sampled, 0, 0);
   else
-    fluid_synth_program_select(synth, CH_DRUMS, m->General, 128, song.Kit >= KIT_PEARL ? KIT_POWER : song.Kit);
+    fluid_synth_program_select(synth, CH_DRUMS, font, 128, song.Kit >= KIT_PEARL ? KIT_POWER : song.Kit);
   int64_t at = 0;
   for (const SynthEvent& e : events) {
     int64_t f = std::min(e.Frame, frames);
@@ -191,7 +198,7 @@ bool RenderMusicTrack(MusicSynth* m, int slot, RenderedTrack* out) {
     }
   }
 
-  MasterTrack(&left, &right, loopFrame, MusicLoudness);
+  MasterTrack(&left, &right, loopFrame, MusicLoudness, song.Colour);
   out->Samples.resize((size_t)length * 2);
   for (int64_t i = 0; i < length; i++) {
     out->Samples[(size_t)i * 2] = left[(size_t)i];
