@@ -8,6 +8,7 @@
 #include "field/player.h"
 #include "field/player_shots.h"
 #include "field/side_panels.h"
+#include "field/stage_shade.h"
 #include "field/stage_flow.h"
 #include "frontend/front_end.h"
 #include "frontend/pause.h"
@@ -27,6 +28,7 @@ void DrawPlayLayers() {
   DrawPlayer();
   DrawEffectLayer(3);
   DrawEnemyBullets();
+  DrawStageShade();
   DrawBonusTally();
   DrawPause();
   DrawHud();
@@ -40,6 +42,7 @@ void DrawEndingLayers() {
   DrawEffectLayer(2);
   DrawPlayer();
   DrawEffectLayer(3);
+  DrawStageShade();
 }
 }  // namespace
 
