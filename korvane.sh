@@ -1,29 +1,51 @@
 #!/usr/bin/env bash
-# Set up Korvane on a Debian 12 machine and play it or test it.
-#   ./korvane.sh play   install what is missing, build, lay out build/run, start the game
-#   ./korvane.sh test   the same set-up, then every test (plain and sanitizer builds), and the
-#                       golden game digests from a Clang build too (all builds must agree)
+# Set up Korvane on a Debian 12 machine and play it or test it. Each command
+# first installs the Debian packages it needs that are missing (as a user,
+# through sudo), then builds.
+#   ./korvane.sh play [game options]   build, generate data/, lay out build/run, start the game
+#   ./korvane.sh test   the same set-up with the test tools, then every test (plain and sanitizer
+#                       builds), and the golden game digests from a Clang build too (all must agree)
+#   ./korvane.sh deb    the Debian package: build/korvane_VERSION_ARCH.deb
 #   ./korvane.sh fuzz   every file the game reads under libFuzzer (clang), a bounded run per target
 #   ./korvane.sh bench  the benchmark table (logic speed, drawing cost, start-up, memory)
 set -euo pipefail
 cd "$(dirname "$0")"
 
-PACKAGES="build-essential cmake pkg-config libsdl2-dev libsdl2-image-dev libpng-dev
-  libcairo2-dev fonts-dejavu-core libfluidsynth-dev fluid-soundfont-gm libvorbis-dev libogg-dev
-  musescore-general-soundfont avldrums.lv2-soundfont
-  libgtest-dev libbenchmark-dev xvfb xauth sox clang"
+# The Debian packages each command needs, one list per purpose.
+# Building the game and its tools:
+BUILD_PACKAGES="build-essential cmake pkg-config libsdl2-dev libsdl2-image-dev libpng-dev
+  libvorbis-dev libogg-dev"
+# Generating data/: the pictures' drawing library and fonts (the Condensed and
+# Serif faces are in fonts-dejavu-extra), the music's synthesiser and instruments.
+DATA_PACKAGES="libcairo2-dev fonts-dejavu-core fonts-dejavu-extra libfluidsynth-dev
+  fluid-soundfont-gm musescore-general-soundfont avldrums.lv2-soundfont"
+# The tests: GoogleTest, the Clang build of the digests, the desktop entry's and
+# the AppStream file's validators, a display for the window checks.
+TEST_PACKAGES="libgtest-dev clang desktop-file-utils appstream xvfb xauth"
+# cpack -G DEB: its library dependency detection reads the binary with file.
+DEB_PACKAGES="file"
 FUZZ_PACKAGES="clang libclang-rt-14-dev"
+BENCH_PACKAGES="chromium-bsu"  # the peer the real-window rows are measured beside
 
+# Installs those of the given packages that are missing, saying first which
+# they are (as a user, sudo then asks for the password).
 install_packages() {
   local missing=()
-  for p in ${1:-$PACKAGES}; do
+  for p in "$@"; do
     dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")
   done
   [ ${#missing[@]} -eq 0 ] && return 0
-  local sudo=""
-  [ "$(id -u)" -ne 0 ] && sudo="sudo"
-  $sudo apt-get update -qq
-  DEBIAN_FRONTEND=noninteractive $sudo apt-get install -y -qq "${missing[@]}"
+  echo "korvane.sh: installing ${#missing[@]} Debian packages (and what they depend on) with apt-get:"
+  echo "  ${missing[*]}" | fold -s -w 78
+  local sudo=()
+  if [ "$(id -u)" -ne 0 ]; then
+    sudo=(sudo env DEBIAN_FRONTEND=noninteractive)
+    echo "korvane.sh: sudo runs apt-get update and apt-get install for them"
+  else
+    export DEBIAN_FRONTEND=noninteractive
+  fi
+  "${sudo[@]}" apt-get update -qq
+  "${sudo[@]}" apt-get install -y -qq "${missing[@]}"
 }
 
 build() {  # build DIR [cmake options...]
@@ -33,14 +55,17 @@ build() {  # build DIR [cmake options...]
   mkdir -p "$dir/run/save" "$dir/run/replay" "$dir/run/data"
 }
 
-install_packages
-case "${1:-}" in
-  play)
-    build build
-    cd build/run && exec ./korvane
+cmd=${1:-}
+[ $# -gt 0 ] && shift
+case "$cmd" in
+  play)  # any further arguments go to the game (korvane --help lists them)
+    install_packages $BUILD_PACKAGES $DATA_PACKAGES
+    build build -DKORVANE_TESTS=OFF
+    cd build/run && exec ./korvane "$@"
     ;;
   test)
-    build build
+    install_packages $BUILD_PACKAGES $DATA_PACKAGES $TEST_PACKAGES
+    build build -DKORVANE_TESTS=ON
     (cd build && ctest --output-on-failure -j2)
     build build-san -DKORVANE_SANITIZE=ON -DKORVANE_ASSETS=OFF
     rm -rf build-san/run/data && ln -s "$PWD/build/run/data" build-san/run/data
@@ -49,13 +74,18 @@ case "${1:-}" in
     build build-clang -DCMAKE_CXX_COMPILER=clang++ -DKORVANE_ASSETS=OFF -DKORVANE_TESTS=OFF
     tests/golden/run_golden.sh build-clang/run/korvane_runner build/run/data
     ;;
+  deb)  # the Debian package, build/korvane_VERSION_ARCH.deb
+    install_packages $BUILD_PACKAGES $DATA_PACKAGES $DEB_PACKAGES
+    build build -DKORVANE_TESTS=OFF
+    (cd build && cpack -G DEB)
+    ;;
   bench)
-    install_packages "chromium-bsu"  # the peer the real-window rows are measured beside
+    install_packages $BUILD_PACKAGES $DATA_PACKAGES $TEST_PACKAGES $BENCH_PACKAGES
     build build
     build/run/korvane_runner --bench-table
     ;;
   fuzz)  # FUZZ_SECONDS per target, 60 unless given
-    install_packages "$FUZZ_PACKAGES"
+    install_packages $BUILD_PACKAGES $FUZZ_PACKAGES
     build build-fuzz -DCMAKE_CXX_COMPILER=clang++ -DKORVANE_FUZZ=ON -DKORVANE_TESTS=OFF -DKORVANE_ASSETS=OFF \
       -DKORVANE_FUZZ_SECONDS="${FUZZ_SECONDS:-60}"
     status=0
@@ -65,5 +95,5 @@ case "${1:-}" in
     exit $status
     ;;
   *)
-    echo "usage: $0 play|test|fuzz|bench" >&2; exit 2 ;;
+    echo "usage: $0 play [game options]|test|deb|fuzz|bench" >&2; exit 2 ;;
 esac

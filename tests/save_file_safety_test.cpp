@@ -131,6 +131,18 @@ mode_t ModeOf(const std::string& path) {
   return lstat(path.c_str(), &st) == 0 ? (st.st_mode & 07777) : 0;
 }
 
+// The bytes of a file the tests made, also when its mode lets its owner not
+// read it and the tests run as that owner rather than as root: read with the
+// owner's read bit set for the moment, the mode then put back.
+std::string BytesOfOwnFile(const std::string& path) {
+  const mode_t mode = ModeOf(path);
+  const bool lend = geteuid() != 0 && (mode & S_IRUSR) == 0;
+  if (lend && chmod(path.c_str(), mode | S_IRUSR) != 0) return "(cannot read " + path + ")";
+  const std::string bytes = ReadBytes(path);
+  if (lend) (void)!chmod(path.c_str(), mode);
+  return bytes;
+}
+
 class SaveFileSafetyTest : public ::testing::Test {
  protected:
   void SetUp() override {
@@ -202,7 +214,7 @@ TEST_F(SaveFileSafetyTest, FilesThePlayerCannotReadOrWriteStayAsTheyAre) {
       struct stat st;
       ASSERT_EQ(stat(f.path, &st), 0);
       EXPECT_EQ(st.st_uid, c.ownedByRoot ? 0 : uid);
-      EXPECT_EQ(ReadBytes(f.path), HexBytes(f.hex));
+      EXPECT_EQ(BytesOfOwnFile(f.path), HexBytes(f.hex));
     }
     EXPECT_EQ(std::distance(fs::directory_iterator("save"), fs::directory_iterator{}), 3);
   }

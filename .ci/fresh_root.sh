@@ -1,0 +1,130 @@
+#!/usr/bin/env bash
+# The README's set-up on a clean machine: a Debian 12 root made new with
+# debootstrap (the base system, sudo and nothing else), the committed tree
+# copied in, and the README's commands run there by a plain user with sudo:
+#   ./korvane.sh play --headless N   installs what playing needs, builds, generates data, runs
+#   ./korvane.sh test                the whole test suite as that user
+#   ./korvane.sh deb                 the package, installed with apt, checked with lintian,
+#                                    and started from its desktop entry under Xvfb
+# Nothing is kept between runs: the root is made anew and removed at the end.
+# Each step prints one line "PASS step (N s)" or "FAIL step (N s)"; the whole
+# log is also written to $FRESH_LOG (default build-fresh/fresh_root.log).
+# Needs root (debootstrap, chroot, mounts) and Debian's archive.
+# usage: .ci/fresh_root.sh [SMOKE_FRAMES]
+set -uo pipefail
+cd "$(dirname "$0")/.."
+src=$PWD
+frames=${1:-600}
+log=${FRESH_LOG:-$src/build-fresh/fresh_root.log}
+mkdir -p "$(dirname "$log")"
+exec > >(tee "$log") 2>&1
+
+if [ "$(id -u)" -ne 0 ]; then
+  echo "FAIL fresh root: needs root (debootstrap and chroot)"
+  exit 1
+fi
+
+# The mirror this machine's apt uses, else Debian's own.
+mirror=$(grep -hoE '^(URIs:|deb) +https?://[^ ]+' /etc/apt/sources.list /etc/apt/sources.list.d/*.sources \
+           /etc/apt/sources.list.d/*.list 2>/dev/null | grep -v security | head -1 | awk '{print $2}')
+mirror=${KORVANE_MIRROR:-${mirror:-http://deb.debian.org/debian}}
+security=${mirror%/debian}/debian-security
+
+root=$(mktemp -d /var/tmp/korvane-fresh.XXXXXX)
+cleanup() { rm -rf --one-file-system "$root"; }
+trap cleanup EXIT
+user=player
+failed=0
+
+step() {  # step NAME COMMAND...: runs it, one PASS/FAIL line with its time
+  local name=$1; shift
+  local t0=$SECONDS
+  echo "=== $name"
+  if "$@"; then
+    echo "PASS $name ($((SECONDS - t0)) s)"
+  else
+    echo "FAIL $name ($((SECONDS - t0)) s)"
+    failed=1
+    return 1
+  fi
+}
+
+# Runs a command line in the root, in a mount namespace of its own (so the
+# mounts go when it ends), as root or as the player (a login shell in the tree).
+in_root() {  # in_root root|player COMMAND_LINE
+  local who=$1 line=$2
+  unshare --mount --propagation private -- bash -c '
+    r=$1; who=$2; line=$3
+    mount -t proc proc "$r/proc" && mount -t sysfs sys "$r/sys" && mount --rbind /dev "$r/dev" || exit 1
+    mount -t tmpfs tmpfs "$r/dev/shm"
+    if [ "$who" = root ]; then
+      exec chroot "$r" /usr/bin/env -i PATH=/usr/sbin:/usr/bin:/sbin:/bin HOME=/root LANG=C.UTF-8 bash -c "$line"
+    fi
+    exec chroot "$r" /usr/sbin/runuser -l "$who" -c "cd ~/korvane && $line"
+  ' in_root "$root" "$who" "$line"
+}
+
+make_root() {
+  debootstrap --variant=minbase --include=sudo bookworm "$root" "$mirror" >"$root.debootstrap.log" 2>&1 \
+    || { tail -20 "$root.debootstrap.log"; rm -f "$root.debootstrap.log"; return 1; }
+  rm -f "$root.debootstrap.log"
+  cat >"$root/etc/apt/sources.list" <<EOF
+deb $mirror bookworm main
+deb $mirror bookworm-updates main
+deb $security bookworm-security main
+EOF
+  cp /etc/resolv.conf "$root/etc/resolv.conf"
+  echo korvane-fresh >"$root/etc/hostname"
+  echo "127.0.1.1 korvane-fresh" >>"$root/etc/hosts"
+  in_root root "useradd -m -s /bin/bash $user && echo '$user ALL=(ALL) NOPASSWD: ALL' >/etc/sudoers.d/$user \
+                && chmod 0440 /etc/sudoers.d/$user" || return 1
+  # The committed tree, as a clone gives it.
+  mkdir "$root/home/$user/korvane"
+  if git -C "$src" rev-parse HEAD >/dev/null 2>&1; then
+    git -C "$src" archive HEAD | tar -x -C "$root/home/$user/korvane"
+  else
+    tar -C "$src" --exclude='./build*' -c . | tar -x -C "$root/home/$user/korvane"
+  fi
+  in_root root "chown -R $user:$user /home/$user/korvane"
+}
+
+play_smoke() {
+  in_root player "./korvane.sh play --headless $frames" || return 1
+  # Playing needs neither the test tools nor the packaging ones.
+  local extra
+  extra=$(in_root root "dpkg-query -W -f='\${Status} \${Package}\n' libgtest-dev clang file 2>/dev/null \
+                        | awk '/install ok installed/ {print \$4}'")
+  [ -z "$extra" ] || { echo "play installed test or packaging tools: $extra"; return 1; }
+  in_root player "ls -l build/run/save && test -s build/run/save/score.dat"
+}
+
+deb_install() {
+  in_root player "./korvane.sh deb && sudo env DEBIAN_FRONTEND=noninteractive apt-get install -y -qq ./build/korvane_*.deb" \
+    || return 1
+  in_root root "dpkg -L korvane | grep -E '^/usr/(games/korvane|share/games/korvane/graph|share/doc/korvane/copyright|share/metainfo/)' \
+                && korvane_path=\$(command -v /usr/games/korvane) && echo \"binary: \$korvane_path\""
+}
+
+lintian_clean() {
+  in_root root "DEBIAN_FRONTEND=noninteractive apt-get install -y -qq lintian >/dev/null" || return 1
+  in_root player "lintian --fail-on error,warning build/korvane_*.deb; rc=\$?; echo \"lintian exit \$rc\"; exit \$rc"
+}
+
+# The menu entry's command under Xvfb (.ci/desktop_start.sh), with the tools it uses.
+desktop_start() {
+  in_root root "DEBIAN_FRONTEND=noninteractive apt-get install -y -qq x11-utils x11-apps xdotool netpbm >/dev/null" \
+    || return 1
+  in_root player ".ci/desktop_start.sh" || return 1
+  cp "$root/home/$user/desktop_start.png" "$(dirname "$log")/desktop_start.png"
+}
+
+t0=$SECONDS
+step "fresh Debian 12 root (debootstrap from $mirror)" make_root || exit 1
+step "./korvane.sh play --headless $frames as a user with sudo" play_smoke
+step "./korvane.sh test as a user with sudo" in_root player "./korvane.sh test"
+step "./korvane.sh deb, installed with apt" deb_install && {
+  step "lintian on the package" lintian_clean
+  step "the package started from its desktop entry under Xvfb" desktop_start
+}
+echo "fresh root: $([ $failed = 0 ] && echo PASS || echo FAIL) ($((SECONDS - t0)) s in all)"
+exit $failed
