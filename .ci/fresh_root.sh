@@ -31,6 +31,7 @@ mirror=${KORVANE_MIRROR:-${mirror:-http://deb.debian.org/debian}}
 security=${mirror%/debian}/debian-security
 
 root=$(mktemp -d /var/tmp/korvane-fresh.XXXXXX)
+chmod 0755 "$root"  # the root folder of a machine: everyone passes
 cleanup() { rm -rf --one-file-system "$root"; }
 trap cleanup EXIT
 user=player
