@@ -75,8 +75,7 @@ deb $mirror bookworm-updates main
 deb $security bookworm-security main
 EOF
   cp /etc/resolv.conf "$root/etc/resolv.conf"
-  echo korvane-fresh >"$root/etc/hostname"
-  echo "127.0.1.1 korvane-fresh" >>"$root/etc/hosts"
+  echo "127.0.1.1 $(hostname)" >>"$root/etc/hosts"  # the host's name, which the root shares
   in_root root "useradd -m -s /bin/bash $user && echo '$user ALL=(ALL) NOPASSWD: ALL' >/etc/sudoers.d/$user \
                 && chmod 0440 /etc/sudoers.d/$user" || return 1
   # The committed tree, as a clone gives it.

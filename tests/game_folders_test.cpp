@@ -179,9 +179,10 @@ TEST(GameFolders, SearchOrder) {
   } cases[] = {
       {"build run folder as the current folder", {"cwd/save", "cwd/replay"}, {"cwd/data", "prefix"}, "cwd/data",
        "cwd"},
-      {"installed, started from elsewhere", {}, {"inst/share/korvane", "prefix"}, "inst/share/korvane", "xdg"},
-      {"binary beside a run folder's data", {"inst/bin/save", "inst/bin/replay"}, {"inst/bin/data"},
-       "inst/bin/data", "inst/bin"},
+      {"installed, started from elsewhere", {}, {"inst/share/games/korvane", "prefix"}, "inst/share/games/korvane",
+       "xdg"},
+      {"binary beside a run folder's data", {"inst/games/save", "inst/games/replay"}, {"inst/games/data"},
+       "inst/games/data", "inst/games"},
       {"only the install prefix", {}, {"prefix"}, "prefix", "xdg"},
       {"a run folder's saves win over the player's folder", {"cwd/save", "cwd/replay"}, {"prefix"}, "prefix",
        "cwd"},
@@ -193,18 +194,18 @@ TEST(GameFolders, SearchOrder) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
     Tree t;
-    t.Dirs({"cwd", "inst/bin", "prefix", "xdg"});
+    t.Dirs({"cwd", "inst/games", "prefix", "xdg"});
     for (const char* d : c.dirs) t.Dirs({d});
     for (const char* d : c.data) t.GameData(d);
     const std::string xdg = t.Path("xdg");
-    const FolderPlaces places = {t.Path("cwd"), t.Path("inst/bin"), t.Path("prefix"), xdg.c_str(), "/nohome"};
+    const FolderPlaces places = {t.Path("cwd"), t.Path("inst/games"), t.Path("prefix"), xdg.c_str(), "/nohome"};
     const GameFolders f = FindGameFolders(places);
     EXPECT_EQ(f.DataDir, c.wantData[0] ? t.Path(c.wantData) : "");
     const std::string saves = std::strcmp(c.wantSaves, "xdg") == 0 ? t.Path("xdg/korvane") : t.Path(c.wantSaves);
     EXPECT_EQ(f.SaveRoot, saves);
     EXPECT_EQ(f.RunFolder, std::strcmp(c.wantSaves, "xdg") != 0);
-    const std::vector<std::string> looked = {t.Path("cwd/data"), t.Path("inst/bin/data"),
-                                             t.Path("inst/share/korvane"), t.Path("prefix")};
+    const std::vector<std::string> looked = {t.Path("cwd/data"), t.Path("inst/games/data"),
+                                             t.Path("inst/share/games/korvane"), t.Path("prefix")};
     EXPECT_EQ(f.Looked, looked);
     EXPECT_FALSE(fs::exists(t.Path("xdg/korvane")));  // looking creates nothing
   }

@@ -4,7 +4,8 @@
 # data beside itself and keeps its saves under XDG_DATA_HOME (or ~/.local/share),
 # made private on first start; a run folder of its own still keeps the saves;
 # a missing picture or sound is skipped with one line on stderr; without data
-# it names the folders it looked in and fails.
+# it names the folders it looked in and fails; the install's manifest takes
+# it all away again.
 # usage: install_test.sh BUILD_DIR DATA_DIR WITH_ICONS(0|1) CONFIGURED_DATA_DIR
 set -euo pipefail
 build=$1 data=$2 icons=$3 configured=$4
@@ -16,17 +17,18 @@ bad() { echo "FAIL: $*"; fail=1; }
 prefix=/opt/korvane-test
 DESTDIR=$work/root cmake --install "$build" --prefix "$prefix" >/dev/null
 top=$work/root$prefix
-game=$top/bin/korvane
+game=$top/games/korvane
 
 # What was laid down.
-for f in bin/korvane share/applications/korvane.desktop share/man/man6/korvane.6 \
-         share/korvane/graph/font_fps.png; do
+for f in games/korvane share/applications/korvane.desktop share/man/man6/korvane.6.gz \
+         share/games/korvane/graph/font_fps.png share/doc/korvane/copyright share/doc/korvane/changelog.gz \
+         share/metainfo/org.korvane.korvane.metainfo.xml; do
   [ -e "$top/$f" ] || bad "not installed: $f"
 done
 [ -x "$game" ] || bad "the binary is not executable"
 for d in graph sound bgm; do
-  [ "$(find "$data/$d/" -type f | wc -l)" -eq "$(find "$top/share/korvane/$d" -type f | wc -l)" ] \
-    || bad "share/korvane/$d differs from the build's data/$d"
+  [ "$(find "$data/$d/" -type f | wc -l)" -eq "$(find "$top/share/games/korvane/$d" -type f | wc -l)" ] \
+    || bad "share/games/korvane/$d differs from the build's data/$d"
 done
 if [ "$icons" = 1 ]; then
   for s in 16 32 48 64 128 256; do
@@ -37,6 +39,20 @@ grep -qx 'Exec=korvane' "$top/share/applications/korvane.desktop" || bad "deskto
 if command -v desktop-file-validate >/dev/null; then
   desktop-file-validate "$top/share/applications/korvane.desktop" || bad "desktop entry invalid"
 fi
+# The software centres' description: valid offline (its screenshots are on the project's site),
+# launching the desktop entry installed beside it.
+meta=$top/share/metainfo/org.korvane.korvane.metainfo.xml
+if command -v appstreamcli >/dev/null; then
+  appstreamcli validate --no-net --pedantic "$meta" >"$work/meta.txt" 2>&1 || { cat "$work/meta.txt"; bad "metainfo invalid"; }
+fi
+grep -q '<launchable type="desktop-id">korvane.desktop</launchable>' "$meta" || bad "metainfo does not launch korvane.desktop"
+# Compressed as Debian wants, with no name or time inside (the same bytes at every build).
+for f in share/man/man6/korvane.6.gz share/doc/korvane/changelog.gz; do
+  gzip -t "$top/$f" || bad "$f is not gzip"
+  [ "$(od -An -tu4 -j4 -N4 "$top/$f" | tr -d ' ')" = 0 ] || bad "$f carries a time stamp"
+done
+zcat "$top/share/man/man6/korvane.6.gz" | grep -q '^\.TH KORVANE 6' || bad "the man page is not korvane(6)"
+grep -q '^License: CC-BY-SA-3.0$' "$top/share/doc/korvane/copyright" || bad "copyright lacks the drum kits' licence"
 
 # Options a player asks for first.
 "$game" --version | grep -q '^Korvane [0-9]' || bad "--version"
@@ -74,8 +90,8 @@ saves_ok "$work/run"
 [ ! -e "$work/xdg2" ] || bad "a run folder's start made the player's folder"
 
 # One picture and one sound missing: skipped, one line each on stderr, the game runs on.
-pic=$top/share/korvane/graph/font_fps.png
-snd=$(find "$top/share/korvane/sound" -name '*.wav' | sort | head -1)
+pic=$top/share/games/korvane/graph/font_fps.png
+snd=$(find "$top/share/games/korvane/sound" -name '*.wav' | sort | head -1)
 mv "$pic" "$work/pic.png"; mv "$snd" "$work/snd.wav"
 (cd "$work/elsewhere" && XDG_DATA_HOME=$work/xdg "$game" --headless 30) 2> "$work/err1.txt" || bad "a missing picture stopped the game"
 [ "$(grep -c "picture $pic skipped" "$work/err1.txt")" = 1 ] || bad "no single line for the missing picture"
@@ -87,16 +103,24 @@ mv "$work/pic.png" "$pic"; mv "$work/snd.wav" "$snd"
 if [ -d "$configured/graph" ]; then
   echo "skipped the missing-data case: $configured is installed on this machine"
 else
-  mv "$top/share/korvane" "$work/moved"
+  mv "$top/share/games/korvane" "$work/moved"
   set +e
   (cd "$work/elsewhere" && XDG_DATA_HOME=$work/xdg "$game" --headless 30) 2> "$work/err.txt"
   rc=$?
   set -e
   [ $rc -ne 0 ] || bad "started without data"
-  grep -q "$top/share/korvane" "$work/err.txt" || bad "the message does not name $top/share/korvane"
+  grep -q "$top/share/games/korvane" "$work/err.txt" || bad "the message does not name $top/share/games/korvane"
   grep -q "$work/elsewhere/data" "$work/err.txt" || bad "the message does not name the working folder's data/"
   cat "$work/err.txt"
 fi
+
+# Uninstalled from the install's manifest: no file of the game left, nor its own folders.
+[ -d "$work/moved" ] && mv "$work/moved" "$top/share/games/korvane"
+DESTDIR=$work/root cmake -DMANIFEST="$build/install_manifest.txt" -P "$(dirname "$0")/../packaging/Uninstall.cmake" >/dev/null \
+  || bad "uninstall failed"
+left=$(find "$top" -type f -o -type l)
+[ -z "$left" ] || bad "left after uninstall: $left"
+[ ! -e "$top/share/games/korvane" ] && [ ! -e "$top/share/doc/korvane" ] || bad "the game's folders are left after uninstall"
 
 [ "$fail" -eq 0 ] || exit 1
 echo "installed to DESTDIR$prefix; saves in XDG_DATA_HOME/korvane, ~/.local/share/korvane and a run folder"

@@ -95,7 +95,7 @@ GameFolders FindGameFolders(const FolderPlaces& places) {
   std::vector<std::string> candidates = {places.Cwd + "/data"};
   if (!places.ExeDir.empty()) {
     candidates.push_back(places.ExeDir + "/data");
-    candidates.push_back(places.ExeDir + "/../share/korvane");
+    candidates.push_back(places.ExeDir + "/../share/games/korvane");
   }
   if (!places.InstallDataDir.empty()) candidates.push_back(places.InstallDataDir);
   for (const std::string& c : candidates) {

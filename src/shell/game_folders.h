@@ -1,7 +1,7 @@
 // Where a start of the game finds its data and keeps its saves.
 //
 // Data (graph/, sound/, bgm/) is looked for in the current folder's data/,
-// beside the binary (data/, then ../share/korvane, for a build tree or a
+// beside the binary (data/, then ../share/games/korvane, for a build tree or a
 // moved installation) and in the install prefix's share folder. Saves go to
 // a run folder when the current folder (or the binary's) has its own save/
 // and replay/, as the build tree and the tests have; otherwise to the
@@ -15,7 +15,7 @@
 struct FolderPlaces {
   std::string Cwd;
   std::string ExeDir;          // the binary's folder
-  std::string InstallDataDir;  // the install prefix's share/korvane
+  std::string InstallDataDir;  // the install prefix's share/games/korvane
   const char* XdgDataHome;     // the environment's values, or nullptr
   const char* Home;
 };

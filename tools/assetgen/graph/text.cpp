@@ -10,14 +10,21 @@
 
 namespace {
 
-const char* FontFile(Font f) {
+struct FontSource {
+  const char* file;
+  const char* package;  // the Debian package that brings it
+};
+
+FontSource FontFileOf(Font f) {
   switch (f) {
-    case Font::Sans: return "/usr/share/fonts/truetype/dejavu/DejaVuSans-Bold.ttf";
-    case Font::Condensed: return "/usr/share/fonts/truetype/dejavu/DejaVuSansCondensed-Bold.ttf";
-    case Font::Mono: return "/usr/share/fonts/truetype/dejavu/DejaVuSansMono-Bold.ttf";
-    case Font::Serif: return "/usr/share/fonts/truetype/dejavu/DejaVuSerifCondensed-Bold.ttf";
+    case Font::Sans: return {"/usr/share/fonts/truetype/dejavu/DejaVuSans-Bold.ttf", "fonts-dejavu-core"};
+    case Font::Condensed:
+      return {"/usr/share/fonts/truetype/dejavu/DejaVuSansCondensed-Bold.ttf", "fonts-dejavu-extra"};
+    case Font::Mono: return {"/usr/share/fonts/truetype/dejavu/DejaVuSansMono-Bold.ttf", "fonts-dejavu-core"};
+    case Font::Serif:
+      return {"/usr/share/fonts/truetype/dejavu/DejaVuSerifCondensed-Bold.ttf", "fonts-dejavu-extra"};
   }
-  return "";
+  return {"", ""};
 }
 
 // One FreeType library and face set per thread: faces are not shared.
@@ -39,8 +46,9 @@ cairo_font_face_t* Face(Font f) {
     std::exit(1);
   }
   FT_Face face;
-  if (FT_New_Face(tFonts.lib, FontFile(f), 0, &face) != 0) {
-    std::fprintf(stderr, "assetgen_graph: cannot open %s (package fonts-dejavu-core)\n", FontFile(f));
+  const FontSource source = FontFileOf(f);
+  if (FT_New_Face(tFonts.lib, source.file, 0, &face) != 0) {
+    std::fprintf(stderr, "assetgen_graph: cannot open %s (package %s)\n", source.file, source.package);
     std::exit(1);
   }
   tFonts.faces[i] = cairo_ft_font_face_create_for_ft_face(face, 0);

@@ -1,0 +1,31 @@
+# Removes what `cmake --install` laid down, as its install_manifest.txt lists
+# it, and the game's own folders (share/games/korvane, share/doc/korvane)
+# once empty. Folders shared with other programs stay.
+# usage: [DESTDIR=...] cmake -DMANIFEST=build/install_manifest.txt -P packaging/Uninstall.cmake
+# (DESTDIR as it was given to the install: the manifest lists paths without it).
+if(NOT DEFINED MANIFEST OR NOT EXISTS "${MANIFEST}")
+  message(FATAL_ERROR "No install manifest (${MANIFEST}): nothing was installed from this build")
+endif()
+file(STRINGS "${MANIFEST}" installed)
+set(own_dirs)
+foreach(f IN LISTS installed)
+  set(f "$ENV{DESTDIR}${f}")
+  if(EXISTS "${f}" OR IS_SYMLINK "${f}")
+    message(STATUS "Removing ${f}")
+    file(REMOVE "${f}")
+  endif()
+  get_filename_component(d "${f}" DIRECTORY)
+  while(d MATCHES "/(games|doc)/korvane(/|$)")
+    list(APPEND own_dirs "${d}")
+    get_filename_component(d "${d}" DIRECTORY)
+  endwhile()
+endforeach()
+list(REMOVE_DUPLICATES own_dirs)
+# Deepest first, so each folder is empty when its turn comes.
+list(SORT own_dirs ORDER DESCENDING)
+foreach(d IN LISTS own_dirs)
+  file(GLOB left "${d}/*")
+  if(IS_DIRECTORY "${d}" AND NOT left)
+    execute_process(COMMAND rmdir "${d}")
+  endif()
+endforeach()
