@@ -10,7 +10,7 @@
 # Each step prints one line "PASS step (N s)" or "FAIL step (N s)"; the whole
 # log is also written to $FRESH_LOG (default build-fresh/fresh_root.log).
 # Needs root (debootstrap, chroot, mounts) and Debian's archive.
-# usage: .ci/fresh_root.sh [SMOKE_FRAMES]
+# usage: [FRESH_TEST=0] .ci/fresh_root.sh [SMOKE_FRAMES]
 set -uo pipefail
 cd "$(dirname "$0")/.."
 src=$PWD
@@ -121,7 +121,9 @@ desktop_start() {
 t0=$SECONDS
 step "fresh Debian 12 root (debootstrap from $mirror)" make_root || exit 1
 step "./korvane.sh play --headless $frames as a user with sudo" play_smoke
-step "./korvane.sh test as a user with sudo" in_root player "./korvane.sh test"
+if [ "${FRESH_TEST:-1}" = 1 ]; then  # FRESH_TEST=0: a quicker check of the other steps
+  step "./korvane.sh test as a user with sudo" in_root player "./korvane.sh test"
+fi
 step "./korvane.sh deb, installed with apt" deb_install && {
   step "lintian on the package" lintian_clean
   step "the package started from its desktop entry under Xvfb" desktop_start
