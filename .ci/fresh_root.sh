@@ -88,8 +88,15 @@ EOF
   in_root root "chown -R $user:$user /home/$user/korvane"
 }
 
+# How many packages the root holds and their installed size.
+packages() {
+  in_root root "dpkg-query -W -f='\${Installed-Size}\n' | awk '{n++; kb += \$1} END {printf \"%d packages, %.1f GB\", n, kb / 1048576}'"
+}
+
 play_smoke() {
+  echo "before: $(packages)"
   in_root player "./korvane.sh play --headless $frames" || return 1
+  echo "after play: $(packages)"
   # Playing needs neither the test tools nor the packaging ones.
   local extra
   extra=$(in_root root "dpkg-query -W -f='\${Status} \${Package}\n' libgtest-dev clang file 2>/dev/null \
@@ -101,18 +108,26 @@ play_smoke() {
 deb_install() {
   in_root player "./korvane.sh deb && sudo env DEBIAN_FRONTEND=noninteractive apt-get install -y -qq ./build/korvane_*.deb" \
     || return 1
-  in_root root "dpkg -L korvane | grep -E '^/usr/(games/korvane|share/games/korvane/graph|share/doc/korvane/copyright|share/metainfo/)' \
-                && korvane_path=\$(command -v /usr/games/korvane) && echo \"binary: \$korvane_path\""
+  # Where the package put things, one line each.
+  in_root root 'ok=0
+    for f in /usr/games/korvane /usr/share/games/korvane/graph /usr/share/games/korvane/sound \
+             /usr/share/games/korvane/bgm /usr/share/applications/korvane.desktop \
+             /usr/share/metainfo/org.korvane.korvane.metainfo.xml /usr/share/man/man6/korvane.6.gz \
+             /usr/share/doc/korvane/copyright /usr/share/doc/korvane/changelog.gz /usr/share/icons/hicolor/48x48/apps/korvane.png; do
+      if dpkg -S "$f" >/dev/null 2>&1; then echo "  installed by the package: $f"; else echo "  missing: $f"; ok=1; fi
+    done
+    echo "  $(dpkg -L korvane | wc -l) paths in all, $(du -sh /usr/share/games/korvane | cut -f1) of data"
+    exit $ok'
 }
 
 lintian_clean() {
   in_root root "DEBIAN_FRONTEND=noninteractive apt-get install -y -qq lintian >/dev/null" || return 1
-  in_root player "lintian --fail-on error,warning build/korvane_*.deb; rc=\$?; echo \"lintian exit \$rc\"; exit \$rc"
+  in_root player "lintian -I --fail-on error,warning build/korvane_*.deb; rc=\$?; echo \"lintian exit \$rc\"; exit \$rc"
 }
 
 # The menu entry's command under Xvfb (.ci/desktop_start.sh), with the tools it uses.
 desktop_start() {
-  in_root root "DEBIAN_FRONTEND=noninteractive apt-get install -y -qq x11-utils x11-apps xdotool netpbm >/dev/null" \
+  in_root root "DEBIAN_FRONTEND=noninteractive apt-get install -y -qq xvfb xauth x11-utils x11-apps xdotool netpbm >/dev/null" \
     || return 1
   in_root player ".ci/desktop_start.sh" || return 1
   cp "$root/home/$user/desktop_start.png" "$(dirname "$log")/desktop_start.png"
@@ -122,7 +137,7 @@ t0=$SECONDS
 step "fresh Debian 12 root (debootstrap from $mirror)" make_root || exit 1
 step "./korvane.sh play --headless $frames as a user with sudo" play_smoke
 if [ "${FRESH_TEST:-1}" = 1 ]; then  # FRESH_TEST=0: a quicker check of the other steps
-  step "./korvane.sh test as a user with sudo" in_root player "./korvane.sh test"
+  step "./korvane.sh test as a user with sudo" in_root player "./korvane.sh test" && echo "after test: $(packages)"
 fi
 step "./korvane.sh deb, installed with apt" deb_install && {
   step "lintian on the package" lintian_clean

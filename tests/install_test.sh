@@ -15,7 +15,9 @@ fail=0
 bad() { echo "FAIL: $*"; fail=1; }
 
 prefix=/opt/korvane-test
-DESTDIR=$work/root cmake --install "$build" --prefix "$prefix" >/dev/null
+# Every install rule is in the default component; naming it keeps the manifest of
+# a real `cmake --install build` (build/install_manifest.txt) as it is.
+DESTDIR=$work/root cmake --install "$build" --prefix "$prefix" --component Unspecified >/dev/null
 top=$work/root$prefix
 game=$top/games/korvane
 
@@ -116,7 +118,7 @@ fi
 
 # Uninstalled from the install's manifest: no file of the game left, nor its own folders.
 [ -d "$work/moved" ] && mv "$work/moved" "$top/share/games/korvane"
-DESTDIR=$work/root cmake -DMANIFEST="$build/install_manifest.txt" -P "$(dirname "$0")/../packaging/Uninstall.cmake" >/dev/null \
+DESTDIR=$work/root cmake -DMANIFEST="$build/install_manifest_Unspecified.txt" -P "$(dirname "$0")/../packaging/Uninstall.cmake" >/dev/null \
   || bad "uninstall failed"
 left=$(find "$top" -type f -o -type l)
 [ -z "$left" ] || bad "left after uninstall: $left"
