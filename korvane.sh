@@ -35,8 +35,11 @@ install_packages() {
     dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")
   done
   [ ${#missing[@]} -eq 0 ] && return 0
-  echo "korvane.sh: installing ${#missing[@]} Debian packages (and what they depend on) with apt-get:"
-  echo "  ${missing[*]}" | fold -s -w 78
+  # With the package lists at hand, apt can tell beforehand how many come with them.
+  local all
+  all=$(apt-get install -s "${missing[@]}" 2>/dev/null | grep -c '^Inst ') || all=""
+  echo "korvane.sh: installing ${#missing[@]} Debian packages with apt-get${all:+ ($all with what they depend on)}:"
+  echo "${missing[*]}" | fold -s -w 76 | sed 's/^/  /'
   local sudo=()
   if [ "$(id -u)" -ne 0 ]; then
     sudo=(sudo env DEBIAN_FRONTEND=noninteractive)

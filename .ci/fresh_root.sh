@@ -125,12 +125,13 @@ lintian_clean() {
   in_root player "lintian -I --fail-on error,warning build/korvane_*.deb; rc=\$?; echo \"lintian exit \$rc\"; exit \$rc"
 }
 
-# The menu entry's command under Xvfb (.ci/desktop_start.sh), with the tools it uses.
+# The menu entry's command under Xvfb (.ci/desktop_start.sh), with the tools
+# it uses and the X fonts a desktop has (the question's box needs them).
 desktop_start() {
-  in_root root "DEBIAN_FRONTEND=noninteractive apt-get install -y -qq xvfb xauth x11-utils x11-apps xdotool netpbm >/dev/null" \
-    || return 1
-  in_root player ".ci/desktop_start.sh" || return 1
-  cp "$root/home/$user/desktop_start.png" "$(dirname "$log")/desktop_start.png"
+  in_root root "DEBIAN_FRONTEND=noninteractive apt-get install -y -qq xvfb xauth x11-utils x11-apps xdotool netpbm \
+                xfonts-base >/dev/null" || return 1
+  in_root player "timeout 120 .ci/desktop_start.sh" || return 1
+  cp "$root/home/$user"/desktop_*.png "$(dirname "$log")/"
 }
 
 t0=$SECONDS
