@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <cerrno>
+#include <cstdio>
 #include <csignal>
 #include <cstring>
 #include <filesystem>
@@ -192,7 +193,10 @@ TEST_F(SaveFileSafetyTest, FilesThePlayerCannotReadOrWriteStayAsTheyAre) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
-    if (c.ownedByRoot && geteuid() != 0) continue;  // only root can make it
+    if (c.ownedByRoot && geteuid() != 0) {  // only root can give a file to another user
+      std::printf("[ SKIPPED  ] %s: needs root to make\n", c.what);
+      continue;
+    }
     for (const SaveFixture& f : kSaves) {
       WriteHex(f.path, f.hex);
       if (!c.ownedByRoot) {
