@@ -5,9 +5,11 @@
 # own, with the bot's keys taken over for a while so that ships are lost
 # after stage 1: one that still clears every stage, one that ends in a game
 # over in a later stage.
-# usage: runner_replay_stages.sh RUNNER RUN_DIR
+# usage: runner_replay_stages.sh RUNNER RUN_DIR [GAME...]   (games: lost over; both by default)
 set -euo pipefail
 runner=$1 rundir=$2
+shift 2
+games=" ${*:-lost over} "
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 stall=8000
@@ -35,19 +37,23 @@ game() {  # game NAME RUNNER-ARGS...: record it into slot 1, then verify it from
 ships() { awk '$1 == "stage" { printf "%s ", $8 } END { print "" }' "$1"; }
 
 # Pushed left through stretches of stages 3 and 4.
-game lost --seed 777 --hold 18000-18500:LEFT --hold 30000-30300:LEFT
-read -ra s < <(ships "$work/lost.txt")
-lost=0
-for ((i = 1; i < ${#s[@]}; i++)); do
-  if [ "${s[i]}" -lt "${s[i - 1]}" ]; then lost=1; fi
-done
-grep -qx "end all clear" "$work/lost.txt" && [ $lost -eq 1 ] ||
-  { echo "WRONG lost: expected an all clear with ships lost after stage 1, got ships ${s[*]}"; failed=1; }
+if [[ "$games" == *" lost "* ]]; then
+  game lost --seed 777 --hold 18000-18500:LEFT --hold 30000-30300:LEFT
+  read -ra s < <(ships "$work/lost.txt")
+  lost=0
+  for ((i = 1; i < ${#s[@]}; i++)); do
+    if [ "${s[i]}" -lt "${s[i - 1]}" ]; then lost=1; fi
+  done
+  grep -qx "end all clear" "$work/lost.txt" && [ $lost -eq 1 ] ||
+    { echo "WRONG lost: expected an all clear with ships lost after stage 1, got ships ${s[*]}"; failed=1; }
+fi
 
 # Left idle (no shot, no dodging) through a long stretch of stage 5.
-game over --seed 4242 --hold 42000-44000:X
-grep -qx "end game over" "$work/over.txt" && [ "$(grep -c '^stage' "$work/over.txt")" -ge 3 ] ||
-  { echo "WRONG over: expected a game over after stage 2"; cat "$work/over.txt"; failed=1; }
+if [[ "$games" == *" over "* ]]; then
+  game over --seed 4242 --hold 42000-44000:X
+  grep -qx "end game over" "$work/over.txt" && [ "$(grep -c '^stage' "$work/over.txt")" -ge 3 ] ||
+    { echo "WRONG over: expected a game over after stage 2"; cat "$work/over.txt"; failed=1; }
+fi
 
-if [ $failed -eq 0 ]; then echo "every stage of both games plays from every recorded start as played whole"; fi
+if [ $failed -eq 0 ]; then echo "every stage of each game played here plays from every recorded start as played whole"; fi
 exit $failed
