@@ -103,7 +103,7 @@ int TargetX() {
 }
 
 void Play(const BotState& bot) {
-  if (bot.Frame % BURST_PERIOD < BURST_PRESS) Press(KEY_INPUT_Z);
+  if ((bot.Frame + bot.FirePhase) % BURST_PERIOD < BURST_PRESS) Press(KEY_INPUT_Z);
   if (bot.Sit != 0) return;
   const int goalX = TargetX();
   long bestCost = 0;

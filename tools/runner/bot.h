@@ -19,6 +19,7 @@ struct BotState {
   // clear around a predicted contact. The defaults are the bot's own.
   int ReactionFrames = 0;
   int Margin = 4;
+  int FirePhase = 0;  // frames the bursts are shifted by: stand-ins that differ only here play different games
   int BulletAge[ENEMY_BULLET_POOL_SIZE] = {};     // frames each bullet has been seen
   int BulletNextX100[ENEMY_BULLET_POOL_SIZE] = {};  // where it was due this frame
   int BulletNextY100[ENEMY_BULLET_POOL_SIZE] = {};

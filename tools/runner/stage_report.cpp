@@ -43,6 +43,10 @@ constexpr int kTitleReactions[] = {12, 15, 18, 24};
 constexpr int kTitleReactionCount = 4;
 constexpr int kMargins[] = {5, 6, 7, 8};
 constexpr int kMarginCount = 4;
+// Each margin is played with its bursts at three phases, so that a stage's
+// figure rests on twelve different games per reaction.
+constexpr int kPhases[] = {0, 4, 8};
+constexpr int kPhaseCount = 3;
 
 struct StageMeasure {
   int Reached, Cleared, Deaths;
@@ -66,7 +70,7 @@ struct Job {
   int Seed;
   bool KeepAlive;
   RunResult Result;
-  int Reaction = 0, Margin = 4;  // the bot's; a stand-in has Reaction > 0
+  int Reaction = 0, Margin = 4, Phase = 0;  // the bot's; a stand-in has Reaction > 0
 };
 
 // Fighting enemies whose centre is inside the play field: spawners, ground
@@ -97,6 +101,7 @@ void PlayOne(Job& job, const std::string& dir) {
   bot.ReplaySlot = -1;
   bot.ReactionFrames = job.Reaction;
   bot.Margin = job.Margin;
+  bot.FirePhase = job.Phase;
   // A stand-in's practice game is measured up to its boss, however often it
   // is hit on the way.
   const bool toBoss = job.Reaction > 0 && job.StartStage > 0;
@@ -299,8 +304,8 @@ double HitsPerMinute(const std::vector<Job>& list, int stage, int reaction, int 
 }
 
 void PrintStandIn(const std::vector<Job>& list, const StageReportOptions& o) {
-  std::printf("\nstand-in: the bot blind to bullets younger than R frames, margins 5-8 px (one game each),\n"
-              "ships topped up; hits per minute of the timeline before the boss\n");
+  std::printf("\nstand-in: the bot blind to bullets younger than R frames, margins 5-8 px, bursts at three phases\n"
+              "(twelve games per R), ships topped up; hits per minute of the timeline before the boss\n");
   std::printf("stage |  R=12  R=15  R=18 |  mean | busiest section / mean\n");
   for (int stage = o.FirstStage; stage <= o.LastStage; ++stage) {
     double mean = 0, worst = 0;
@@ -396,7 +401,9 @@ int RunStageReport(const StageReportOptions& o) {
   if (o.StandIn) {
     for (int stage = o.FirstStage; stage <= o.LastStage; ++stage)
       for (int r = 0; r < kReactionCount; ++r)
-        for (int m = 0; m < kMarginCount; ++m) list.push_back({stage, o.FirstSeed, false, {}, kReactions[r], kMargins[m]});
+        for (int m = 0; m < kMarginCount; ++m)
+          for (int p = 0; p < kPhaseCount; ++p)
+            list.push_back({stage, o.FirstSeed, false, {}, kReactions[r], kMargins[m], kPhases[p]});
     for (int r = 0; r < kTitleReactionCount; ++r)
       for (int m = 0; m < kMarginCount; ++m) list.push_back({0, o.FirstSeed, false, {}, kTitleReactions[r], kMargins[m]});
   }
