@@ -24,6 +24,12 @@ if [ "$(id -u)" -ne 0 ]; then
   exit 1
 fi
 
+# The machine's own tool for making the root.
+if ! command -v debootstrap >/dev/null; then
+  apt-get update -qq && DEBIAN_FRONTEND=noninteractive apt-get install -y -qq debootstrap >/dev/null \
+    || { echo "FAIL fresh root: cannot install debootstrap"; exit 1; }
+fi
+
 # The mirror this machine's apt uses, else Debian's own.
 mirror=$(grep -hoE '^(URIs:|deb) +https?://[^ ]+' /etc/apt/sources.list /etc/apt/sources.list.d/*.sources \
            /etc/apt/sources.list.d/*.list 2>/dev/null | grep -v security | head -1 | awk '{print $2}')
