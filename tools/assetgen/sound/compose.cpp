@@ -123,7 +123,15 @@ struct Composer {
     float scale = Dyn + (DynTo - Dyn) * (through < 0 ? 0 : through > 1 ? 1 : through);
     int v = (int)std::lround(vel * scale) + Rand.Below(7) - 3;
     v = v < 8 ? 8 : v > 127 ? 127 : v;
-    Out->Notes.push_back({tick, len, ch, key, v});
+    Out->Notes.push_back({tick, len, ch, key, v, Nudge(ch, key)});
+  }
+
+  // A band's timing: the kick and the bass on the grid within a couple of
+  // milliseconds, the snare laid back, cymbals and the tune loose by a few.
+  int Nudge(int ch, int key) {
+    int spread = ch == CH_DRUMS ? (key == K ? 1500 : key == S ? 3000 : 4000) : ch == CH_BASS ? 2000 : ch == CH_LEAD ? 5000 : 3000;
+    int lean = ch == CH_DRUMS && key == S ? 4000 : 0;
+    return lean + (Rand.Below(2 * spread + 1) - spread);
   }
 
   // A written theme over the section, from its first bar, repeated to fill
@@ -228,11 +236,20 @@ struct Composer {
     }
   }
 
+  void HalfFill(int64_t b) {
+    static const int run[4] = {S, TH, TM, TL};
+    for (int s = 12; s < 16; s++) Note(b + s, 1, CH_DRUMS, run[s - 12], 70 + (s - 12) * 10);
+    Note(b + 12, 1, CH_DRUMS, K, 96);
+  }
+
   void Drums(int64_t start, int bars, int style, int fill) {
     for (int bar = 0; bar < bars; bar++) {
       int64_t b = start + bar * 16;
       bool last = fill != FL_NONE && bar == bars - 1;
-      int stopAt = last ? (fill == FL_BUILD ? 0 : 8) : 16;
+      // Halfway through an eight-bar section a short run marks the phrase.
+      bool halfway = bars == 8 && bar == 3 && fill != FL_NONE && style != DR_NONE && style != DR_SPARSE &&
+                     style != DR_ROLL && style != DR_STOP;
+      int stopAt = last ? (fill == FL_BUILD ? 0 : 8) : halfway ? 12 : 16;
       bool odd = bar % 2 == 1;
       for (int s = 0; s < stopAt; s++) {
         int64_t t = b + s;
@@ -312,6 +329,7 @@ struct Composer {
         }
       }
       if (last) Fill(b, fill);
+      if (halfway) HalfFill(b);
     }
     if (style != DR_NONE && style != DR_SPARSE && style != DR_ROLL) {
       Note(start, 4, CH_DRUMS, style == DR_BOSSA || style == DR_BALLAD ? SPL : CR, 108);
@@ -370,6 +388,8 @@ struct Composer {
       const int stepAt = style == BS_WHOLE || style == BS_GALLOP || style == BS_WALK ? 12 : 14;
       const int step = Approach(root, nextRoot, next, tonic, inSection + stepAt, inSection + 16);
       const bool moves = nextRoot != root;
+      // The root's other octave: above, or below where above would pass G3.
+      const int other = root + 12 <= 55 ? root + 12 : root - 12 >= 28 ? root - 12 : root;
       int64_t b = start + bar * 16;
       switch (style) {
         case BS_EIGHTS:
@@ -378,7 +398,7 @@ struct Composer {
           break;
         case BS_OCTAVES:  // octave eighths
           for (int s = 0; s < 16; s += 2)
-            Note(b + s, 2, CH_BASS, s == 14 && moves ? step : (s / 2) % 2 ? root + 12 : root, s % 4 == 0 ? 106 : 92);
+            Note(b + s, 2, CH_BASS, s == 14 && moves ? step : (s / 2) % 2 ? other : root, s % 4 == 0 ? 106 : 92);
           break;
         case BS_GALLOP:
           for (int s = 0; s < 16; s += 4) {
@@ -396,7 +416,7 @@ struct Composer {
           static const int steps[] = {0, 3, 6, 8, 11, 14};
           static const int lens[] = {3, 3, 2, 3, 3, 2};
           for (int i = 0; i < 6; i++)
-            Note(b + steps[i], lens[i], CH_BASS, i == 4 ? root + 12 : i == 5 ? (moves ? step : fifth) : root, 104);
+            Note(b + steps[i], lens[i], CH_BASS, i == 4 ? other : i == 5 ? (moves ? step : fifth) : root, 104);
           break;
         }
         case BS_WALK: {  // quarters: root, third, fifth, a step into the next chord

@@ -96,6 +96,7 @@ struct NoteEvent {
   int Channel;
   int Key;
   int Velocity;
+  int NudgeUs = 0;  // played this many microseconds off the grid (a player's timing)
 };
 
 // A bar of the song and the pitch classes of its triad (bit per class, C = 1).

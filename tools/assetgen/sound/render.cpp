@@ -83,8 +83,9 @@ void RenderNotes(MusicSynth* m, const SongNotes& song, int64_t fromTick, int64_t
   std::vector<SynthEvent> events;
   for (const NoteEvent& n : song.Notes) {
     if (n.Tick < fromTick || n.Tick >= toTick) continue;
-    int64_t on = frameOf(n.Tick) - originFrame;
-    int64_t off = frameOf(n.Tick + n.Len) - originFrame - (n.Channel == CH_DRUMS ? 0 : GenRate / 200);
+    const int64_t nudge = (int64_t)n.NudgeUs * GenRate / 1000000;
+    int64_t on = std::max<int64_t>(0, frameOf(n.Tick) + nudge - originFrame);
+    int64_t off = frameOf(n.Tick + n.Len) + nudge - originFrame - (n.Channel == CH_DRUMS ? 0 : GenRate / 200);
     if (off <= on) off = on + 1;
     events.push_back({on, 1, n.Channel, n.Key, n.Velocity});
     events.push_back({off, 0, n.Channel, n.Key, 0});

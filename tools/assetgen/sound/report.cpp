@@ -220,6 +220,7 @@ int main(int argc, char** argv) {
   }
 
   printf("\n%-14s %8s %s %4s\n", "effect", "length s", LevelHeader, "clip");
+  std::string streams;
   SetCreateSoundDataType(DX_SOUNDDATATYPE_MEMNOPRESS);
   for (int i = 0; i < EffectFileCount; i++) {
     if (!EffectFileTable[i]) continue;
@@ -241,7 +242,22 @@ int main(int argc, char** argv) {
     printf("%-14s %8.3f %s %4d\n", EffectFileTable[i] + 11, info.Frames / 44100.0, levels.c_str(), level.Clipped);
     // Every effect starts and ends at zero and carries no DC.
     if (pcm[0] || pcm[1] || pcm[pcm.size() - 1] || pcm[pcm.size() - 2] || std::fabs(l.Dc) > 0.002) problems++;
+    // The sounds a busy screen repeats: ten seconds of them, one every
+    // few frames, as loud as they add up (the music's files sit at -15).
+    const int every = i == 15 ? 3 : i == 0 ? 4 : 0;
+    if (every) {
+      std::vector<int> sum((size_t)10 * 44100 * 2, 0);
+      for (size_t at = 0; at + pcm.size() / 2 <= sum.size() / 2; at += (size_t)every * 735)
+        for (size_t k = 0; k < pcm.size(); k++) sum[at * 2 + k] += pcm[k];
+      std::vector<int16_t> stream(sum.size());
+      for (size_t k = 0; k < sum.size(); k++) stream[k] = (int16_t)std::max(-32768, std::min(32767, sum[k]));
+      LoudnessFigures st;
+      Levels(stream, stream.size() / 2, &st);
+      streams += std::string(EffectFileTable[i] + 11) + " every " + std::to_string(every) + " frames: " +
+                 std::to_string(st.Integrated).substr(0, 5) + " LUFS; ";
+    }
   }
+  if (!streams.empty()) printf("streams: %s\n", streams.c_str());
 
   if (names.size() == (size_t)MusicFileCount) {
     const size_t n = names.size();
