@@ -8,20 +8,28 @@
 //   900-1680   Crossroads. Traffic from every side: tank lines cross the
 //              field both ways, bunkers open on the flanks under a bomber,
 //              a swooper fan from the upper left, lungers. Breather to 1850.
-//   1850-2620  Carrier convoy, first set piece: a carrier rolls down the
+//   1850-2550  Carrier convoy, first set piece: a carrier rolls down the
 //              road between two tank columns and climbs against the scroll
 //              twice; hatch guns and crossing tanks keep the sides busy, the
-//              player picks a lane between them. Breather to 2780.
+//              player picks a lane between them. It holds for some 12-15 s:
+//              the carrier (1000) rides along with the player for 200
+//              frames before its climbs, its nose and side guns fire down
+//              the road, and the tank columns close the lanes beside it.
+//              Breather to 2780.
 //   2800-3415  Gun line. A rank of bunkers and triple hatch guns across the
 //              road with a sweeper hanging over it; divers, swoopers and a
 //              fast tank pair fill in while the player breaks through.
 //              Breather to 3580.
-//   3580-4365  Armour. Heavy vehicles drive in and take position along the
-//              road under a bomber: cross launchers from both sides, twin and
-//              burst turrets, tanks turning into the road. Breather to 4520.
+//   3580-4350  Armour. Heavy vehicles drive in and take position along the
+//              road under a bomber: a cross launcher from the left and later
+//              one from the right, a tank column down the road, twin-barrel
+//              vehicles one after the other, two tanks turning in from the
+//              left. A step down from the gun line before the climb.
+//              Breather to 4520.
 //   4520-5900  Last stand, the climb: the second carrier and every kind of
-//              the stage, the waves closer and closer together; the densest
-//              stretch is the last 600 frames of spawns.
+//              the stage, the waves closer and closer together; its hardest
+//              moments are tanks turning in from both sides at once (5230,
+//              5300) and two burst-turret cars under the last sweeper (5600).
 //   5900-6400  Plate field, the set piece that opens the boss fight: rows of
 //              armour plates are laid down the road behind the last wave,
 //              and as the boss drops in at 6300 they burst in a chain from
@@ -48,7 +56,7 @@ constexpr StageEvent kEvents[] = {
     Spawn(470, kRight32, 90, 180, Kind::ThreeBeatTank, {.P1 = 2, .P2 = 100, .P3 = 110, .P4 = 1}),
     Spawn(540, 420, kTop42, 90, Kind::Bunker),
     Spawn(600, 200, kTop42, 70, Kind::Swooper, {.P1 = 25}),
-    Spawn(600, 452, kTop42, 110, Kind::Swooper, {.P1 = 25}),
+    Spawn(630, 260, kTop42, 75, Kind::Swooper, {.P1 = 25}),
     Spawn(700, 320, kTop32, 90, Kind::Lunger),
     Spawn(740, 260, kTop32, 90, Kind::Lunger),
     Spawn(740, 380, kTop32, 90, Kind::Lunger),
@@ -74,7 +82,7 @@ constexpr StageEvent kEvents[] = {
     Spawn(1500, 300, kTop32, 90, Kind::DoubleShotTank, {.P1 = 3, .P2 = 150, .P3 = 110}),
     Spawn(1500, 340, kTop32, 90, Kind::DoubleShotTank, {.P1 = 3, .P2 = 150, .P3 = 70}),
     Spawn(1600, 210, kTop32, 90, Kind::DiveAndRetreatGunner),
-    Spawn(1600, 446, kTop32, 90, Kind::DiveAndRetreatGunner),
+    Spawn(1620, 300, kTop32, 90, Kind::DiveAndRetreatGunner),
     Squadron(1680, 320, kTop32, 90, Kind::Lunger, 3, 12),
     // Carrier convoy, first set piece.
     Spawn(1850, 320, kTop82, 90, Kind::GunCarrier),
@@ -85,7 +93,7 @@ constexpr StageEvent kEvents[] = {
     Spawn(2100, 268, kTop32, 90, Kind::DiveAndRetreatGunner),
     Spawn(2100, 380, kTop32, 90, Kind::DiveAndRetreatGunner),
     Spawn(2200, 180, kTop42, 80, Kind::Swooper, {.P1 = 20}),
-    Spawn(2200, 440, kTop42, 100, Kind::Swooper, {.P1 = 20}),
+    Spawn(2230, 440, kTop42, 100, Kind::Swooper, {.P1 = 20}),
     Spawn(2300, kLeft32, 200, 0, Kind::ThreeBeatTank, {.P1 = 1, .P2 = 100}),
     Spawn(2300, kLeft32, 260, 0, Kind::ThreeBeatTank, {.P1 = 1, .P2 = 100}),
     Spawn(2300, kLeft32, 320, 0, Kind::ThreeBeatTank, {.P1 = 1, .P2 = 100}),
@@ -95,7 +103,7 @@ constexpr StageEvent kEvents[] = {
     Spawn(2480, 214, kTop32, 90, Kind::HatchEmplacement),
     Spawn(2480, 430, kTop32, 90, Kind::HatchEmplacement),
     Spawn(2550, 200, kTop42, 90, Kind::HatchBomber),
-    Spawn(2620, 460, kTop32, 90, Kind::Lunger),
+    Spawn(2550, 460, kTop32, 90, Kind::Lunger),
     // Gun line.
     Spawn(2800, 156, kTop32, 90, Kind::TripleHatchEmplacement),
     Spawn(2800, 484, kTop32, 90, Kind::TripleHatchEmplacement),
@@ -117,22 +125,17 @@ constexpr StageEvent kEvents[] = {
     Spawn(3580, kLeft42, 60, 0, Kind::LauncherVehicle),
     Squadron(3600, 320, kTop32, 90, Kind::ThreeBeatTank, 5, 40, 100),
     Spawn(3680, 200, kTop42, 90, Kind::TwinBarrelVehicle, {.P1 = 2, .P2 = 100, .P3 = 100}),
-    Spawn(3680, 440, kTop42, 90, Kind::TwinBarrelVehicle, {.P1 = 2, .P2 = 100, .P3 = 100}),
+    Spawn(3730, 440, kTop42, 90, Kind::TwinBarrelVehicle, {.P1 = 2, .P2 = 100, .P3 = 100}),
     Spawn(3780, 320, kTop42, 90, Kind::HatchBomber),
     Spawn(3850, kLeft32, 150, 0, Kind::Tank, {.P1 = 2, .P2 = 150, .P3 = 60}),
     Spawn(3850, kLeft32, 210, 0, Kind::Tank, {.P1 = 2, .P2 = 150, .P3 = 60}),
-    Spawn(3850, kRight32, 120, 180, Kind::Tank, {.P1 = 2, .P2 = 150, .P3 = 60, .P4 = 1}),
-    Spawn(3850, kRight32, 180, 180, Kind::Tank, {.P1 = 2, .P2 = 150, .P3 = 60, .P4 = 1}),
-    Spawn(3850, kRight32, 240, 180, Kind::Tank, {.P1 = 2, .P2 = 150, .P3 = 60, .P4 = 1}),
     Spawn(3950, kRight42, 80, 180, Kind::LauncherVehicle),
     Squadron(4000, 260, kTop32, 90, Kind::DiveAndRetreatGunner, 3, 20),
-    Spawn(4100, 160, kTop62, 90, Kind::AimedBurstVehicle, {.P1 = 2, .P2 = 150, .P3 = 80}),
-    Spawn(4100, 480, kTop62, 90, Kind::AimedBurstVehicle, {.P1 = 2, .P2 = 150, .P3 = 80}),
     Spawn(4280, 244, kTop32, 90, Kind::HatchEmplacement),
     Spawn(4280, 404, kTop32, 90, Kind::HatchEmplacement),
     Spawn(4350, 200, kTop32, 90, Kind::Lunger),
     Spawn(4350, 320, kTop32, 90, Kind::DiveAndRetreatGunner),
-    Spawn(4365, 440, kTop32, 90, Kind::Lunger),
+    Spawn(4350, 440, kTop32, 90, Kind::Lunger),
     // Last stand, the climb.
     Spawn(4520, 260, kTop82, 90, Kind::GunCarrier),
     Squadron(4520, 420, kTop32, 90, Kind::Tank, 3, 40, 100),
@@ -145,7 +148,7 @@ constexpr StageEvent kEvents[] = {
     Spawn(4800, 208, kTop32, 90, Kind::HatchEmplacement),
     Spawn(4800, 436, kTop32, 90, Kind::HatchEmplacement),
     Spawn(4860, 160, kTop42, 80, Kind::Swooper, {.P1 = 30}),
-    Spawn(4870, 480, kTop42, 100, Kind::Swooper, {.P1 = 30}),
+    Spawn(4860, 220, kTop42, 85, Kind::Swooper, {.P1 = 30}),
     Spawn(4950, 320, kTop32, 90, Kind::DoubleShotTank, {.P1 = 3, .P2 = 120, .P3 = 100}),
     Squadron(5000, 200, kTop32, 90, Kind::ThreeBeatTank, 3, 35, 80),
     Squadron(5020, 460, kTop32, 90, Kind::Lunger, 4, 15),
@@ -158,6 +161,9 @@ constexpr StageEvent kEvents[] = {
     Spawn(5230, kLeft32, 180, 0, Kind::Tank, {.P1 = 2, .P2 = 120, .P3 = 70}),
     Spawn(5230, kLeft32, 240, 0, Kind::Tank, {.P1 = 2, .P2 = 120, .P3 = 70}),
     Spawn(5280, 140, kTop42, 50, Kind::Swooper, {.P1 = 20}),
+    Spawn(5300, kRight32, 120, 180, Kind::Tank, {.P1 = 2, .P2 = 150, .P3 = 60, .P4 = 1}),
+    Spawn(5300, kRight32, 180, 180, Kind::Tank, {.P1 = 2, .P2 = 150, .P3 = 60, .P4 = 1}),
+    Spawn(5300, kRight32, 240, 180, Kind::Tank, {.P1 = 2, .P2 = 150, .P3 = 60, .P4 = 1}),
     Spawn(5300, 500, kTop42, 130, Kind::Swooper, {.P1 = 20}),
     Spawn(5300, 160, kTop42, 65, Kind::Swooper, {.P1 = 35}),
     Squadron(5340, 440, kTop32, 90, Kind::Curler, 4, 20),
@@ -173,6 +179,8 @@ constexpr StageEvent kEvents[] = {
     Spawn(5560, 196, kTop32, 90, Kind::Lunger),
     Spawn(5560, 428, kTop32, 90, Kind::Lunger),
     Spawn(5580, 320, kTop42, 90, Kind::HatchBomber),
+    Spawn(5600, 160, kTop62, 90, Kind::AimedBurstVehicle, {.P1 = 2, .P2 = 150, .P3 = 80}),
+    Spawn(5600, 480, kTop62, 90, Kind::AimedBurstVehicle, {.P1 = 2, .P2 = 150, .P3 = 80}),
     Spawn(5600, 260, kTop32, 90, Kind::DiveAndRetreatGunner),
     Spawn(5615, 320, kTop32, 90, Kind::DiveAndRetreatGunner),
     Spawn(5630, 380, kTop32, 90, Kind::DiveAndRetreatGunner),
