@@ -60,9 +60,9 @@ void DrawBossRows(const BossGauge& g) {
   DrawWord(BOSS_BAR_X, BOSS_BAR_Y - 18, "BOSS");
   // One pip per form: spent ones hollow, the current one lit.
   for (int f = 1; f <= g.Forms; ++f) {
-    const int x = BOSS_BAR_X + BOSS_BAR_W - 8 - (g.Forms - f) * 10, y = BOSS_BAR_Y - 14;
-    if (f >= g.Form) FilledBox(x, y, 7, 7, f == g.Form ? CARD_LIT_COLOUR : BOSS_BAR_EMPTY_COLOUR);
-    Frame(x, y, 7, 7, THEATRE_FRAME_COLOUR);
+    const int x = BOSS_BAR_X + BOSS_BAR_W - 6 - (g.Forms - f) * 9, y = BOSS_BAR_Y - 13;
+    if (f >= g.Form) FilledBox(x, y, 6, 6, f == g.Form ? CARD_LIT_COLOUR : BOSS_BAR_EMPTY_COLOUR);
+    Frame(x, y, 6, 6, THEATRE_FRAME_COLOUR);
   }
   FilledBox(BOSS_BAR_X, BOSS_BAR_Y, BOSS_BAR_W, BOSS_BAR_H, BOSS_BAR_EMPTY_COLOUR);
   if (g.Filled > 0)
