@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "field/hud.h"
+#include "frontend/button_names.h"
 #include "frontend/front_end.h"
 #include "frontend/sound.h"
 #include "platform/platform.h"
@@ -21,13 +22,16 @@ namespace fs = std::filesystem;
 namespace {
 // Distinct fake handles for the glyph sets, so a test can tell which glyph
 // a sprite shows.
-constexpr int DIGIT_BASE = 1000, NAME_BASE = 2000, STAGE_LABEL_BASE = 3000, BUTTON_LABEL_BASE = 3100;
+constexpr int DIGIT_BASE = 1000, NAME_BASE = 2000, STAGE_LABEL_BASE = 3000, BUTTON_LABEL_BASE = 3100,
+              PAD_NAME_BASE = 3200, KEY_LABEL_BASE = 3300;
 
 void FakeGlyphs() {
   for (int i = 0; i < DIGIT_GLYPHS; ++i) DigitGlyphs[i] = DIGIT_BASE + i;
   for (int i = 0; i < NAME_GLYPHS; ++i) NameFont[i] = NAME_BASE + i;
   for (int i = 0; i < 6; ++i) FrontEndGraphs.StageLabel[i] = STAGE_LABEL_BASE + i;
   for (int i = 0; i < 12; ++i) FrontEndGraphs.ButtonLabel[i] = BUTTON_LABEL_BASE + i;
+  for (int i = 0; i < PAD_BUTTON_NAMES; ++i) FrontEndGraphs.PadButtonName[i] = PAD_NAME_BASE + i;
+  for (int i = 0; i < KEY_LABELS; ++i) FrontEndGraphs.KeyLabel[i] = KEY_LABEL_BASE + i;
   FrontEndGraphs.Cursor = 900;
   FrontEndGraphs.LeftArrow = 901;
   FrontEndGraphs.AllClear = 902;
@@ -287,7 +291,7 @@ TEST_F(OptionPageTest, ButtonRowsCaptureTheLowestHeldButtonButNeverTheOther) {
   OptionFrame(0, 0);
   EXPECT_EQ(InputState.ShotMask, PAD_INPUT_2);
   EXPECT_EQ(SoundRequest[SOUND_CONFIRM], 1);
-  EXPECT_EQ(FrontEnd.Sprites[0].Graph, BUTTON_LABEL_BASE + 1);
+  EXPECT_EQ(FrontEnd.Sprites[0].Graph, KEY_LABEL_BASE + KeyLabelCell("X"));
   ClearInjectedKeys();
 
   SoundRequest[SOUND_CONFIRM] = 0;
@@ -306,7 +310,7 @@ TEST_F(OptionPageTest, ButtonRowsCaptureTheLowestHeldButtonButNeverTheOther) {
   SetInjectedKey(KEY_INPUT_TAB, 1);
   OptionFrame(0, 0);
   EXPECT_EQ(InputState.PauseMask, PAD_INPUT_8);
-  EXPECT_EQ(FrontEnd.Sprites[1].Graph, BUTTON_LABEL_BASE + 7);
+  EXPECT_EQ(FrontEnd.Sprites[1].Graph, KEY_LABEL_BASE + KeyLabelCell("W"));
   ClearInjectedKeys();
 }
 
@@ -387,4 +391,60 @@ TEST_F(OptionPageTest, ConfirmingAButtonRowMakesNoSound) {
   OptionFrame(0, 0, 1);
   EXPECT_EQ(SoundRequest[SOUND_CONFIRM], 0);
   EXPECT_EQ(MenuPage, PAGE_OPTIONS);
+}
+
+// The shot and pause buttons are named as the player's hands know them:
+// by the label of their key (here the layout SDL knows without a window
+// system, a US one), by the pad's own names while the pad is in use, and
+// by number where no picture has the name.
+TEST_F(OptionPageTest, ButtonsAreNamedByTheirKeyOrByThePadInUse) {
+  const char* const keys[12] = {"Z", "X", "C", "A", "S", "D", "Q", "W", "E", "SHIFT", "CTRL", "TAB"};
+  for (int n = 1; n <= 12; ++n) {
+    SCOPED_TRACE(n);
+    InputState.ShotMask = PAD_INPUT_1 << (n - 1);
+    InputState.PauseMask = n == 12 ? PAD_INPUT_1 : PAD_INPUT_12;
+    GoToRow(5);
+    EXPECT_EQ(FrontEnd.Sprites[0].Graph, KEY_LABEL_BASE + KeyLabelCell(keys[n - 1]));
+  }
+  InputState.ShotMask = PAD_INPUT_1;
+  InputState.PauseMask = PAD_INPUT_4;
+  FrontEndGraphs.KeyLabel[KeyLabelCell("Z")] = 0;  // a picture that did not load
+  GoToRow(5);
+  EXPECT_EQ(FrontEnd.Sprites[0].Graph, BUTTON_LABEL_BASE + 0);
+  FakeGlyphs();
+
+  ASSERT_EQ(AttachTestPad(), 0);
+  ProcessMessage();  // the pad is plugged in
+  GoToRow(5);
+  EXPECT_EQ(FrontEnd.Sprites[0].Graph, PAD_NAME_BASE + 0);  // A
+  EXPECT_EQ(FrontEnd.Sprites[1].Graph, PAD_NAME_BASE + 3);  // Y
+  SetInjectedKey(KEY_INPUT_DOWN, 1);  // a key pressed: the keyboard is in use again
+  GetJoypadInputState(DX_INPUT_KEY_PAD1);  // as the frame's input read sees it
+  OptionFrame(0, 0);
+  ClearInjectedKeys();
+  EXPECT_EQ(FrontEnd.Sprites[1].Graph, KEY_LABEL_BASE + KeyLabelCell("A"));
+  ASSERT_EQ(DetachTestPad(), 0);
+  ProcessMessage();
+}
+
+TEST(KeyLabels, EveryNameTheLayoutsGiveFindsItsCellOrNone) {
+  struct Case {
+    const char* name;
+    const char* label;  // nullptr: no cell
+  } cases[] = {
+      {"Y", "Y"},          {"Z", "Z"},         {"W", "W"},      {";", ";"},         {"\\", "\\"},
+      {"Left Shift", "SHIFT"}, {"Left Ctrl", "CTRL"}, {"Tab", "TAB"}, {"SHIFT", "SHIFT"},
+      {"\xc3\xb6", nullptr},  // a letter beyond ASCII
+      {"Keypad 2", nullptr}, {"", nullptr},     {nullptr, nullptr}, {"y", nullptr},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name ? c.name : "(null)");
+    const int cell = KeyLabelCell(c.name);
+    if (!c.label) {
+      EXPECT_EQ(cell, -1);
+    } else {
+      ASSERT_GE(cell, 0);
+      EXPECT_STREQ(kKeyLabels[cell], c.label);
+    }
+  }
 }

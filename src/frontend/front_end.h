@@ -58,12 +58,17 @@ struct FrontEndGraphRecord {
   int StageLabel[STAGE_COUNT];
   int ScreenLabel[4];
   int ButtonLabel[12];
+  int PadButtonName[12];  // the pad's names of buttons 1..12 (button_names.h)
+  int KeyLabel[51];       // the labels a key can carry, by KeyLabelCell (KEY_LABELS)
 };
 
 extern FrontEndRecord FrontEnd;
 extern FrontEndGraphRecord FrontEndGraphs;
 
 void InitFrontEnd(int unlockedStages);
+// The option page's pad and key names, loaded once after every other
+// picture of the game (so those keep the handles they had without them).
+void LoadButtonNameGraphs();
 
 // Shared mechanics of every page.
 void MenuCursor(int count, int baseY, int noWrap);

@@ -1,6 +1,7 @@
 // The front end's reset at every InitGame, and its pictures (loaded once).
 #include <cstring>
 
+#include "frontend/button_names.h"
 #include "frontend/front_end.h"
 #include "frontend/key_repeat.h"
 #include "platform/platform.h"
@@ -39,6 +40,18 @@ void ForgetFailedLoads() {
     if (handles[i] < 0) handles[i] = 0;
 }
 }  // namespace
+
+static_assert(sizeof FrontEndGraphs.KeyLabel / sizeof(int) == KEY_LABELS, "one handle per key label");
+
+void LoadButtonNameGraphs() {
+  FrontEndGraphRecord& g = FrontEndGraphs;
+  LoadDivGraph("data/graph/font_pad.png", PAD_BUTTON_NAMES, PAD_BUTTON_NAMES, 1, BUTTON_NAME_CELL_WIDTH,
+               BUTTON_NAME_CELL_HEIGHT, g.PadButtonName);
+  LoadDivGraph("data/graph/font_key.png", KEY_LABELS, KEY_LABELS_ACROSS, KEY_LABELS / KEY_LABELS_ACROSS,
+               BUTTON_NAME_CELL_WIDTH, BUTTON_NAME_CELL_HEIGHT, g.KeyLabel);
+  for (int& h : g.PadButtonName) h = h < 0 ? 0 : h;
+  for (int& h : g.KeyLabel) h = h < 0 ? 0 : h;
+}
 
 void InitFrontEnd(int unlockedStages) {
   std::memset(&FrontEnd, 0, sizeof FrontEnd);

@@ -1,8 +1,10 @@
 // The option page: shot and pause buttons, music and effect volumes, the
 // screen mode, defaults and back.
+#include "frontend/button_names.h"
 #include "frontend/digits.h"
 #include "frontend/front_end.h"
 #include "frontend/sound.h"
+#include "platform/platform.h"
 #include "records/glyphs.h"
 #include "records/input.h"
 #include "records/save_files.h"
@@ -32,8 +34,18 @@ int SlideValue(int value, int count) {
   return slid;
 }
 
+// The button's name as the player's hands know it: the pad's own name
+// while the pad is in use, else the label of its key on the player's
+// keyboard; the plain button number where neither picture has it.
 int ButtonLabel(int number) {
-  return (number >= 1 && number <= 12) ? FrontEndGraphs.ButtonLabel[number - 1] : 0;
+  if (number < 1 || number > 12) return 0;
+  const int plain = FrontEndGraphs.ButtonLabel[number - 1];
+  if (IsPadInUse()) return FrontEndGraphs.PadButtonName[number - 1] ? FrontEndGraphs.PadButtonName[number - 1] : plain;
+  char name[32];
+  const int key = PadButtonKey(number);
+  if (key < 0 || GetKeyLabel(key, name, sizeof name) != 0) return plain;
+  const int cell = KeyLabelCell(name);
+  return cell >= 0 && FrontEndGraphs.KeyLabel[cell] ? FrontEndGraphs.KeyLabel[cell] : plain;
 }
 
 // Up to three digits right-aligned at x 394, blank for leading zeros, and

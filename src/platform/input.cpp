@@ -202,19 +202,29 @@ int PadButtonKey(int button) {
   return PadKeys[4 + button - 1][0];
 }
 
+// Without a video driver SDL knows no keyboard layout. Before the game's
+// own start-up (for --help) the window system is asked once, when there is
+// one to ask; SDL's video stays up then until the program ends.
+static bool KeyboardLayoutReady() {
+  if (SDL_WasInit(SDL_INIT_VIDEO)) return true;
+  static int asked = 0;  // 1: up, -1: no window system
+  if (asked == 0) {
+    const char* x11 = SDL_getenv("DISPLAY");
+    const char* wayland = SDL_getenv("WAYLAND_DISPLAY");
+    const bool windowSystem = (x11 && *x11) || (wayland && *wayland);
+    asked = windowSystem && SDL_InitSubSystem(SDL_INIT_VIDEO) == 0 ? 1 : -1;
+  }
+  return asked == 1;
+}
+
 int GetKeyLabel(int key, char* out, int size) {
   if (!out || size < 1) return -1;
   out[0] = 0;
-  if (key <= KEY_INPUT_NONE || key >= KEY_INPUT_COUNT) return -1;
-  // Without a video driver SDL knows no keyboard layout: ask the window
-  // system for one for as long as the question takes.
-  const bool own = SDL_WasInit(SDL_INIT_VIDEO) == 0;
-  if (own && SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) return -1;
+  if (key <= KEY_INPUT_NONE || key >= KEY_INPUT_COUNT || !KeyboardLayoutReady()) return -1;
   const char* name = SDL_GetKeyName(SDL_GetKeyFromScancode(kScancodes[key]));
-  const int ok = name && *name ? 0 : -1;
-  if (ok == 0) SDL_strlcpy(out, name, static_cast<size_t>(size));
-  if (own) SDL_QuitSubSystem(SDL_INIT_VIDEO);
-  return ok;
+  if (!name || !*name) return -1;
+  SDL_strlcpy(out, name, static_cast<size_t>(size));
+  return 0;
 }
 
 int SendWindowFocusLost() {

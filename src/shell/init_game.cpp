@@ -61,6 +61,7 @@ void InitGame() {
   FpsDisplay.FramesInWindow = 0;
   if (!ResourcesLoaded) {
     InitFpsDisplay();
+    LoadButtonNameGraphs();
     ResourcesLoaded = 1;
   }
 }

@@ -29,6 +29,8 @@ const SheetInfo SheetTable[] = {
     {G "font_stage.png", 84, 12, 1, STAGE_COUNT, STAGE_COUNT},  // STAGE 1..6
     {G "font_screen.png", 164, 12, 1, 4, 4}, // the four screen modes
     {G "font_005.png", 24, 12, 12, 1, 12},   // buttons 1..12
+    {G "font_pad.png", 40, 12, 12, 1, 12},   // a pad's names of buttons 1..12
+    {G "font_key.png", 40, 12, 17, 3, 51},   // labels a key can carry
     {G "font_rank.png", 36, 12, 1, 5, 5},    // 1ST..5TH
     {G "font_name_002.png", 60, 12, 1, 5, 5},// entry position marker
     {G "font_all.png", 36, 12, 1, 1, 1},     // all-clear mark

@@ -2,6 +2,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "frontend/button_names.h"
 #include "gen.h"
 
 namespace {
@@ -226,6 +227,16 @@ bool DrawTextGroup(Picture& p) {
   } else if (n == "font_005") {
     ForEachCell(p, [&](cairo_t* cr, int c) {
       BoxText(cr, "B" + std::to_string(c + 1), 0, -6, 12, 24, Font::Condensed, Align::Center, pal::White, pal::TextGold);
+    });
+  } else if (n == "font_pad" || n == "font_key") {
+    // Left-aligned from the cell's left edge, where the page puts a
+    // button's name; the longer names in the condensed face.
+    const bool pad = n == "font_pad";
+    ForEachCell(p, [&](cairo_t* cr, int c) {
+      const std::string label = pad ? kPadButtonNames[c] : kKeyLabels[c];
+      const double w = p.info->CellWidth;
+      BoxText(cr, label, -w / 2 + 1, -6, 12, w - 2, label.size() > 2 ? Font::Condensed : Font::Sans, Align::Left,
+              pal::White, pal::TextGold);
     });
   } else if (n == "font_rank") {
     static const char* kRanks[5] = {"1ST", "2ND", "3RD", "4TH", "5TH"};
