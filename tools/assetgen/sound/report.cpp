@@ -159,7 +159,7 @@ int main(int argc, char** argv) {
   const int after = 5 * 44100;
   std::vector<std::string> names;
   std::vector<TrackProfile> profiles;
-  std::vector<double> intros;
+  std::vector<double> intros, sides;
 
   printf("Levels as the game's mixer plays the files at full volume. LUFS: integrated (gated) loudness;\n"
          "M max: loudest 400 ms; DC: mean sample (full scale 1); first, last: largest |sample| of the first and\n"
@@ -216,6 +216,12 @@ int main(int argc, char** argv) {
     LoudnessFigures intro;
     Levels(pcm, std::min<size_t>((size_t)frames, 6 * 44100), &intro);
     intros.push_back(intro.Integrated);
+    double lr = 0, ll = 0, rr = 0;  // how alike the two channels are: 1 mono, 0 unrelated
+    for (size_t i = 0; i < (size_t)frames; i++) {
+      double l = pcm[i * 2], r = pcm[i * 2 + 1];
+      lr += l * r, ll += l * l, rr += r * r;
+    }
+    sides.push_back(ll > 0 && rr > 0 ? lr / std::sqrt(ll * rr) : 0);
     StopSoundMem(h);
   }
 
@@ -280,8 +286,9 @@ int main(int argc, char** argv) {
 
     printf("\nTune and bass. chord: %% of the tune's strong beats on the bar's triad; par8: %% of bass moves the\n"
            "tune shadows in octaves; leap: %% of bass moves of a 7th or more (octaves aside); <100: %% of the\n"
-           "energy below 100 Hz; intro: LUFS of the first 6 s\n\n%-10s %6s %6s %6s %7s %7s %7s %9s %6s %6s\n",
-           "track", "chord", "par8", "leap", "bass md", "lowest", "highest", "tune", "<100", "intro");
+           "energy below 100 Hz; intro: LUFS of the first 6 s; L/R: correlation of the two channels\n\n"
+           "%-10s %6s %6s %6s %7s %7s %7s %9s %6s %6s %5s\n",
+           "track", "chord", "par8", "leap", "bass md", "lowest", "highest", "tune", "<100", "intro", "L/R");
     for (size_t t = 0; t < n; t++) {
       SongNotes song;
       float bpm = 0;
@@ -291,9 +298,9 @@ int main(int argc, char** argv) {
       TuneFigures f = MeasureTune(song);
       char chord[16] = "-", par[16] = "-";
       if (f.ChordTones >= 0) snprintf(chord, sizeof(chord), "%.0f", f.ChordTones), snprintf(par, sizeof(par), "%.0f", f.ParallelOctaves);
-      printf("%-10.10s %6s %6s %6.0f %7s %7s %7s %4s-%-4s %6.1f %6.1f\n", names[t].c_str(), chord, par, f.BassLeaps,
+      printf("%-10.10s %6s %6s %6.0f %7s %7s %7s %4s-%-4s %6.1f %6.1f %5.2f\n", names[t].c_str(), chord, par, f.BassLeaps,
              NoteName(f.BassMedian).c_str(), NoteName(f.BassLowest).c_str(), NoteName(f.BassHighest).c_str(),
-             NoteName(f.TuneLowest).c_str(), NoteName(f.TuneHighest).c_str(), profiles[t].Below100, intros[t]);
+             NoteName(f.TuneLowest).c_str(), NoteName(f.TuneHighest).c_str(), profiles[t].Below100, intros[t], sides[t]);
       if (intros[t] < -24) problems++;
     }
   }

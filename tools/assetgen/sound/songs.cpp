@@ -118,7 +118,7 @@ std::vector<SongPlan> MakeSongs() {
                 "3'------- 1'------- | 4'------- 2'------- | 2'--- 1'- 7- 5------- | 1'--------------- |"
                 "6'------- 3'------- | 4'--- 3'- 2'- 1'------- | 7------- 2'------- | 5--------------- |",
                 nullptr},
-               nullptr, "x---x---x---x---", 404, 18, 1, 0.35f, {{{315, 0.8f, 4}, {3150, 0.8f, -4}}}});
+               nullptr, "x---x---x---x---", 404, 18, 0, 0.35f, {{{315, 0.8f, 4}, {3150, 0.8f, -4}}}});
   // Stage 5, "Dreadnought": G minor, 98 BPM. A march: the tune's dotted
   // repeated notes leap a fifth; brass and horn over pizzicato strings and
   // tuba; a quiet horn solo before the last statement a semitone up.
