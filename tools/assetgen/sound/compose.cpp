@@ -134,11 +134,23 @@ struct Composer {
     return lean + (Rand.Below(2 * spread + 1) - spread);
   }
 
+  // The highest tone of the chord at least a minor third under key: the
+  // second voice under the tune.
+  int ChordToneUnder(int key, const Chord& c, int baseKey) const {
+    int best = key - 12;
+    for (int octave = -2; octave <= 1; octave++)
+      for (int d : {0, 2, 4}) {
+        int k = Pitch(c.Degree + d, baseKey + 12 * octave, c);
+        if (k <= key - 3 && k > best) best = k;
+      }
+    return best;
+  }
+
   // A written theme over the section, from its first bar, repeated to fill
-  // it. shift moves it along the scale (-2: a third below); onlyBars picks
-  // bars of each eight by bit.
-  void Melody(int64_t start, int bars, const Theme& theme, int ch, int key, int vel, int shift = 0,
-              int onlyBars = 0xff, bool track = true) {
+  // it. With under, the voice takes the chord tone under each note instead;
+  // onlyBars picks bars of each eight by bit.
+  void Melody(int64_t start, int bars, const Theme& theme, int ch, int key, int vel, int onlyBars = 0xff,
+              bool track = true, const std::vector<Chord>* under = nullptr) {
     if (!theme.Bars) return;
     const int themeTicks = theme.Bars * 16;
     std::vector<int> sum((size_t)bars, 0), count((size_t)bars, 0);
@@ -148,7 +160,8 @@ struct Composer {
         if (at >= bars * 16) break;
         int bar = at / 16;
         if (!(onlyBars & (1 << (bar % 8)))) continue;
-        int k = ScaleKey(n.Index + shift, key) + (shift ? 0 : n.Alter);
+        int k = ScaleKey(n.Index, key) + n.Alter;
+        if (under) k = ChordToneUnder(k, (*under)[(size_t)bar % under->size()], key);
         int accent = at % 8 == 0 ? 12 : at % 4 == 0 ? 6 : 0;
         const int len = std::min(n.Len, bars * 16 - at);
         Note(start + at, len, ch, k, vel + accent);
@@ -527,21 +540,21 @@ struct Composer {
         case ML_C: Melody(tick, sec.Bars, c, CH_LEAD2, melodyKey, 90); break;
         case ML_C_HIGH: Melody(tick, sec.Bars, c, CH_LEAD, melodyKey + 12, 86); break;
         case ML_HOOK: Melody(tick, sec.Bars, a, CH_LEAD2, melodyKey, 84); break;
-        case ML_A_DUO:  // the tune in thirds
+        case ML_A_DUO:  // the tune over chord tones a third or so under it
           Melody(tick, sec.Bars, a, CH_LEAD, melodyKey, 92);
-          Melody(tick, sec.Bars, a, CH_LEAD2, melodyKey, 72, -2, 0xff, false);
+          Melody(tick, sec.Bars, a, CH_LEAD2, melodyKey, 72, 0xff, false, &chords);
           break;
         case ML_B_DUO:  // the tune in octaves
           Melody(tick, sec.Bars, b, CH_LEAD, melodyKey, 92);
-          Melody(tick, sec.Bars, b, CH_LEAD2, melodyKey - 12, 76, 0, 0xff, false);
+          Melody(tick, sec.Bars, b, CH_LEAD2, melodyKey - 12, 76, 0xff, false);
           break;
         case ML_A_HIGH:
           Melody(tick, sec.Bars, a, CH_LEAD, melodyKey + 12, 88);
-          Melody(tick, sec.Bars, a, CH_LEAD2, melodyKey, 76, 0, 0xff, false);
+          Melody(tick, sec.Bars, a, CH_LEAD2, melodyKey, 76, 0xff, false);
           break;
         case ML_CALL:  // call and answer: the lead states, the second voice replies
-          Melody(tick, sec.Bars, a, CH_LEAD, melodyKey, 94, 0, 0x33);
-          Melody(tick, sec.Bars, a, CH_LEAD2, melodyKey, 90, 0, 0xcc);
+          Melody(tick, sec.Bars, a, CH_LEAD, melodyKey, 94, 0x33);
+          Melody(tick, sec.Bars, a, CH_LEAD2, melodyKey, 90, 0xcc);
           break;
         case ML_RIFF:
           Riff(tick, sec.Bars, chords, CH_LEAD2, harmKey, 96);
