@@ -19,6 +19,8 @@ BUILD_PACKAGES="build-essential cmake pkg-config libsdl2-dev libsdl2-image-dev l
 # Serif faces are in fonts-dejavu-extra), the music's synthesiser and instruments.
 DATA_PACKAGES="libcairo2-dev fonts-dejavu-core fonts-dejavu-extra libfluidsynth-dev
   fluid-soundfont-gm musescore-general-soundfont avldrums.lv2-soundfont"
+# Playing: the X core fonts in which the start-up question's box draws its Japanese.
+PLAY_PACKAGES="xfonts-base"
 # The tests: GoogleTest, the Clang build of the digests, the desktop entry's and
 # the AppStream file's validators, a display for the window checks.
 TEST_PACKAGES="libgtest-dev clang desktop-file-utils appstream xvfb xauth"
@@ -62,7 +64,7 @@ cmd=${1:-}
 [ $# -gt 0 ] && shift
 case "$cmd" in
   play)  # any further arguments go to the game (korvane --help lists them)
-    install_packages $BUILD_PACKAGES $DATA_PACKAGES
+    install_packages $BUILD_PACKAGES $DATA_PACKAGES $PLAY_PACKAGES
     build build -DKORVANE_TESTS=OFF
     cd build/run && exec ./korvane "$@"
     ;;
