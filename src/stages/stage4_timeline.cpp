@@ -9,9 +9,15 @@
 //  1720-2490 Sweepers: sweeping gunships slide in from the sides, twin-turret
 //            cars brake on the floor, a snake fan. Find the gap in crossed streams.
 //  2620-3440 Set piece: a four-turret gunship sinks down the middle while
-//            snake streams cross round it and columns roll down both lanes.
+//            snake streams cross low round it from both sides and columns
+//            roll down both lanes, and as it passes the middle of the floor a
+//            second comes in over the right lane; curlers and twin fighters
+//            follow. It holds for 15 s and more: each gunship (780) sinks at
+//            half a pixel a frame for 500 frames, firing rings of eight and
+//            its four twin guns, and the streams round them keep the player
+//            from sitting under either.
 //  3600-4490 Armour column: six-gun cars come down each lane with escorts that
-//            turn in behind them; gunboats hover above. Burn down the heavies.
+//            turn in behind them; a gunboat hovers above. Burn down the heavies.
 //  4620-5380 Emplacement field: four-barrel guns, hatch and burst guns come up
 //            with the floor among dug-in tanks; swervers from both sides.
 //  5520-6360 Gunship pair: a turret gunship and a gunboat hold the top while
@@ -20,9 +26,12 @@
 //            sweepers above.
 //  7520-8115 Convoy: a spawner rolls a tank column down the left lane under
 //            circlers; a lull before the climb.
-//  8260-9680 Climb: two turret gunships, both six-gun cars, emplacements,
-//            sweepers and crossing streams together, the densest stretch; it
-//            empties for 400 frames before the bastion rises (10100).
+//  8260-9680 Climb: a turret gunship, both six-gun cars, emplacements,
+//            sweepers and crossing streams together, the densest stretch.
+//            Its last wave brings the stage's last four-turret gunship in
+//            down the middle: it sinks through the 400 frames the floor is
+//            otherwise empty, the warning that the bastion is coming, and
+//            is still firing its rings when the bastion rises (10100).
 #include "stages/timeline_rows.h"
 
 namespace {
@@ -145,13 +154,14 @@ constexpr StageEvent kEvents[] = {
     Spawn(2760, 250, kTop32, 90, Kind::Tank),
     Spawn(2760, 400, kTop32, 90, Kind::Tank),
     Spawn(2760, 440, kTop32, 90, Kind::Tank),
-    Squadron(2800, kLeft32, 20, 35, Kind::Snake, 5, 14),
-    Squadron(2800, kRight32, 20, 145, Kind::Snake, 5, 14),
+    Squadron(2800, kLeft32, 200, 5, Kind::Snake, 6, 14),
+    Squadron(2800, kRight32, 260, 175, Kind::Snake, 6, 14),
     Spawn(2860, 200, kTop32, 90, Kind::StopAndGoGunner),
     Spawn(2880, 440, kTop32, 90, Kind::StopAndGoGunner),
-    Squadron(2920, kRight32, 100, 170, Kind::Curler, 5, 10),
+    Squadron(2920, kRight32, 220, 180, Kind::Curler, 5, 12),
     Squadron(2980, 192, kTop32, 90, Kind::Tank, 3, 30, 60),
     Squadron(2980, 448, kTop32, 90, Kind::Tank, 3, 30, 60),
+    Spawn(2980, 420, kTop82, 90, Kind::FourTurretGunship),
     Spawn(3060, 160, kTop32, 60, Kind::Snake),
     Spawn(3060, 480, kTop32, 120, Kind::Snake),
     Spawn(3060, 320, kTop32, 90, Kind::Snake),
@@ -159,8 +169,8 @@ constexpr StageEvent kEvents[] = {
     Spawn(3154, 230, kTop32, 90, Kind::DiveAndRetreatGunner),
     Spawn(3154, 410, kTop32, 90, Kind::DiveAndRetreatGunner),
     Spawn(3200, 280, kTop32, 90, Kind::BurstEmplacement),
-    Squadron(3240, 400, kTop32, 90, Kind::Weaver, 7, 10),
-    Squadron(3240, 240, kTop32, 90, Kind::Weaver, 7, 10),
+    Squadron(3240, 400, kTop32, 90, Kind::TwinGunFighter, 4, 25),
+    Squadron(3240, 240, kTop32, 90, Kind::Curler, 6, 12),
     Spawn(3300, 230, kTop32, 90, Kind::DiveBomber),
     Spawn(3300, 420, kTop32, 90, Kind::DiveBomber),
     Spawn(3380, kLeft32, 60, 10, Kind::Snake),
@@ -180,8 +190,7 @@ constexpr StageEvent kEvents[] = {
     Squadron(3840, 320, kTop32, 90, Kind::Pouncer, 4, 20),
     Squadron(3840, 220, kTop32, 90, Kind::Pouncer, 4, 20),
     Spawn(3900, kRight32, 30, 140, Kind::Snake),
-    Spawn(3900, kLeft32, 30, 40, Kind::Snake),
-    Spawn(3960, 300, kTop82, 90, Kind::FourTurretGunship),
+    Spawn(3930, kLeft32, 30, 40, Kind::Snake),
     Squadron(4020, 192, kTop32, 90, Kind::SlowShotTank, 2, 40, 50),
     Squadron(4020, 448, kTop32, 90, Kind::SlowShotTank, 2, 40, 50),
     Spawn(4100, 320, kTop32, 90, Kind::StopAndGoGunner),
@@ -274,7 +283,7 @@ constexpr StageEvent kEvents[] = {
     Spawn(6520, kLeft62, 70, 0, Kind::LongTurretVehicle, {.P1 = 2, .P2 = 150, .P3 = 60}),
     Spawn(6535, kRight62, 40, 180, Kind::LongTurretVehicle, {.P1 = 2, .P2 = 150, .P3 = 60}),
     Spawn(6600, 320, kTop42, 90, Kind::Sweeper),
-    Squadron(6640, kLeft32, 50, 15, Kind::Snake, 5, 14),
+    Squadron(6640, kLeft32, 50, 15, Kind::Weaver, 5, 14),
     Squadron(6640, 380, kTop32, 90, Kind::Swerver, 3, 20),
     Spawn(6700, kRight32, 150, 180, Kind::DoubleShotTank, {.P1 = 1, .P2 = 150}),
     Spawn(6700, kRight32, 110, 180, Kind::DoubleShotTank, {.P1 = 1, .P2 = 150}),
@@ -287,7 +296,7 @@ constexpr StageEvent kEvents[] = {
     Spawn(6880, kLeft62, 30, 0, Kind::LongTurretVehicle, {.P1 = 2, .P2 = 150, .P3 = 90}),
     Spawn(6880, kRight62, 20, 180, Kind::LongTurretVehicle, {.P1 = 2, .P2 = 150, .P3 = 90}),
     Squadron(6960, kRight32, 50, 165, Kind::Snake, 5, 14),
-    Squadron(6960, kLeft32, 90, 15, Kind::Snake, 5, 14),
+    Squadron(6960, 200, kTop32, 90, Kind::Weaver, 5, 14),
     Spawn(7020, kLeft42, 150, 0, Kind::Sweeper),
     Spawn(7060, 300, kTop32, 90, Kind::DiveAndRetreatGunner),
     Spawn(7075, 360, kTop32, 90, Kind::DiveAndRetreatGunner),
@@ -339,7 +348,6 @@ constexpr StageEvent kEvents[] = {
     Spawn(8485, 300, kTop32, 90, Kind::DiveBomber),
     Spawn(8520, 340, kTop42, 90, Kind::PodGunboat),
     Squadron(8560, kRight32, 40, 165, Kind::Curler, 5, 10),
-    Spawn(8600, 410, kTop82, 90, Kind::FourTurretGunship),
     Spawn(8600, 250, kTop32, 90, Kind::TripleHatchEmplacement),
     Spawn(8600, 390, kTop32, 90, Kind::BurstEmplacement),
     Spawn(8640, 200, kTop32, 90, Kind::DiveAndRetreatGunner),
@@ -388,6 +396,7 @@ constexpr StageEvent kEvents[] = {
     Squadron(9610, kLeft32, 70, 20, Kind::Curler, 4, 10),
     Spawn(9660, 260, kTop32, 90, Kind::StopAndGoGunner),
     Spawn(9680, 380, kTop32, 90, Kind::StopAndGoGunner),
+    Spawn(9680, 320, kTop82, 90, Kind::FourTurretGunship),
     // Boss: the bastion rises from the floor; two tanks drive in after it
     PLAY_BGM(10100, 6),
     Spawn(10100, 320, 300, 0, Kind::BastionEntry),
