@@ -112,7 +112,7 @@ TEST_F(BossFrameworkTest, LastFormPaysOnceAndItsDeathReleasesTheStageHold) {
 void ModelAttack(int body, const BossPart* parts, int count, int* shots, int* fireAt, int update) {
   EnemyRecord& e = Enemies[body];
   if (e.Work[0] == 1 && e.ShotTimer == 60) {
-    FireTwin(body, 44, e.Y, AIM, AIM, 550, 1, 0, 0, 4, 2, 0);
+    FireTwin(body, 44, e.Y, {.Speed = 550, .Type = BULLET_BOLT, .Sound = SOUND_CANNON}, AIM);
     fireAt[(*shots)++] = update;
     RepeatTrigger(e.Work[1], 5, e.ShotTimer, 56);
   }

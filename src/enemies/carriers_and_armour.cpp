@@ -147,12 +147,12 @@ void RunHatchCarrier(int slot) {
   }
   // Two aimed five-way fans 50 updates apart, then ten three-way volleys.
   if (e.ShotTimer == 100) {
-    Fire(slot, 10, e.X, e.Y, AIM, 400, 5, 25, 0, 3, 0);
-    Fire(slot, 10, e.X, e.Y, AIM, 550, 5, 25, 0, 3, 0);
+    Fire(slot, e.X, e.Y, {.Speed = 400, .Count = 5, .Spread = 25, .Type = BULLET_MINE, .Snap = 10});
+    Fire(slot, e.X, e.Y, {.Speed = 550, .Count = 5, .Spread = 25, .Type = BULLET_MINE, .Snap = 10});
     e.Work[1] = (e.Work[1] + 1) % 2;
     if (e.Work[1] == 1) e.ShotTimer = 50;
   } else if (e.ShotTimer == 180) {
-    Fire(slot, 0, e.X, e.Y, AIM, 700, 3, 30, 0, 3, 0);
+    Fire(slot, e.X, e.Y, {.Speed = 700, .Count = 3, .Spread = 30, .Type = BULLET_MINE});
     e.Work[1] = (e.Work[1] + 1) % 10;
     e.ShotTimer = e.Work[1] == 0 ? 70 : 175;
   }
@@ -193,7 +193,7 @@ void RunSpinner(int slot) {
     for (int k = 0; k < 4; ++k) {
       if (k > 0) a = e.Work[k] = (e.Angle + 90 * k) % 360;
       PolarToVector(80, a, e.MuzzleX, e.MuzzleY);
-      Fire(slot, 0, e.X + e.MuzzleX, e.Y + e.MuzzleY, a, 500, 1, 0, 0, 2, 0);
+      Fire(slot, e.X + e.MuzzleX, e.Y + e.MuzzleY, {.Angle = a, .Speed = 500, .Type = BULLET_DART});
     }
     e.ShotTimer = 996;
   }
@@ -246,7 +246,7 @@ void RunBunker(int slot) {  // 3/4
   if (e.Work[0] == 1) {
     const int t = e.ShotTimer;
     if ((t == 40 || t == 50 || t == 60) && !ShipOverhead(slot))
-      Fire(slot, 0, e.X + e.MuzzleX, e.Y, AIM, 650, 1, 0, 0, 1, 0);
+      Fire(slot, e.X + e.MuzzleX, e.Y, {.Speed = 650, .Type = BULLET_SPARK});
     e.ShotTimer = e.ShotTimer % 65;
   }
   CarryPartOnCentre(slot, 0, GROUND_TILE_FAMILY, 1, 0);  // the tile follows without the blink

@@ -94,12 +94,6 @@ void SetVelocityAlong(int slot, int speed, int angle) {
 
 void TurnDrawAngle(int slot) { Enemies[slot].DrawAngle = DegreesToDrawAngle(Enemies[slot].Angle); }
 
-void Fire(int slot, int angleSnap, int x, int y, int angle, int speed, int count, int spread,
-          int speedStep, int bulletType, int sound) {
-  FireEnemyBullets(slot, angleSnap, x, y, angle, speed, count, spread, speedStep, bulletType,
-                   sound);
-}
-
 void TwinGunVolley(int slot, int speed, int bulletType) {
   EnemyRecord& e = Enemies[slot];
   e.Work[TWIN_GUN_LEFT_ANGLE] = NormalizeAngle(e.Angle + 90);
@@ -108,8 +102,8 @@ void TwinGunVolley(int slot, int speed, int bulletType) {
   e.Work[TWIN_GUN_NOSE_Y] = e.Y + e.MuzzleDistance * TrigTable[360 + e.Angle] / 100;
   for (int k = TWIN_GUN_LEFT_ANGLE; k <= TWIN_GUN_RIGHT_ANGLE; ++k) {
     PolarToVector(e.Work[TWIN_GUN_SIDE], e.Work[k], e.MuzzleX, e.MuzzleY);
-    Fire(slot, 0, e.Work[TWIN_GUN_NOSE_X] + e.MuzzleX, e.Work[TWIN_GUN_NOSE_Y] + e.MuzzleY, e.Angle, speed, 1, 0, 0,
-         bulletType, 0);
+    Fire(slot, e.Work[TWIN_GUN_NOSE_X] + e.MuzzleX, e.Work[TWIN_GUN_NOSE_Y] + e.MuzzleY,
+        {.Angle = e.Angle, .Speed = speed, .Type = bulletType});
   }
 }
 

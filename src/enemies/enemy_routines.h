@@ -46,9 +46,8 @@ bool ShipAlive();               // the ship is not lying destroyed
 void ComputeMuzzle(int slot);
 void SetVelocityAlong(int slot, int speed, int angle);
 void TurnDrawAngle(int slot);   // DrawAngle from Angle
-// FireEnemyBullets with the enemy as the shooter.
-void Fire(int slot, int angleSnap, int x, int y, int angle, int speed, int count, int spread,
-          int speedStep, int bulletType, int sound);
+// FireEnemyBullets with the enemy as the shooter: the volley v from (x, y).
+inline void Fire(int slot, int x, int y, const Volley& v) { FireEnemyBullets(slot, x, y, v); }
 // The two-gun volley: shots from either side of the nose, Work[TWIN_GUN_SIDE]
 // pixels out, all along Angle (used by twin guns of several kinds). It
 // leaves the two side angles and the nose point in the words after it.

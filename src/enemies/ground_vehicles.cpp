@@ -75,7 +75,8 @@ void RunHatchEmplacement(int slot) {
   if (EmplacementDown(slot)) return;
   EnemyRecord& e = Enemies[slot];
   StepHatchCells(e, 3, 0);  // the hatch of 5/5 and 5/6: three cells
-  if (e.ShotTimer == 60 && !ShipOverhead(slot)) Fire(slot, 0, e.X, e.Y, 90, 550, 1, 0, 0, 4, 0);
+  if (e.ShotTimer == 60 && !ShipOverhead(slot)) Fire(slot, e.X, e.Y,
+      {.Angle = 90, .Speed = 550, .Type = BULLET_BOLT});
 }
 
 void RunTripleHatchEmplacement(int slot) {
@@ -83,9 +84,9 @@ void RunTripleHatchEmplacement(int slot) {
   EnemyRecord& e = Enemies[slot];
   StepHatchCells(e, 3, 20);
   if (e.ShotTimer == 60 && !ShipOverhead(slot)) {
-    Fire(slot, 0, e.X, e.Y, 90, 500, 1, 0, 0, 5, 0);
-    Fire(slot, 0, e.X - e.MuzzleX, e.Y, 100, 600, 1, 0, 0, 5, 0);
-    Fire(slot, 0, e.X + e.MuzzleX, e.Y, 80, 600, 1, 0, 0, 5, 0);
+    Fire(slot, e.X, e.Y, {.Angle = 90, .Speed = 500, .Type = BULLET_ARROW});
+    Fire(slot, e.X - e.MuzzleX, e.Y, {.Angle = 100, .Speed = 600, .Type = BULLET_ARROW});
+    Fire(slot, e.X + e.MuzzleX, e.Y, {.Angle = 80, .Speed = 600, .Type = BULLET_ARROW});
   }
 }
 
@@ -117,7 +118,7 @@ void RunBurstEmplacement(int slot) {
   }
   // Six fast shots along the frozen aim, two updates apart.
   if (e.Work[0] == 1 && e.ShotTimer % 2 == 0) {
-    Fire(slot, 0, e.X + e.MuzzleX, e.Y + e.MuzzleY, e.Angle, 1000, 1, 0, 0, 6, 0);
+    Fire(slot, e.X + e.MuzzleX, e.Y + e.MuzzleY, {.Angle = e.Angle, .Speed = 1000, .Type = BULLET_LANCE});
     e.Work[1] += 1;
     if (e.Work[1] == 6) {
       e.ShotTimer = 0;
@@ -136,7 +137,7 @@ void RunDropEmplacement(int slot) {
   }
   if (e.Work[0] == 1) {
     if (e.ShotTimer % 3 == 0) {
-      Fire(slot, 0, e.X, e.Y + e.MuzzleDistance, 90, 700, 1, 0, 0, 4, 0);
+      Fire(slot, e.X, e.Y + e.MuzzleDistance, {.Angle = 90, .Speed = 700, .Type = BULLET_BOLT});
       e.Work[1] += 1;
     }
     if (e.Work[1] > 5) {

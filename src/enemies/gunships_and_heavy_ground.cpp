@@ -113,9 +113,9 @@ void RunFourTurretGunship(int slot) {  // 7/1
   }
   // Two rings of eight, 30 updates apart, every 130 updates.
   switch (e.ShotTimer) {
-    case 200: Fire(slot, 0, e.X, e.Y, 0, 500, 8, 45, 0, 0, 0); break;
+    case 200: Fire(slot, e.X, e.Y, {.Angle = 0, .Speed = 500, .Count = 8, .Spread = 45}); break;
     case 230:
-      Fire(slot, 0, e.X, e.Y, 23, 500, 8, 45, 0, 0, 0);
+      Fire(slot, e.X, e.Y, {.Angle = 23, .Speed = 500, .Count = 8, .Spread = 45});
       e.ShotTimer = 100;
       break;
     default: break;
@@ -146,14 +146,15 @@ void RunSpiralGunship(int slot) {  // 7/2
   // 25 pairs of streams on consecutive updates, turning 20 degrees a shot
   // in opposite senses; Work[0] counts both patterns.
   if (e.ShotTimer == 90) {
-    Fire(slot, 0, e.X - e.MuzzleX, e.Y, 95 + 20 * e.Work[0], 600, 1, 0, 0, 4, 0);
-    Fire(slot, 0, e.X + e.MuzzleX, e.Y, 85 - 20 * e.Work[0], 600, 1, 0, 0, 4, 0);
+    Fire(slot, e.X - e.MuzzleX, e.Y, {.Angle = 95 + 20 * e.Work[0], .Speed = 600, .Type = BULLET_BOLT});
+    Fire(slot, e.X + e.MuzzleX, e.Y, {.Angle = 85 - 20 * e.Work[0], .Speed = 600, .Type = BULLET_BOLT});
     e.Work[0] = (e.Work[0] + 1) % 25;
     if (e.Work[0] != 0) e.ShotTimer = 89;
   }
   // Then five aimed fans of one to five bullets, each slower than the last.
   if (e.ShotTimer == 100) {
-    Fire(slot, 5, e.X, e.Y - e.MuzzleY, AIM, (15 - e.Work[0]) * 50, e.Work[0] + 1, 30, 0, 2, 1);
+    Fire(slot, e.X, e.Y - e.MuzzleY,
+        {.Speed = (15 - e.Work[0]) * 50, .Count = e.Work[0] + 1, .Spread = 30, .Type = BULLET_DART, .Sound = SOUND_GUN, .Snap = 5});
     e.Work[0] = (e.Work[0] + 1) % 5;
     if (e.Work[0] != 0) e.ShotTimer = 94;
   }
@@ -167,14 +168,14 @@ void RunFourBarrelEmplacement(int slot) {  // 3/7
   // Five pairs from the lower barrels, splayed 20 degrees out from straight
   // down, then five aimed pairs from the upper barrels.
   if (e.ShotTimer == 60) {
-    Fire(slot, 0, e.X - e.MuzzleX, e.Y + e.MuzzleY, 110, 750, 1, 0, 0, 4, 0);
-    Fire(slot, 0, e.X + e.MuzzleX, e.Y + e.MuzzleY, 70, 750, 1, 0, 0, 4, 0);
+    Fire(slot, e.X - e.MuzzleX, e.Y + e.MuzzleY, {.Angle = 110, .Speed = 750, .Type = BULLET_BOLT});
+    Fire(slot, e.X + e.MuzzleX, e.Y + e.MuzzleY, {.Angle = 70, .Speed = 750, .Type = BULLET_BOLT});
     e.Work[1] = (e.Work[1] + 1) % 5;
     if (e.Work[1] != 0) e.ShotTimer = 54;
   }
   if (e.ShotTimer == 120) {
-    Fire(slot, 5, e.X - e.MuzzleX, e.Y - e.MuzzleY, AIM, 750, 1, 0, 0, 4, 0);
-    Fire(slot, 5, e.X + e.MuzzleX, e.Y - e.MuzzleY, AIM, 750, 1, 0, 0, 4, 0);
+    Fire(slot, e.X - e.MuzzleX, e.Y - e.MuzzleY, {.Speed = 750, .Type = BULLET_BOLT, .Snap = 5});
+    Fire(slot, e.X + e.MuzzleX, e.Y - e.MuzzleY, {.Speed = 750, .Type = BULLET_BOLT, .Snap = 5});
     e.Work[1] = (e.Work[1] + 1) % 5;
     if (e.Work[1] != 0) e.ShotTimer = 114;
   }
@@ -190,14 +191,14 @@ void RunAimingTank(int slot) {  // 3/8
   // Six pairs of parallel shots along the aim, then a V open toward the ship
   // with its outer bullets fastest.
   if (e.ShotTimer == 70) {
-    Fire(slot, 0, e.X - e.MuzzleX, e.Y, e.Angle, 500, 1, 0, 0, 4, 0);
-    Fire(slot, 0, e.X + e.MuzzleX, e.Y, e.Angle, 500, 1, 0, 0, 4, 0);
+    Fire(slot, e.X - e.MuzzleX, e.Y, {.Angle = e.Angle, .Speed = 500, .Type = BULLET_BOLT});
+    Fire(slot, e.X + e.MuzzleX, e.Y, {.Angle = e.Angle, .Speed = 500, .Type = BULLET_BOLT});
     e.Work[1] = (e.Work[1] + 1) % 6;
     if (e.Work[1] != 0) e.ShotTimer = 64;
   }
   if (e.ShotTimer == 85) {
-    Fire(slot, 0, e.X, e.Y, e.Angle - 25, 600, 3, 10, -100, 0, 0);
-    Fire(slot, 0, e.X, e.Y, e.Angle + 25, 400, 3, 10, 100, 0, 0);
+    Fire(slot, e.X, e.Y, {.Angle = e.Angle - 25, .Speed = 600, .Count = 3, .Spread = 10, .SpeedStep = -100});
+    Fire(slot, e.X, e.Y, {.Angle = e.Angle + 25, .Speed = 400, .Count = 3, .Spread = 10, .SpeedStep = 100});
     e.ShotTimer = 60;
   }
   StepAnimationWhileMoving(slot);
@@ -210,10 +211,11 @@ void RunBurstTank(int slot) {  // 3/9
   // An aimed burst of four: a fast one, a pair 20 degrees apart, a slow one.
   const int y = e.Y + e.MuzzleY;
   switch (e.ShotTimer) {
-    case 60: Fire(slot, 5, e.X, y, AIM, 700, 1, 0, 0, 2, 0); break;
-    case 63: Fire(slot, 5, e.X, y, AIM, 600, 2, 20, 0, 2, 0); break;
+    case 60: Fire(slot, e.X, y, {.Speed = 700, .Type = BULLET_DART, .Snap = 5}); break;
+    case 63: Fire(slot, e.X, y,
+        {.Speed = 600, .Count = 2, .Spread = 20, .Type = BULLET_DART, .Snap = 5}); break;
     case 66:
-      Fire(slot, 5, e.X, y, AIM, 500, 1, 0, 0, 2, 0);
+      Fire(slot, e.X, y, {.Speed = 500, .Type = BULLET_DART, .Snap = 5});
       e.ShotTimer = 20;
       break;
     default: break;
@@ -251,7 +253,7 @@ void RunHatchBattery(int slot) {  // 3/12
     }
   }
   if (ShipOverhead(slot)) return;
-  Fire(slot, 0, e.X, e.Y, e.Work[1], 550, 2, 0, 200, 2, 0);
+  Fire(slot, e.X, e.Y, {.Angle = e.Work[1], .Speed = 550, .Count = 2, .SpeedStep = 200, .Type = BULLET_DART});
   e.Work[1] += e.Work[2];
   e.Work[3] = (e.Work[3] + 1) % 5;
   if (e.Work[3] != 0) e.ShotTimer = 97;

@@ -45,10 +45,12 @@ void HatchBomber(int slot) {  // 9/0
     case 79: case 82: case 85: e.Work[HATCH] += 1; break;
     case 90:
       e.Work[VOLLEY_ANGLE] = AimFrom(slot);
-      Fire(slot, 5, e.X + e.MuzzleX, e.Y + e.MuzzleY, e.Work[VOLLEY_ANGLE], 600, 1, 0, 0, 3, 0);
+      Fire(slot, e.X + e.MuzzleX, e.Y + e.MuzzleY,
+          {.Angle = e.Work[VOLLEY_ANGLE], .Speed = 600, .Type = BULLET_MINE, .Snap = 5});
       break;
     case 98: case 106:
-      Fire(slot, 5, e.X + e.MuzzleX, e.Y + e.MuzzleY, e.Work[VOLLEY_ANGLE], 600, 1, 0, 0, 3, 0);
+      Fire(slot, e.X + e.MuzzleX, e.Y + e.MuzzleY,
+          {.Angle = e.Work[VOLLEY_ANGLE], .Speed = 600, .Type = BULLET_MINE, .Snap = 5});
       break;
     case 110: case 113: e.Work[HATCH] -= 1; break;
     case 116: e.Work[HATCH] -= 1, e.ShotTimer = 50; break;
@@ -82,13 +84,13 @@ void BobbingGunship(int slot) {  // 9/1
   }
   if (e.Work[AIMING] == 1) {
     if (e.ShotTimer == 30) {
-      Fire(slot, 5, e.X, e.Y + e.MuzzleY, AIM, 500, 2, 30, 0, 0, 0);
+      Fire(slot, e.X, e.Y + e.MuzzleY, {.Speed = 500, .Count = 2, .Spread = 30, .Snap = 5});
       e.Work[AIMED_COUNT] = (e.Work[AIMED_COUNT] + 1) % 3;
       if (e.Work[AIMED_COUNT] != 0) e.ShotTimer = 20;
     }
   } else if (e.ShotTimer == 60) {
-    Fire(slot, 0, e.X + e.MuzzleX, e.Y, 90, 600, 1, 0, 0, 5, 0);
-    Fire(slot, 0, e.X - e.MuzzleX, e.Y, 90, 600, 1, 0, 0, 5, 0);
+    Fire(slot, e.X + e.MuzzleX, e.Y, {.Angle = 90, .Speed = 600, .Type = BULLET_ARROW});
+    Fire(slot, e.X - e.MuzzleX, e.Y, {.Angle = 90, .Speed = 600, .Type = BULLET_ARROW});
     e.Work[FAN_COUNT] = (e.Work[FAN_COUNT] + 1) % 5;
     if (e.Work[FAN_COUNT] != 0) e.ShotTimer = 52;
   }
@@ -132,8 +134,8 @@ void Sweeper(int slot) {  // 9/2
   if (e.Work[STREAMING] == 1 && e.ShotTimer % 3 == 0) {
     e.Work[ANGLE_A] = NormalizeAngle(e.Work[ANGLE_A] + 20);
     e.Work[ANGLE_B] = NormalizeAngle(e.Work[ANGLE_B] - 20);
-    Fire(slot, 0, e.Work[GUN_A_X], e.Work[GUN_A_Y], e.Work[ANGLE_A], 550, 1, 0, 0, 0, 0);
-    Fire(slot, 0, e.Work[GUN_B_X], e.Work[GUN_B_Y], e.Work[ANGLE_B], 550, 1, 0, 0, 0, 0);
+    Fire(slot, e.Work[GUN_A_X], e.Work[GUN_A_Y], {.Angle = e.Work[ANGLE_A], .Speed = 550});
+    Fire(slot, e.Work[GUN_B_X], e.Work[GUN_B_Y], {.Angle = e.Work[ANGLE_B], .Speed = 550});
     e.Work[STREAM_SHOTS] += 1;
     if (e.Work[STREAM_SHOTS] == 7) e.Work[STREAMING] = 0, e.Work[STREAM_SHOTS] = 0;
   }
@@ -181,8 +183,10 @@ void Swooper(int slot) {  // 9/3
         PointAlong(e, e.MuzzleDistance, e.Angle - 90, e.Work[GUN_B_X], e.Work[GUN_B_Y]);
         e.Work[AIM_A] = NormalizeAngle(AngleBetween(e.Work[GUN_A_X], e.Work[GUN_A_Y]) + e.Work[AIM_BESIDE]);
         e.Work[AIM_B] = NormalizeAngle(AngleBetween(e.Work[GUN_B_X], e.Work[GUN_B_Y]) - e.Work[AIM_BESIDE]);
-        Fire(slot, 0, e.Work[GUN_A_X], e.Work[GUN_A_Y], e.Work[AIM_A], 500, 2, e.Work[PAIR_SPREAD], 0, 0, 0);
-        Fire(slot, 0, e.Work[GUN_B_X], e.Work[GUN_B_Y], e.Work[AIM_B], 500, 2, e.Work[PAIR_SPREAD], 0, 0, 0);
+        Fire(slot, e.Work[GUN_A_X], e.Work[GUN_A_Y],
+            {.Angle = e.Work[AIM_A], .Speed = 500, .Count = 2, .Spread = e.Work[PAIR_SPREAD]});
+        Fire(slot, e.Work[GUN_B_X], e.Work[GUN_B_Y],
+            {.Angle = e.Work[AIM_B], .Speed = 500, .Count = 2, .Spread = e.Work[PAIR_SPREAD]});
       }
       e.Work[TICKS] = 0;
       if (e.Work[VOLLEYS] >= 1) {
@@ -242,8 +246,8 @@ void PodGunboat(int slot) {  // 9/5
   }
   if (e.ShotTimer == 60 || e.ShotTimer == 170) {
     const int d = e.MuzzleDistance;
-    Fire(slot, 0, e.X - d, e.Y + d, 100, 550, 2, 20, 0, 4, 0);
-    Fire(slot, 0, e.X + d, e.Y + d, 80, 550, 2, 20, 0, 4, 0);
+    Fire(slot, e.X - d, e.Y + d, {.Angle = 100, .Speed = 550, .Count = 2, .Spread = 20, .Type = BULLET_BOLT});
+    Fire(slot, e.X + d, e.Y + d, {.Angle = 80, .Speed = 550, .Count = 2, .Spread = 20, .Type = BULLET_BOLT});
     e.Work[VOLLEYS] = (e.Work[VOLLEYS] + 1) % 3;
     if (e.Work[VOLLEYS] != 0) e.ShotTimer = 50;
     else if (HoldsPart(slot, e.Link[GUN], GUN_FAMILY)) Enemies[e.Link[GUN]].ShotTimer = 1000;
@@ -270,19 +274,20 @@ void Spreader(int slot) {  // 9/6
   }
   switch (e.ShotTimer) {
     case 60:  // seven backward pairs opening from 0 to 360 degrees
-      Fire(slot, 0, e.X, e.Y, 270, 500, 2, 60 * e.Work[PAIRS], 0, 5, 0);
+      Fire(slot, e.X, e.Y,
+          {.Angle = 270, .Speed = 500, .Count = 2, .Spread = 60 * e.Work[PAIRS], .Type = BULLET_ARROW});
       e.Work[PAIRS] = (e.Work[PAIRS] + 1) % 7;
       if (e.Work[PAIRS] != 0) e.ShotTimer = 58;
       break;
     case 70:
-      Fire(slot, 5, e.X, e.Y, AIM, 500, 5, 30, 0, 3, 0);
+      Fire(slot, e.X, e.Y, {.Speed = 500, .Count = 5, .Spread = 30, .Type = BULLET_MINE, .Snap = 5});
       e.Work[AIMED_FANS] = (e.Work[AIMED_FANS] + 1) % 2;
       if (e.Work[AIMED_FANS] == 1) e.ShotTimer = 20;
       break;
     case 150: case 165: case 180: case 195: {
       const int a = 40 + (e.ShotTimer - 150) / 15 * 10;  // 40, 50, 60, 70 and mirrored
-      Fire(slot, 0, e.X, e.Y, a, 550, 2, 30, 0, 3, 0);
-      Fire(slot, 0, e.X, e.Y, 180 - a, 550, 2, 30, 0, 3, 0);
+      Fire(slot, e.X, e.Y, {.Angle = a, .Speed = 550, .Count = 2, .Spread = 30, .Type = BULLET_MINE});
+      Fire(slot, e.X, e.Y, {.Angle = 180 - a, .Speed = 550, .Count = 2, .Spread = 30, .Type = BULLET_MINE});
       break;
     }
     default: break;
@@ -317,14 +322,14 @@ void ColumnGunship(int slot) {  // 9/7
   }
   switch (e.ShotTimer) {
     case 80:
-      Fire(slot, 0, e.X, e.Y + e.MuzzleY, 90, 1000, 1, 0, 0, 6, 0);
+      Fire(slot, e.X, e.Y + e.MuzzleY, {.Angle = 90, .Speed = 1000, .Type = BULLET_LANCE});
       e.Work[SHOTS] = (e.Work[SHOTS] + 1) % 10;
       if (e.Work[SHOTS] != 0) e.ShotTimer = 78;
       break;
     case 90: e.Link[COURSE] = 2, e.Timer = 0; break;
     case 120:
-      Fire(slot, 10, e.X - e.MuzzleX, e.Y, AIM, 600, 1, 0, 0, 0, 0);
-      Fire(slot, 10, e.X + e.MuzzleX, e.Y, AIM, 600, 1, 0, 0, 0, 0);
+      Fire(slot, e.X - e.MuzzleX, e.Y, {.Speed = 600, .Snap = 10});
+      Fire(slot, e.X + e.MuzzleX, e.Y, {.Speed = 600, .Snap = 10});
       e.Work[SHOTS] = (e.Work[SHOTS] + 1) % 3;
       if (e.Work[SHOTS] != 0) e.ShotTimer = 110;
       break;
@@ -342,8 +347,8 @@ void TwinGunship(int slot) {  // 9/8
     default: break;
   }
   if (e.ShotTimer == 60) {
-    Fire(slot, 0, e.X - e.MuzzleX, e.Y + e.MuzzleY, AIM, 700, 1, 0, 0, 5, 0);
-    Fire(slot, 0, e.X + e.MuzzleX, e.Y + e.MuzzleY, AIM, 700, 1, 0, 0, 5, 0);
+    Fire(slot, e.X - e.MuzzleX, e.Y + e.MuzzleY, {.Speed = 700, .Type = BULLET_ARROW});
+    Fire(slot, e.X + e.MuzzleX, e.Y + e.MuzzleY, {.Speed = 700, .Type = BULLET_ARROW});
     e.Work[PAIRS] = (e.Work[PAIRS] + 1) % 5;
     e.ShotTimer = e.Work[PAIRS] == 0 ? 20 : 57;
   }
@@ -371,13 +376,14 @@ void DivingGunship(int slot) {  // 9/9
   const int d = e.MuzzleDistance;
   switch (e.ShotTimer) {
     case 40:  // five pairs straight down, spreading from 14 to 22 degrees
-      Fire(slot, 0, e.X, e.Y + d, 90, 800, 2, 2 * e.Work[PAIRS] + 14, 0, 2, 0);
+      Fire(slot, e.X, e.Y + d,
+          {.Angle = 90, .Speed = 800, .Count = 2, .Spread = 2 * e.Work[PAIRS] + 14, .Type = BULLET_DART});
       e.Work[PAIRS] = (e.Work[PAIRS] + 1) % 5;
       if (e.Work[PAIRS] != 0) e.ShotTimer = 37;
       break;
     case 100:  // then a pair every 8 updates until it has left
-      Fire(slot, 0, e.X - d, e.Y - e.MuzzleY, 90, 650, 1, 0, 0, 4, 0);
-      Fire(slot, 0, e.X + d, e.Y - e.MuzzleY, 90, 650, 1, 0, 0, 4, 0);
+      Fire(slot, e.X - d, e.Y - e.MuzzleY, {.Angle = 90, .Speed = 650, .Type = BULLET_BOLT});
+      Fire(slot, e.X + d, e.Y - e.MuzzleY, {.Angle = 90, .Speed = 650, .Type = BULLET_BOLT});
       e.ShotTimer = 92;
       break;
     default: break;
@@ -401,7 +407,8 @@ void SideEntrant(int slot) {  // 9/10
     default: break;
   }
   if (e.ShotTimer > 79 && e.Work[FANS] < 4) {
-    Fire(slot, 5, e.X, e.Y + e.MuzzleY, AIM, 450, 5, 12, 0, 3, 0);
+    Fire(slot, e.X, e.Y + e.MuzzleY,
+        {.Speed = 450, .Count = 5, .Spread = 12, .Type = BULLET_MINE, .Snap = 5});
     e.Work[FANS] += 1;
     e.ShotTimer = 55;
   }
@@ -428,15 +435,17 @@ void FanGunship(int slot) {  // 9/11
     default: break;
   }
   switch (e.ShotTimer) {
-    case 985: Fire(slot, 0, e.X, e.Y + e.MuzzleY, AIM, 750, 9, 20, 0, 0, 0); break;
+    case 985: Fire(slot, e.X, e.Y + e.MuzzleY, {.Speed = 750, .Count = 9, .Spread = 20}); break;
     case 1010: case 1013: case 1016: e.Work[HATCH] += 1; break;
     case 1026:
-      Fire(slot, 5, e.X - e.MuzzleX, e.Y, AIM, 500, 1, 0, 0, 1, 0);
-      Fire(slot, 5, e.X + e.MuzzleX, e.Y, AIM, 500, 1, 0, 0, 1, 0);
+      Fire(slot, e.X - e.MuzzleX, e.Y, {.Speed = 500, .Type = BULLET_SPARK, .Snap = 5});
+      Fire(slot, e.X + e.MuzzleX, e.Y, {.Speed = 500, .Type = BULLET_SPARK, .Snap = 5});
       break;
     case 1036:
-      Fire(slot, 5, e.X - e.MuzzleX, e.Y, AIM, 500, 2, 25, 0, 1, 0);
-      Fire(slot, 5, e.X + e.MuzzleX, e.Y, AIM, 500, 2, 25, 0, 1, 0);
+      Fire(slot, e.X - e.MuzzleX, e.Y,
+          {.Speed = 500, .Count = 2, .Spread = 25, .Type = BULLET_SPARK, .Snap = 5});
+      Fire(slot, e.X + e.MuzzleX, e.Y,
+          {.Speed = 500, .Count = 2, .Spread = 25, .Type = BULLET_SPARK, .Snap = 5});
       e.Work[PAIRS] = (e.Work[PAIRS] + 1) % 4;
       if (e.Work[PAIRS] != 0) e.ShotTimer = 1016;
       break;

@@ -33,13 +33,13 @@ void AimAtShip(int slot, int step) {
   Enemies[slot].Angle = TurnToward(Enemies[slot].Angle, AimFrom(slot), step);
 }
 
-// Muzzle along Angle, then one volley from it along Angle.
-void FireAlongAngle(int slot, int speed, int count, int spread, int speedStep, int bulletType,
-                    int sound) {
+// Muzzle along Angle, then the volley v from it along Angle (v's own angle
+// is not used).
+void FireAlongAngle(int slot, Volley v) {
   ComputeMuzzle(slot);
   const EnemyRecord& e = Enemies[slot];
-  Fire(slot, 0, e.X + e.MuzzleX, e.Y + e.MuzzleY, e.Angle, speed, count, spread, speedStep,
-       bulletType, sound);
+  v.Angle = e.Angle;
+  Fire(slot, e.X + e.MuzzleX, e.Y + e.MuzzleY, v);
 }
 
 // Link[SET_UP] is 1 once a gun has had its first update.
@@ -63,8 +63,10 @@ void RunNoseGun(int slot) {
   if (e.Param2 == 0) {
     AimAtShip(slot, 5);
     if (e.ShotTimer >= 130) {
-      if (e.Work[VOLLEYS] % 2 == 0) FireAlongAngle(slot, 600, 1, 0, 0, 5, 2);
-      else FireAlongAngle(slot, 600, 2, 50, 0, 5, 2);
+      if (e.Work[VOLLEYS] % 2 == 0) FireAlongAngle(slot,
+          {.Speed = 600, .Type = BULLET_ARROW, .Sound = SOUND_CANNON});
+      else FireAlongAngle(slot,
+          {.Speed = 600, .Count = 2, .Spread = 50, .Type = BULLET_ARROW, .Sound = SOUND_CANNON});
       e.Work[VOLLEYS] = (e.Work[VOLLEYS] + 1) % 8;
       e.ShotTimer = e.Work[VOLLEYS] != 0 ? 126 : 70;
     }
@@ -79,7 +81,7 @@ void RunSideBurstGun(int slot) {
   StartAtPhase(e);
   if (e.Param2 == 0 && e.ShotTimer > 80) {
     ComputeMuzzle(slot);
-    Fire(slot, 0, e.X + e.MuzzleX, e.Y + e.MuzzleY, 90, 550, 1, 0, 0, 1, 0);
+    Fire(slot, e.X + e.MuzzleX, e.Y + e.MuzzleY, {.Angle = 90, .Speed = 550, .Type = BULLET_SPARK});
     e.Work[SHOTS] += 1;
     if (e.Work[SHOTS] < 5) {
       e.ShotTimer = 75;
@@ -99,10 +101,10 @@ void RunHatchGun(int slot) {
   if (e.ShotTimer == 60) {
     const bool vehicleGun = e.Family == 4;  // 4/6; the carriers' 2/6 otherwise
     if (e.Param2 == 0) {
-      Fire(slot, 0, e.X, e.Y, AIM, vehicleGun ? 600 : 500, 1, 0, 0, 0, 0);
+      Fire(slot, e.X, e.Y, {.Speed = vehicleGun ? 600 : 500});
     } else if (e.Param2 == 1) {
-      if (vehicleGun) Fire(slot, 0, e.X, e.Y, AIM, 550, 4, 5, 0, 0, 0);
-      else Fire(slot, 0, e.X, e.Y, AIM, 600, 1, 0, 0, 0, 0);
+      if (vehicleGun) Fire(slot, e.X, e.Y, {.Speed = 550, .Count = 4, .Spread = 5});
+      else Fire(slot, e.X, e.Y, {.Speed = 600});
     }
   }
   FinishPart(slot, false);
@@ -115,13 +117,14 @@ void RunBurstTurret(int slot) {
   if (e.ShotTimer < 115) AimAtShip(slot, 5);
   if (e.Param2 == 0) {
     if (e.ShotTimer > 119) {
-      if (!ShipOverhead(slot)) FireAlongAngle(slot, 500, 1, 0, 0, 2, 0);
+      if (!ShipOverhead(slot)) FireAlongAngle(slot, {.Speed = 500, .Type = BULLET_DART});
       e.Work[SHOTS] = (e.Work[SHOTS] + 1) % 4;
       e.ShotTimer = e.Work[SHOTS] != 0 ? 115 : 40;
     }
   } else if (e.Param2 == 1) {
     if (e.ShotTimer > 94) {
-      if (!ShipOverhead(slot)) FireAlongAngle(slot, 600, 3, 0, 100, 2, 0);
+      if (!ShipOverhead(slot)) FireAlongAngle(slot,
+          {.Speed = 600, .Count = 3, .SpeedStep = 100, .Type = BULLET_DART});
       e.ShotTimer = 55;
     }
   }
@@ -150,7 +153,7 @@ void RunAimedBurstTurret(int slot) {
   if (e.Param2 == 0) {
     if (e.ShotTimer < 82) AimAtShip(slot, 5);
     if (e.ShotTimer > 84) {
-      if (!ShipOverhead(slot)) FireAlongAngle(slot, 600, 1, 0, 0, 5, 0);
+      if (!ShipOverhead(slot)) FireAlongAngle(slot, {.Speed = 600, .Type = BULLET_ARROW});
       e.Work[SHOTS] = (e.Work[SHOTS] + 1) % 5;
       e.ShotTimer = e.Work[SHOTS] != 0 ? 82 : 65;
     }
@@ -203,7 +206,8 @@ void RunCrossLauncher(int slot) {
       e.Link[DOOR] = 1, e.Work[PHASE] = 1, e.Work[BURST_LENGTH] = 30, e.Work[PAUSE] = 55, e.Work[STREAM_ANGLE] = 90, e.Timer = -1;
     }
     if (e.Work[PHASE] == 2 && e.ShotTimer % 6 == 0) {
-      Fire(slot, 0, e.X + e.MuzzleX, e.Y + e.MuzzleY, e.Work[STREAM_ANGLE], 650, 4, 90, 0, 1, 0);
+      Fire(slot, e.X + e.MuzzleX, e.Y + e.MuzzleY,
+          {.Angle = e.Work[STREAM_ANGLE], .Speed = 650, .Count = 4, .Spread = 90, .Type = BULLET_SPARK});
       e.Work[STREAM_ANGLE] = NormalizeAngle(e.Work[STREAM_ANGLE] + 15);
     }
   } else if (e.Param2 == 1) {
@@ -211,7 +215,7 @@ void RunCrossLauncher(int slot) {
       e.Link[DOOR] = 1, e.Work[PHASE] = 1, e.Work[BURST_LENGTH] = 30, e.Work[PAUSE] = 20, e.Timer = -1;
     }
     if (e.Work[PHASE] == 2 && e.ShotTimer % 6 == 0) {
-      Fire(slot, 0, e.X + e.MuzzleX, e.Y + e.MuzzleY, AIM, 700, 1, 0, 0, 1, 0);
+      Fire(slot, e.X + e.MuzzleX, e.Y + e.MuzzleY, {.Speed = 700, .Type = BULLET_SPARK});
     }
   }
   if (e.Work[PHASE] == 2) {
@@ -231,7 +235,8 @@ void RunTankTurret(int slot) {
   AimAtShip(slot, 5);
   const bool overhead = ShipOverhead(slot);
   auto volley = [&](int speed, int count, int spread, int speedStep, int type) {
-    if (!overhead) FireAlongAngle(slot, speed, count, spread, speedStep, type, 0);
+    if (!overhead) FireAlongAngle(slot,
+        {.Speed = speed, .Count = count, .Spread = spread, .SpeedStep = speedStep, .Type = type});
   };
   const int t = e.ShotTimer;
   switch (e.Param2) {
@@ -303,7 +308,7 @@ void RunAirBurstGun(int slot) {
   if (e.Param2 == 0) {
     if (e.Work[AIMING] == 1 && e.ShotTimer < 55) AimAtShip(slot, 5);
     if (e.ShotTimer > 59) {
-      FireAlongAngle(slot, 600, 1, 0, 0, 4, 0);
+      FireAlongAngle(slot, {.Speed = 600, .Type = BULLET_BOLT});
       e.Work[SHOTS] = (e.Work[SHOTS] + 1) % 4;
       if (e.Work[SHOTS] == 0) {
         e.ShotTimer = 30;
@@ -326,12 +331,12 @@ void RunWingGun(int slot) {
     e.MuzzleX = -e.MuzzleX;
   }
   if (e.ShotTimer == 120) {
-    Fire(slot, 0, e.X + e.MuzzleDistance, e.Y, AIM, 600, 1, 0, 0, 0, 0);
+    Fire(slot, e.X + e.MuzzleDistance, e.Y, {.Speed = 600});
     e.Work[SHOTS] = (e.Work[SHOTS] + 1) % 4;
     if (e.Work[SHOTS] != 0) {
       e.ShotTimer = 116;
     } else {
-      Fire(slot, 0, e.X - e.MuzzleX, e.Y, AIM, 600, 4, 50, 0, 1, 0);
+      Fire(slot, e.X - e.MuzzleX, e.Y, {.Speed = 600, .Count = 4, .Spread = 50, .Type = BULLET_SPARK});
       e.ShotTimer = 30;
     }
   }
@@ -345,20 +350,20 @@ void RunPodGun(int slot) {
   if (e.Param2 == 0 && e.Work[FIXED_FIRE] == 0) {
     if (e.ShotTimer < 57) AimAtShip(slot, 5);
     if (e.ShotTimer > 59) {
-      FireAlongAngle(slot, 750, 1, 0, 0, 1, 0);
+      FireAlongAngle(slot, {.Speed = 750, .Type = BULLET_SPARK});
       e.Work[VOLLEYS] = (e.Work[VOLLEYS] + 1) % 4;
       e.ShotTimer = e.Work[VOLLEYS] == 0 ? 45 : 57;
     }
   } else if (e.Param2 == 0 && e.Work[FIXED_FIRE] == 1) {
     e.Angle = TurnToward(e.Angle, e.Param3 == 0 ? 135 : 45, 5);
     if (e.ShotTimer > 39) {
-      FireAlongAngle(slot, 650, 1, 0, 0, 1, 0);
+      FireAlongAngle(slot, {.Speed = 650, .Type = BULLET_SPARK});
       e.ShotTimer = 30;
     }
   } else if (e.Param2 == 1) {
     AimAtShip(slot, 5);
     if (e.ShotTimer > 1014) {
-      FireAlongAngle(slot, 500, 3, 30, 0, 1, 0);
+      FireAlongAngle(slot, {.Speed = 500, .Count = 3, .Spread = 30, .Type = BULLET_SPARK});
       e.Work[VOLLEYS] = (e.Work[VOLLEYS] + 1) % 3;
       e.ShotTimer = e.Work[VOLLEYS] == 0 ? 0 : 1000;
     }

@@ -10,12 +10,10 @@ namespace {
 
 
 // Fires one volley from the muzzle point, recomputed along Angle first.
-void FireFromMuzzle(int slot, int angleSnap, int angle, int speed, int count, int spread,
-                    int speedStep, int bulletType) {
+void FireFromMuzzle(int slot, const Volley& v) {
   ComputeMuzzle(slot);
   const EnemyRecord& e = Enemies[slot];
-  Fire(slot, angleSnap, e.X + e.MuzzleX, e.Y + e.MuzzleY, angle, speed, count, spread, speedStep,
-       bulletType, 0);
+  Fire(slot, e.X + e.MuzzleX, e.Y + e.MuzzleY, v);
 }
 
 // 11/0: sinks and sways; never fires.
@@ -46,7 +44,7 @@ void StopAndGoGunner(int slot) {
 
 void StopAndGoGunnerFire(int slot) {
   const int t = Enemies[slot].ShotTimer;
-  if (t == 20 || t == 60) FireFromMuzzle(slot, 0, AIM, 600, 1, 0, 0, 0);
+  if (t == 20 || t == 60) FireFromMuzzle(slot, {.Speed = 600});
 }
 
 // 11/2: dives facing the ship, halts, fires three shots, retreats upward.
@@ -65,7 +63,7 @@ void DiveAndRetreatGunner(int slot) {
 
 void DiveAndRetreatGunnerFire(int slot) {
   const int t = Enemies[slot].ShotTimer;
-  if (t == 80 || t == 85 || t == 90) FireFromMuzzle(slot, 0, AIM, 450, 1, 0, 0, 5);
+  if (t == 80 || t == 85 || t == 90) FireFromMuzzle(slot, {.Speed = 450, .Type = BULLET_ARROW});
 }
 
 // 11/3: zigzags 25 degrees either side of its spawn heading.
@@ -90,7 +88,7 @@ void Snake(int slot) {
 
 void SnakeFire(int slot) {
   if (Enemies[slot].ShotTimer > 9) {
-    FireFromMuzzle(slot, 5, AIM, 650, 1, 0, 0, 0);
+    FireFromMuzzle(slot, {.Speed = 650, .Snap = 5});
     Enemies[slot].ShotTimer = -20;
   }
 }
@@ -121,7 +119,8 @@ void Circler(int slot) {
 
 void CirclerFire(int slot) {
   if (Enemies[slot].ShotTimer % 60 == 0) {
-    FireFromMuzzle(slot, 0, Enemies[slot].Angle, 500, 2, 30, 0, 1);
+    FireFromMuzzle(slot,
+        {.Angle = Enemies[slot].Angle, .Speed = 500, .Count = 2, .Spread = 30, .Type = BULLET_SPARK});
   }
 }
 
@@ -153,7 +152,7 @@ void UTurnerFire(int slot) {
   EnemyRecord& e = Enemies[slot];
   switch (e.ShotTimer) {
     case 42: case 45: e.AnimCell += 1; break;
-    case 50: Fire(slot, 0, e.X, e.Y + e.MuzzleY, 90, 500, 1, 0, 0, 4, 0); break;
+    case 50: Fire(slot, e.X, e.Y + e.MuzzleY, {.Angle = 90, .Speed = 500, .Type = BULLET_BOLT}); break;
     case 60: e.AnimCell -= 1; break;
     case 63: e.AnimCell -= 1, e.ShotTimer = 20; break;
     default: break;
@@ -178,7 +177,8 @@ void Homing(int slot, int speed, int step, int corrections) {
 
 void HomingGunnerFire(int slot) {
   EnemyRecord& e = Enemies[slot];
-  if (e.ShotTimer == 30 || e.ShotTimer == 35) FireFromMuzzle(slot, 0, e.Angle, 600, 1, 0, 0, 4);
+  if (e.ShotTimer == 30 || e.ShotTimer == 35) FireFromMuzzle(slot,
+      {.Angle = e.Angle, .Speed = 600, .Type = BULLET_BOLT});
   if (e.Link[STEERS] <= 79) e.ShotTimer = e.ShotTimer % 50;
 }
 
@@ -225,7 +225,7 @@ void CurlerFire(int slot) {
   enum { PAIRS = 0 };  // Work
   EnemyRecord& e = Enemies[slot];
   if (e.ShotTimer == 45) {
-    Fire(slot, 0, e.X, e.Y, AIM, 500, 2, 10, 0, 5, 0);
+    Fire(slot, e.X, e.Y, {.Speed = 500, .Count = 2, .Spread = 10, .Type = BULLET_ARROW});
     e.Work[PAIRS] += 1;
     if (e.Work[PAIRS] < 3) e.ShotTimer = 5;
   }
@@ -251,7 +251,7 @@ void Swerver(int slot) {
 }
 
 void SwerverFire(int slot) {
-  if (Enemies[slot].ShotTimer == 60) FireFromMuzzle(slot, 0, AIM, 500, 1, 0, 0, 0);
+  if (Enemies[slot].ShotTimer == 60) FireFromMuzzle(slot, {.Speed = 500});
 }
 
 // 11/12: slows down facing the ship; two parallel shots every 45 updates.
@@ -301,7 +301,7 @@ void LungerFire(int slot) {
   EnemyRecord& e = Enemies[slot];
   if (e.ShotTimer < 61 || e.Work[SHOTS] > 4) return;
   if (e.Work[TICKS] == 4) {
-    Fire(slot, 0, e.X, e.Y, e.Angle, 550, 1, 0, 0, 0, 0);
+    Fire(slot, e.X, e.Y, {.Angle = e.Angle, .Speed = 550});
     e.Work[SHOTS] += 1;
     e.Work[TICKS] = 0;
   }
@@ -328,7 +328,7 @@ void DiveBomber(int slot) {
 
 void DiveBomberFire(int slot) {
   const int t = Enemies[slot].ShotTimer;
-  if (t == 20 || t == 40 || t == 60 || t == 90) FireFromMuzzle(slot, 0, AIM, 600, 1, 0, 0, 0);
+  if (t == 20 || t == 40 || t == 60 || t == 90) FireFromMuzzle(slot, {.Speed = 600});
 }
 
 struct FlierScript {

@@ -2,6 +2,8 @@
 // moved and tested against the ship once per play frame.
 #pragma once
 
+#include "base/sound_requests.h"
+
 enum {
   ENEMY_BULLET_POOL_SIZE = 150,
   BULLET_TYPES = 7,
@@ -63,6 +65,24 @@ void ClearEnemyBullets();
 // the previous; bulletType 0..6; sound 1..3 requests that firing sound.
 void FireEnemyBullets(int shooter, int angleSnap, int x, int y, int angle, int speed, int count,
                       int spread, int speedStep, int bulletType, int sound);
+// A volley as its shooter describes it: `Count` bullets `Spread` degrees
+// apart around `Angle` (AIM: at the ship, from the muzzle), at `Speed`
+// hundredths of a pixel a frame, each `SpeedStep` faster than the one
+// before; `Snap` rounds an angle to a step of that many degrees. Fields left
+// out keep these defaults: Fire(slot, x, y, {.Angle = 90, .Speed = 600}).
+struct Volley {
+  int Angle = AIM;
+  int Speed = 0;
+  int Count = 1;
+  int Spread = 0;
+  int SpeedStep = 0;
+  int Type = BULLET_ORB;
+  int Sound = SILENT;
+  int Snap = 0;
+};
+inline void FireEnemyBullets(int shooter, int x, int y, const Volley& v) {
+  FireEnemyBullets(shooter, v.Snap, x, y, v.Angle, v.Speed, v.Count, v.Spread, v.SpeedStep, v.Type, v.Sound);
+}
 void UpdateEnemyBullets();
 void RemoveEnemyBullet(int index);
 void DrawEnemyBullets();

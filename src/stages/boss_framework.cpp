@@ -203,13 +203,13 @@ void SetAttackMode(EnemyRecord& e, int mode, int start) {
   e.ShotTimer = start;
 }
 
-void FireTwin(int body, int dx, int y, int angleLeft, int angleRight, int speed, int count,
-              int spread, int speedStep, int bulletType, int leftSound, int rightSound) {
+void FireTwin(int body, int dx, int y, const Volley& v, int angleRight, int rightSound) {
   const int x = Enemies[body].X;
-  FireEnemyBullets(body, 0, x - dx, y, angleLeft, speed, count, spread, speedStep, bulletType,
-                   leftSound);
-  FireEnemyBullets(body, 0, x + dx, y, angleRight, speed, count, spread, speedStep, bulletType,
-                   rightSound);
+  Volley right = v;
+  right.Angle = angleRight;
+  right.Sound = rightSound;
+  FireEnemyBullets(body, x - dx, y, v);
+  FireEnemyBullets(body, x + dx, y, right);
 }
 
 void StepBaseCellAnimation(EnemyRecord& e, int32_t& base, int offset) {

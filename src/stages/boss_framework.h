@@ -33,7 +33,7 @@
 //     if (e.Timer == 0 && e.Link[0] == 0) TakePartSlots(s, 11, 2);
 //     StepSwingAxis(e, kSwing);
 //     if (e.ShotTimer == 60) {
-//       FireTwin(s, 44, e.Y, 999, 999, 550, 1, 0, 0, 4, 2, 0);
+//       FireTwin(s, 44, e.Y, {.Speed = 550, .Type = BULLET_BOLT, .Sound = SOUND_CANNON}, AIM);
 //       if (RepeatTrigger(e.Work[1], 5, e.ShotTimer, 56)) CommandBossParts(s, kParts, 2, 2, 0);
 //     }
 //     StepAnimation(s);
@@ -42,6 +42,8 @@
 #pragma once
 
 #include <cstdint>
+
+#include "field/enemy_bullets.h"
 
 struct EnemyRecord;
 
@@ -212,10 +214,10 @@ enum { BOSS_MODE = 0 };  // Work
 // negative value for a pause of that many updates).
 void SetAttackMode(EnemyRecord& e, int mode, int start);
 
-// The twin muzzles (X - dx, y) and (X + dx, y): the left volley, then the
-// right one, the body as shooter. Angle 999 aims from each muzzle.
-void FireTwin(int body, int dx, int y, int angleLeft, int angleRight, int speed, int count,
-              int spread, int speedStep, int bulletType, int leftSound, int rightSound);
+// The twin muzzles (X - dx, y) and (X + dx, y), the body as shooter: the
+// volley v from the left one, then the same from the right one along
+// angleRight, heard with rightSound. AIM aims from each muzzle.
+void FireTwin(int body, int dx, int y, const Volley& v, int angleRight, int rightSound = SILENT);
 
 // ---------------------------------------------------------------------------
 // Pictures

@@ -45,7 +45,8 @@ void AimAtShip(int slot, int step) {
 void FireFromMuzzleAlong(int slot, int angle, int speed, int count, int spread) {
   EnemyRecord& e = Enemies[slot];
   PolarToVector(e.MuzzleDistance, NormalizeAngle(angle), e.MuzzleX, e.MuzzleY);
-  Fire(slot, 0, e.X + e.MuzzleX, e.Y + e.MuzzleY, angle, speed, count, spread, 0, 2, 1);
+  Fire(slot, e.X + e.MuzzleX, e.Y + e.MuzzleY,
+      {.Angle = angle, .Speed = speed, .Count = count, .Spread = spread, .Type = BULLET_DART, .Sound = SOUND_GUN});
 }
 
 bool PartShotDown(int slot) {
@@ -278,7 +279,7 @@ void RunBossHatchGun(int slot) {  // 8/101
   if (e.ShotTimer == 60) {
     static const int kDirection[6] = {125, 55, 130, 50, 135, 45};
     const int i = e.Work[0] >= 0 && e.Work[0] < 6 ? e.Work[0] : 0;
-    Fire(slot, 0, e.X, e.Y, kDirection[i], 500, 2, 10, 0, 0, 0);
+    Fire(slot, e.X, e.Y, {.Angle = kDirection[i], .Speed = 500, .Count = 2, .Spread = 10});
     e.Work[1] = (e.Work[1] + 1) % 2;
   }
   FollowFlash(slot);
@@ -296,7 +297,7 @@ void RunBossSideGun(int slot) {  // 8/102
   TurnDrawAngle(slot);
   if (e.ShotTimer >= 99) {  // one aimed shot every 100 updates
     ComputeMuzzle(slot);
-    Fire(slot, 0, e.X + e.MuzzleX, e.Y + e.MuzzleY, e.Angle, 400, 1, 0, 0, 1, 0);
+    Fire(slot, e.X + e.MuzzleX, e.Y + e.MuzzleY, {.Angle = e.Angle, .Speed = 400, .Type = BULLET_SPARK});
     e.ShotTimer = 0;
   }
 }
@@ -345,8 +346,8 @@ void RunBossSecondForm(int slot) {  // 7/103
   if (e.ShotTimer == 60) {
     // Aimed only while the ship is well below the muzzles, else straight down.
     const int angle = e.Y + e.MuzzleY + 100 < PlayerState.Y ? AIM : 90;
-    Fire(slot, 0, e.X - e.MuzzleX, e.Y + e.MuzzleY, angle, 450, 1, 0, 0, 1, 0);
-    Fire(slot, 0, e.X + e.MuzzleX, e.Y + e.MuzzleY, angle, 450, 1, 0, 0, 1, 0);
+    Fire(slot, e.X - e.MuzzleX, e.Y + e.MuzzleY, {.Angle = angle, .Speed = 450, .Type = BULLET_SPARK});
+    Fire(slot, e.X + e.MuzzleX, e.Y + e.MuzzleY, {.Angle = angle, .Speed = 450, .Type = BULLET_SPARK});
     e.Work[0] = (e.Work[0] + 1) % 5;
     e.ShotTimer = e.Work[0] == 0 ? 0 : 45;
   }

@@ -82,8 +82,8 @@ const VelocityKey kWreckKeys[] = {
 
 // A twin shot of the forms: one bullet from each muzzle, the left one heard.
 void TwinShot(int body, int angleLeft, int angleRight, int speed, int type) {
-  FireTwin(body, TWIN_DX, Enemies[body].Y, angleLeft, angleRight, speed, 1, 0, 0, type, SOUND_CANNON,
-           SILENT);
+  FireTwin(body, TWIN_DX, Enemies[body].Y,
+      {.Angle = angleLeft, .Speed = speed, .Type = type, .Sound = SOUND_CANNON}, angleRight);
 }
 
 // ---------------------------------------------------------------------------
@@ -245,8 +245,8 @@ void FirstFormAnimation(EnemyRecord& e) {
 void TurretVolley(int slot, int shooter, int speed, int count, int spread, int sound) {
   EnemyRecord& e = Enemies[slot];
   PolarToVector(e.MuzzleDistance, e.Angle, e.MuzzleX, e.MuzzleY);
-  FireEnemyBullets(shooter, 0, e.X + e.MuzzleX, e.Y + e.MuzzleY, e.Angle, speed, count, spread, 0,
-                   BULLET_DART, sound);
+  FireEnemyBullets(shooter, e.X + e.MuzzleX, e.Y + e.MuzzleY,
+      {.Angle = e.Angle, .Speed = speed, .Count = count, .Spread = spread, .Type = BULLET_DART, .Sound = sound});
 }
 
 // ---------------------------------------------------------------------------
@@ -274,7 +274,7 @@ void SecondFormTwins(int s) {
   }
   if (e.ShotTimer == 65) {
     if (e.Work[ROUNDS] > 0)
-      FireEnemyBullets(s, 30, e.X, e.Y, AIM, 550, 5, 30, 0, BULLET_ORB, SOUND_GUN);
+      FireEnemyBullets(s, e.X, e.Y, {.Speed = 550, .Count = 5, .Spread = 30, .Sound = SOUND_GUN, .Snap = 30});
     if (RepeatTrigger(e.Work[VOLLEYS], 3, e.ShotTimer, 50)) {
       e.Work[ROUNDS] = (e.Work[ROUNDS] + 1) % 3;
       if (e.Work[ROUNDS] != 0) SetAttackMode(e, 1, 30);
@@ -289,7 +289,7 @@ void SecondFormSplitTwins(int s) {
   enum { VOLLEYS = 1, TWINS = 2, ROUNDS = 3, LEFT_ANGLE = 4, RIGHT_ANGLE = 5 };  // Work
   EnemyRecord& e = Enemies[s];
   if (e.ShotTimer == 60) {
-    FireEnemyBullets(s, 0, e.X, e.Y, AIM, 600, 3, 30, 0, BULLET_ORB, SOUND_GUN);
+    FireEnemyBullets(s, e.X, e.Y, {.Speed = 600, .Count = 3, .Spread = 30, .Sound = SOUND_GUN});
     RepeatTrigger(e.Work[VOLLEYS], 3, e.ShotTimer, 55);
   }
   if (e.ShotTimer == 65) {
@@ -313,17 +313,18 @@ void SecondFormStreams(int s) {
   if (e.ShotTimer == 60) {
     const int x = e.X - TWIN_DX;
     e.Work[STREAM_ANGLE] = e.Work[SHOTS] == 0 ? AngleBetween(x, e.Y) + 200 : e.Work[STREAM_ANGLE] - 15;
-    FireEnemyBullets(s, 0, x, e.Y, e.Work[STREAM_ANGLE], 800, 1, 0, 0, BULLET_BOLT, SOUND_CANNON);
+    FireEnemyBullets(s, x, e.Y,
+        {.Angle = e.Work[STREAM_ANGLE], .Speed = 800, .Type = BULLET_BOLT, .Sound = SOUND_CANNON});
     RepeatTrigger(e.Work[SHOTS], 15, e.ShotTimer, 59);
   }
   if (e.ShotTimer == 70) {
     const int x = e.X + TWIN_DX;
     e.Work[STREAM_ANGLE] = e.Work[SHOTS] == 0 ? AngleBetween(x, e.Y) - 200 : e.Work[STREAM_ANGLE] + 15;
-    FireEnemyBullets(s, 0, x, e.Y, e.Work[STREAM_ANGLE], 800, 1, 0, 0, BULLET_BOLT, SILENT);
+    FireEnemyBullets(s, x, e.Y, {.Angle = e.Work[STREAM_ANGLE], .Speed = 800, .Type = BULLET_BOLT});
     RepeatTrigger(e.Work[SHOTS], 15, e.ShotTimer, 69);
   }
   if (e.ShotTimer == 85) {
-    FireEnemyBullets(s, 0, e.X, e.Y, AIM, 600, 13, 27, 0, BULLET_ORB, SOUND_GUN);
+    FireEnemyBullets(s, e.X, e.Y, {.Speed = 600, .Count = 13, .Spread = 27, .Sound = SOUND_GUN});
     if (RepeatTrigger(e.Work[SHOTS], 3, e.ShotTimer, 75)) {
       e.Work[STREAM_ANGLE] = 0;
       SetAttackMode(e, 1, 0);
@@ -407,20 +408,21 @@ void RunStageTwoWingTurret(int slot) {
     case 1:
       if (e.ShotTimer == 0) e.Work[SHOTS] = 0;
       if (e.ShotTimer == 60) {
-        FireEnemyBullets(slot, 0, mx, my, 90, 600, 1, 0, 0, BULLET_SPARK, SILENT);
+        FireEnemyBullets(slot, mx, my, {.Angle = 90, .Speed = 600, .Type = BULLET_SPARK});
         e.Work[SHOTS] = (e.Work[SHOTS] + 1) % 4;
         e.ShotTimer = e.Work[SHOTS] != 0 ? 45 : 0;
       }
       break;
     case 2:
       if (e.ShotTimer == 60) {
-        FireEnemyBullets(slot, 0, mx, my, 90, 700, 1, 0, 0, BULLET_SPARK, SILENT);
+        FireEnemyBullets(slot, mx, my, {.Angle = 90, .Speed = 700, .Type = BULLET_SPARK});
         e.ShotTimer = 55;
       }
       break;
     case 3:
       if (e.ShotTimer == 60) {
-        FireEnemyBullets(slot, 0, mx, my, 90, 600, 2, 10, 0, BULLET_SPARK, SILENT);
+        FireEnemyBullets(slot, mx, my,
+            {.Angle = 90, .Speed = 600, .Count = 2, .Spread = 10, .Type = BULLET_SPARK});
         e.ShotTimer = 20;
       }
       break;

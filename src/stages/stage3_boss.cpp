@@ -147,8 +147,8 @@ bool APodLives(int s) {
 // Its twin muzzles, high on the hull: the left one is heard.
 void FirstFormTwin(int s, int angleLeft, int angleRight, int count, int spread) {
   const EnemyRecord& e = Enemies[s];
-  FireTwin(s, e.MuzzleX, e.Y - e.MuzzleY, angleLeft, angleRight, 600, count, spread, 0,
-           BULLET_MINE, SOUND_GUN, SILENT);
+  FireTwin(s, e.MuzzleX, e.Y - e.MuzzleY,
+      {.Angle = angleLeft, .Speed = 600, .Count = count, .Spread = spread, .Type = BULLET_MINE, .Sound = SOUND_GUN}, angleRight);
 }
 
 // The first update after it was shot down: the bonus is paid now, the pods
@@ -282,8 +282,8 @@ void SecondFormHorizontalSwing(EnemyRecord& e) {
 void SecondFormTwin(int s, int angleLeft, int angleRight, int speed, int count, int spread,
                     int speedStep) {
   const EnemyRecord& e = Enemies[s];
-  FireTwin(s, e.MuzzleX, e.Y - e.MuzzleY, angleLeft, angleRight, speed, count, spread, speedStep,
-           BULLET_ORB, SOUND_GUN, SOUND_GUN);
+  FireTwin(s, e.MuzzleX, e.Y - e.MuzzleY,
+      {.Angle = angleLeft, .Speed = speed, .Count = count, .Spread = spread, .SpeedStep = speedStep, .Sound = SOUND_GUN}, angleRight, SOUND_GUN);
 }
 
 // Mode 0: lines of three closing in from either side, then opening out.
@@ -310,8 +310,8 @@ void SecondFormBursts(int s) {
     case 10: case 20: SecondFormTwin(s, AIM, AIM, 600, 1, 0, 0); break;
     case 15: SecondFormTwin(s, AIM, AIM, 600, 2, 12, 0); break;
     case 28:
-      FireEnemyBullets(s, 0, e.X, e.Y + e.MuzzleDistance, 90, 850, 2, 4 * e.Work[2], 0,
-                       BULLET_BOLT, SOUND_CANNON);
+      FireEnemyBullets(s, e.X, e.Y + e.MuzzleDistance,
+          {.Angle = 90, .Speed = 850, .Count = 2, .Spread = 4 * e.Work[2], .Type = BULLET_BOLT, .Sound = SOUND_CANNON});
       RepeatTrigger(e.Work[2], 4, e.ShotTimer, 24);
       break;
     case 33:
@@ -337,9 +337,11 @@ void SecondFormBeam(int s) {
     e.Work[5] = e.Y;
     e.Work[6] = AngleBetween(e.X, e.Y);
     e.Work[7] = PlayerState.DeathTimer;
-    FireEnemyBullets(s, 10, e.X, e.Y, e.Work[6], 1100, 5, 20, 0, BULLET_LANCE, SOUND_WAIL);
+    FireEnemyBullets(s, e.X, e.Y,
+        {.Angle = e.Work[6], .Speed = 1100, .Count = 5, .Spread = 20, .Type = BULLET_LANCE, .Sound = SOUND_WAIL, .Snap = 10});
   } else if (e.Work[7] == 0) {
-    FireEnemyBullets(s, 10, e.Work[4], e.Work[5], e.Work[6], 1100, 5, 20, 0, BULLET_LANCE, SILENT);
+    FireEnemyBullets(s, e.Work[4], e.Work[5],
+        {.Angle = e.Work[6], .Speed = 1100, .Count = 5, .Spread = 20, .Type = BULLET_LANCE, .Snap = 10});
   }
   if (!RepeatTrigger(e.Work[1], 8, e.ShotTimer, 58)) return;
   if (!RepeatTrigger(e.Work[2], 3, e.ShotTimer, 45)) return;
@@ -421,8 +423,9 @@ void RunStageThreePod(int slot) {
   const int lx = e.X - e.MuzzleX, rx = e.X + e.MuzzleX, y = e.Y + e.MuzzleY;
   bool close = false;
   auto pair = [&](int angleLeft, int angleRight, int speed) {
-    FireEnemyBullets(slot, 0, lx, y, angleLeft, speed, 1, 0, 0, BULLET_BOLT, SOUND_CANNON);
-    FireEnemyBullets(slot, 0, rx, y, angleRight, speed, 1, 0, 0, BULLET_BOLT, SILENT);
+    FireEnemyBullets(slot, lx, y,
+        {.Angle = angleLeft, .Speed = speed, .Type = BULLET_BOLT, .Sound = SOUND_CANNON});
+    FireEnemyBullets(slot, rx, y, {.Angle = angleRight, .Speed = speed, .Type = BULLET_BOLT});
   };
   switch (e.Work[0]) {
     case 1: case 3:
@@ -469,7 +472,7 @@ void RunStageThreeGunPort(int slot) {
   }
   StepHatchCells(e, 4, -55);
   if (e.ShotTimer == 60 && e.Work[0] == 0)
-    FireEnemyBullets(slot, 0, e.X, e.Y, AIM, 550, 1, 0, 0, BULLET_ORB, SILENT);
+    FireEnemyBullets(slot, e.X, e.Y, {.Speed = 550});
   FollowBodyFlash(slot);
 }
 

@@ -79,7 +79,8 @@ void AttackInnerHatches(int body) {
       e.Work[4] = AngleBetween(e.X + 28, e.Y + 12);
       break;
     case 60:
-      FireTwin(body, 28, e.Y + 12, e.Work[3], e.Work[4], 650, 1, 0, 0, 4, 2, 0);
+      FireTwin(body, 28, e.Y + 12,
+          {.Angle = e.Work[3], .Speed = 650, .Type = BULLET_BOLT, .Sound = SOUND_CANNON}, e.Work[4]);
       if (!RepeatTrigger(e.Work[1], 5, e.ShotTimer, 55)) break;
       e.Work[2] = (e.Work[2] + 1) % 17;
       if (e.Work[2] != 0) {
@@ -115,8 +116,8 @@ void AttackOuterHatches(int body) {
     case 1: CommandBossPart(body, kTurret, 4, 1); break;
     case 2: SetHatches(body, kOuterHatches, true); break;
     case 77:
-      FireTwin(body, 72, e.Y - 24, AIM, AIM, (e.Work[1] + 5) * 100, 1, 0, 0, 4,
-               2, 0);
+      FireTwin(body, 72, e.Y - 24,
+          {.Speed = (e.Work[1] + 5) * 100, .Type = BULLET_BOLT, .Sound = SOUND_CANNON}, AIM);
       if (!RepeatTrigger(e.Work[1], 8, e.ShotTimer, 74)) break;
       e.Work[2] = (e.Work[2] + 1) % 7;
       if (e.Work[2] != 0) {
@@ -162,8 +163,8 @@ void TurnTurret(EnemyRecord& e) {
 void TurretVolley(int slot, int angle, int speed, int count, int spread, int speedStep) {
   EnemyRecord& e = Enemies[slot];
   ComputeMuzzle(slot);
-  FireEnemyBullets(slot, 0, e.X + e.MuzzleX, e.Y + e.MuzzleY, angle, speed, count, spread,
-                   speedStep, 2, 1);
+  FireEnemyBullets(slot, e.X + e.MuzzleX, e.Y + e.MuzzleY,
+      {.Angle = angle, .Speed = speed, .Count = count, .Spread = spread, .SpeedStep = speedStep, .Type = BULLET_DART, .Sound = SOUND_GUN});
 }
 
 // Turret mode 1: it opens once, then five rounds of four three-way volleys.
@@ -355,7 +356,8 @@ void RunBastionGun(int slot) {  // 8/402
     if (upper) {
       if (t == 60) {
         ComputeMuzzle(slot);
-        FireEnemyBullets(slot, 0, e.X + e.MuzzleX, e.Y + e.MuzzleY, e.Angle, 450, 1, 0, 0, 1, 0);
+        FireEnemyBullets(slot, e.X + e.MuzzleX, e.Y + e.MuzzleY,
+            {.Angle = e.Angle, .Speed = 450, .Type = BULLET_SPARK});
         e.Angle = NormalizeAngle(e.Angle + e.Param3);
         e.ShotTimer = 57;
       }
@@ -364,8 +366,8 @@ void RunBastionGun(int slot) {  // 8/402
       if (t == 20) e.Work[1] = 0;
       if (t == 90) {
         ComputeMuzzle(slot);
-        FireEnemyBullets(slot, 0, e.X + e.MuzzleX, e.Y + e.MuzzleY, AIM, 600, 2, 40, 0,
-                         4, 0);
+        FireEnemyBullets(slot, e.X + e.MuzzleX, e.Y + e.MuzzleY,
+            {.Speed = 600, .Count = 2, .Spread = 40, .Type = BULLET_BOLT});
         e.Work[1] = (e.Work[1] + 1) % 4;
         e.ShotTimer = e.Work[1] != 0 ? 87 : 30;
       }

@@ -56,8 +56,8 @@ void AttackStar(int body) {
     case 0: e.Work[3] = 90; break;
     case 1: SetBastionHatch(body, kTopHatch, true); break;
     case 60:
-      FireEnemyBullets(body, 0, e.X, e.Y - 88, (e.Work[3] + 14 * e.Work[1]) % 360, 500, 5, 72, 0,
-                       1, 1);
+      FireEnemyBullets(body, e.X, e.Y - 88,
+          {.Angle = (e.Work[3] + 14 * e.Work[1]) % 360, .Speed = 500, .Count = 5, .Spread = 72, .Type = BULLET_SPARK, .Sound = SOUND_GUN});
       if (!RepeatTrigger(e.Work[1], 47, e.ShotTimer, 55)) break;
       e.Work[2] = 0;
       SetAttackMode(e, 3, -30);
@@ -71,7 +71,7 @@ void AttackStar(int body) {
   if (e.Work[10] == 60) {
     static const int kFrom[4] = {-128, 128, -80, 80};
     for (int dx : kFrom)
-      FireEnemyBullets(body, 0, e.X + dx, e.Y - 16, AIM, 600, 1, 0, 0, 4, 0);
+      FireEnemyBullets(body, e.X + dx, e.Y - 16, {.Speed = 600, .Type = BULLET_BOLT});
     e.Work[11] = (e.Work[11] + 1) % 4;
     e.Work[10] = e.Work[11] != 0 ? 54 : 20;
   }
@@ -99,8 +99,10 @@ void SecondFormAttacks(int body) {
     case LAST_MODE:  // alone: two opposite fans of four, turning 22 degrees
       if (e.ShotTimer == 60) e.Work[3] = 90;
       if (e.ShotTimer == 90) {
-        FireEnemyBullets(body, 0, e.X, e.Y, e.Work[3], 600, 4, 10, 100, 2, 1);
-        FireEnemyBullets(body, 0, e.X, e.Y, e.Work[3] + 180, 600, 4, 10, 100, 2, 1);
+        FireEnemyBullets(body, e.X, e.Y,
+            {.Angle = e.Work[3], .Speed = 600, .Count = 4, .Spread = 10, .SpeedStep = 100, .Type = BULLET_DART, .Sound = SOUND_GUN});
+        FireEnemyBullets(body, e.X, e.Y,
+            {.Angle = e.Work[3] + 180, .Speed = 600, .Count = 4, .Spread = 10, .SpeedStep = 100, .Type = BULLET_DART, .Sound = SOUND_GUN});
         e.ShotTimer = 84;
         e.Work[3] = (e.Work[3] + 22) % 360;
       }
@@ -203,7 +205,8 @@ void CannonPairs(EnemyRecord& e, int slot) {
   if (e.ShotTimer != 10) return;
   const int spread = e.Work[2] % 2 == 0 ? e.Work[3] - e.Work[4] * e.Work[1]
                                         : (e.Work[1] + 1) * e.Work[4];
-  FireEnemyBullets(slot, 0, e.X, e.Y, AIM, e.Work[5], 2, spread, 0, 1, 2);
+  FireEnemyBullets(slot, e.X, e.Y,
+      {.Speed = e.Work[5], .Count = 2, .Spread = spread, .Type = BULLET_SPARK, .Sound = SOUND_CANNON});
   e.Work[1] = (e.Work[1] + 1) % 6;
   if (e.Work[1] == 0) {
     e.Work[2] = (e.Work[2] + 1) % 8;
@@ -223,12 +226,15 @@ void CannonSplits(EnemyRecord& e, int slot) {
   const int sign = e.Work[1] % 2 == 0 ? -1 : 1;
   switch (e.ShotTimer) {
     case 9: e.Work[3] = AngleBetween(e.X, e.Y); break;
-    case 10: FireEnemyBullets(slot, 0, e.X, e.Y, e.Work[3], 500, 3, 30, 0, 1, 2); break;
+    case 10: FireEnemyBullets(slot, e.X, e.Y,
+        {.Angle = e.Work[3], .Speed = 500, .Count = 3, .Spread = 30, .Type = BULLET_SPARK, .Sound = SOUND_CANNON}); break;
     case 12:
-      FireEnemyBullets(slot, 0, e.X, e.Y, e.Work[3] + sign * e.Work[1], 500, 3, 30, 0, 1, 2);
+      FireEnemyBullets(slot, e.X, e.Y,
+          {.Angle = e.Work[3] + sign * e.Work[1], .Speed = 500, .Count = 3, .Spread = 30, .Type = BULLET_SPARK, .Sound = SOUND_CANNON});
       break;
     case 14:
-      FireEnemyBullets(slot, 0, e.X, e.Y, e.Work[3] + sign * 2 * e.Work[1], 500, 3, 30, 0, 1, 2);
+      FireEnemyBullets(slot, e.X, e.Y,
+          {.Angle = e.Work[3] + sign * 2 * e.Work[1], .Speed = 500, .Count = 3, .Spread = 30, .Type = BULLET_SPARK, .Sound = SOUND_CANNON});
       e.Work[1] = (e.Work[1] + 1) % 15;
       if (e.Work[1] != 0) {
         e.ShotTimer = 2;
@@ -302,7 +308,8 @@ void RunBastionDropGun(int slot) {  // 10/402
     if (t == 15) SoundRequest[SOUND_CLANK] = 1;
     if (t == 15 || t == 18 || t == 21) e.AnimCell += 1;
     if (t == 30) {
-      FireEnemyBullets(slot, 0, e.X, e.Y + e.MuzzleY, 90, 750, 1, 0, 0, 2, 1);
+      FireEnemyBullets(slot, e.X, e.Y + e.MuzzleY,
+          {.Angle = 90, .Speed = 750, .Type = BULLET_DART, .Sound = SOUND_GUN});
       e.Work[1] = (e.Work[1] + 1) % 7;
       if (e.Work[1] == 0) {
         e.ShotTimer = BASTION_CLOSING;

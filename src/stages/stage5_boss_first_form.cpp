@@ -192,19 +192,24 @@ void AttackWingDoors(EnemyRecord& e, int body) {
     e.Work[3] = AngleBetween(e.X, e.Y + 16);
     const int a = e.Work[3];
     if (e.Work[1] % 2 == 0)
-      FireEnemyBullets(body, 5, e.X, e.Y + e.MuzzleDistance, a - 2, 600, 2, 4, 100, 0, 1);
+      FireEnemyBullets(body, e.X, e.Y + e.MuzzleDistance,
+          {.Angle = a - 2, .Speed = 600, .Count = 2, .Spread = 4, .SpeedStep = 100, .Sound = SOUND_GUN, .Snap = 5});
     else
-      FireEnemyBullets(body, 5, e.X, e.Y + e.MuzzleDistance, a + 2, 700, 2, 4, -100, 0, 1);
+      FireEnemyBullets(body, e.X, e.Y + e.MuzzleDistance,
+          {.Angle = a + 2, .Speed = 700, .Count = 2, .Spread = 4, .SpeedStep = -100, .Sound = SOUND_GUN, .Snap = 5});
   }
   const int left = 210 - 25 * e.Work[1], right = 330 + 25 * e.Work[1];
   switch (e.ShotTimer) {
     case 10: SetDoorPair(body, kWingDoors, DOOR_OPEN_WIDE); break;
     case 25:
-      FireEnemyBullets(body, 0, e.X - 88, e.Y - 16, left, 450, 2, 20, 0, 1, 2);
-      FireEnemyBullets(body, 0, e.X + 88, e.Y - 16, right, 450, 2, 20, 0, 1, 0);
+      FireEnemyBullets(body, e.X - 88, e.Y - 16,
+          {.Angle = left, .Speed = 450, .Count = 2, .Spread = 20, .Type = BULLET_SPARK, .Sound = SOUND_CANNON});
+      FireEnemyBullets(body, e.X + 88, e.Y - 16,
+          {.Angle = right, .Speed = 450, .Count = 2, .Spread = 20, .Type = BULLET_SPARK});
       break;
     case 30:
-      FireTwin(body, 88, e.Y - 16, left, right, 650, 1, 0, 0, 1, 2, 0);
+      FireTwin(body, 88, e.Y - 16,
+          {.Angle = left, .Speed = 650, .Type = BULLET_SPARK, .Sound = SOUND_CANNON}, right);
       if (!RepeatTrigger(e.Work[1], 12, e.ShotTimer, 20)) break;
       SetDoorPair(body, kWingDoors, DOOR_CLOSE_WIDE);
       e.Work[2] = (e.Work[2] + 1) % 3;
@@ -221,11 +226,13 @@ void AttackGunDoors(EnemyRecord& e, int body) {
   if (e.ShotTimer > 40 && e.ShotTimer % 2 == 0) {
     if (e.Work[1] < 4) {
       if (e.Work[1] == 0) e.Work[5] = AngleBetween(e.X - 60, e.Y + 48);
-      FireEnemyBullets(body, 0, e.X - 60, e.Y + 48, e.Work[5], 700, 1, 0, 0, 5, 2);
+      FireEnemyBullets(body, e.X - 60, e.Y + 48,
+          {.Angle = e.Work[5], .Speed = 700, .Type = BULLET_ARROW, .Sound = SOUND_CANNON});
     }
     if (8 < e.Work[1] && e.Work[1] < 13) {
       if (e.Work[1] == 9) e.Work[5] = AngleBetween(e.X + 60, e.Y + 48);
-      FireEnemyBullets(body, 0, e.X + 60, e.Y + 48, e.Work[5], 700, 1, 0, 0, 5, 2);
+      FireEnemyBullets(body, e.X + 60, e.Y + 48,
+          {.Angle = e.Work[5], .Speed = 700, .Type = BULLET_ARROW, .Sound = SOUND_CANNON});
     }
     e.Work[1] = (e.Work[1] + 1) % 18;
   }
@@ -233,9 +240,9 @@ void AttackGunDoors(EnemyRecord& e, int body) {
     case 10: SetDoorPair(body, kGunDoors, DOOR_OPEN); break;
     case 98: {
       const int x = e.Work[3] == 0 ? e.X - 120 : e.X + 120;
-      FireEnemyBullets(body, 5, x, e.Y - 68, AIM, 600, 1, 0, 0, 0, 1);
-      FireEnemyBullets(body, 5, x, e.Y - 68, AIM, 500, 2, 10, 0, 0, 0);
-      FireEnemyBullets(body, 5, x, e.Y - 68, AIM, 400, 2, 20, 0, 0, 0);
+      FireEnemyBullets(body, x, e.Y - 68, {.Speed = 600, .Sound = SOUND_GUN, .Snap = 5});
+      FireEnemyBullets(body, x, e.Y - 68, {.Speed = 500, .Count = 2, .Spread = 10, .Snap = 5});
+      FireEnemyBullets(body, x, e.Y - 68, {.Speed = 400, .Count = 2, .Spread = 20, .Snap = 5});
       e.Work[3] = (e.Work[3] + 1) % 2;
       e.Work[4] = (e.Work[4] + 1) % 14;
       if (e.Work[4] != 0) {
@@ -253,11 +260,12 @@ void AttackGunDoors(EnemyRecord& e, int body) {
 // Three fans and two lines from one side gun's place.
 void SideGunVolleys(int body, const BossPart& gun, int x, int y, int sound) {
   SetDoorClock(body, gun, DOOR_CLOSE_WIDE);
-  FireEnemyBullets(body, 0, x, y, 50, 800, 3, 10, 0, 3, sound);
-  FireEnemyBullets(body, 0, x, y, 90, 800, 3, 10, 0, 3, 0);
-  FireEnemyBullets(body, 0, x, y, 130, 800, 3, 10, 0, 3, 0);
-  FireEnemyBullets(body, 0, x, y, 88, 550, 6, 20, 0, 3, 0);
-  FireEnemyBullets(body, 0, x, y, 92, 550, 6, 20, 0, 3, 0);
+  FireEnemyBullets(body, x, y,
+      {.Angle = 50, .Speed = 800, .Count = 3, .Spread = 10, .Type = BULLET_MINE, .Sound = sound});
+  FireEnemyBullets(body, x, y, {.Angle = 90, .Speed = 800, .Count = 3, .Spread = 10, .Type = BULLET_MINE});
+  FireEnemyBullets(body, x, y, {.Angle = 130, .Speed = 800, .Count = 3, .Spread = 10, .Type = BULLET_MINE});
+  FireEnemyBullets(body, x, y, {.Angle = 88, .Speed = 550, .Count = 6, .Spread = 20, .Type = BULLET_MINE});
+  FireEnemyBullets(body, x, y, {.Angle = 92, .Speed = 550, .Count = 6, .Spread = 20, .Type = BULLET_MINE});
 }
 
 // Mode 3: the side guns fire in turn, with aimed triples from the nose.
@@ -267,7 +275,7 @@ void AttackSideGuns(EnemyRecord& e, int body) {
     case 60: SideGunVolleys(body, kSideGuns[0], e.X - e.MuzzleX, y, 3); break;
     case 105: SideGunVolleys(body, kSideGuns[1], e.X + e.MuzzleX, y, 3); break;
     case 90: case 135:
-      FireEnemyBullets(body, 0, e.X, e.Y + e.MuzzleDistance, AIM, 600, 3, 5, 0, 0, 0);
+      FireEnemyBullets(body, e.X, e.Y + e.MuzzleDistance, {.Speed = 600, .Count = 3, .Spread = 5});
       if (e.ShotTimer == 90) break;
       e.Work[1] = (e.Work[1] + 1) % 6;
       if (e.Work[1] != 0) {
@@ -296,7 +304,8 @@ void AttackCrossingSweeps(EnemyRecord& e, int body) {
       e.Work[4] = AngleBetween(e.X + 60, e.Y - 44) - 90;
       break;
     case 40:
-      FireTwin(body, 60, e.Y - 44, e.Work[3], e.Work[4], speed, 1, 0, 0, 5, 2, 0);
+      FireTwin(body, 60, e.Y - 44,
+          {.Angle = e.Work[3], .Speed = speed, .Type = BULLET_ARROW, .Sound = SOUND_CANNON}, e.Work[4]);
       e.Work[3] -= 18;
       e.Work[4] += 18;
       RepeatTrigger(e.Work[1], 9, e.ShotTimer, 38);
@@ -306,7 +315,8 @@ void AttackCrossingSweeps(EnemyRecord& e, int body) {
       e.Work[4] = AngleBetween(e.X + 60, e.Y - 44) + 90;
       break;
     case 45:
-      FireTwin(body, 60, e.Y - 44, e.Work[3], e.Work[4], speed, 1, 0, 0, 5, 2, 0);
+      FireTwin(body, 60, e.Y - 44,
+          {.Angle = e.Work[3], .Speed = speed, .Type = BULLET_ARROW, .Sound = SOUND_CANNON}, e.Work[4]);
       e.Work[3] += 18;
       e.Work[4] -= 18;
       if (!RepeatTrigger(e.Work[1], 9, e.ShotTimer, 43)) break;

@@ -65,7 +65,7 @@ void ArmAttacks(EnemyRecord& e, int slot) {
   switch (e.Work[0]) {
     case 1:  // four aimed shots, five times, then the loop
       if (e.ShotTimer != 60) break;
-      FireEnemyBullets(slot, 5, e.X, e.Y, AIM, 550, 1, 0, 0, 0, 0);
+      FireEnemyBullets(slot, e.X, e.Y, {.Speed = 550, .Snap = 5});
       e.Work[1] = (e.Work[1] + 1) % 4;
       if (e.Work[1] != 0) {
         e.ShotTimer = 56;
@@ -82,7 +82,7 @@ void ArmAttacks(EnemyRecord& e, int slot) {
       break;
     case 2:  // drops straight down while it loops
       if (e.ShotTimer != 30) break;
-      FireEnemyBullets(slot, 0, e.X, e.Y + e.MuzzleY, 90, 600, 1, 0, 0, 5, 0);
+      FireEnemyBullets(slot, e.X, e.Y + e.MuzzleY, {.Angle = 90, .Speed = 600, .Type = BULLET_ARROW});
       e.Work[1] = (e.Work[1] + 1) % 27;
       if (e.Work[1] != 0) {
         e.ShotTimer = 20;
@@ -96,7 +96,7 @@ void ArmAttacks(EnemyRecord& e, int slot) {
       if (e.ShotTimer == 30) e.Work[1] = e.Work[2] = 0;
       if (e.ShotTimer == 70) e.Work[1] = AngleBetween(e.X, e.Y);
       if (e.ShotTimer == 75) {
-        FireEnemyBullets(slot, 0, e.X, e.Y, e.Work[1], 700, 1, 0, 0, 0, 0);
+        FireEnemyBullets(slot, e.X, e.Y, {.Angle = e.Work[1], .Speed = 700});
         e.Work[2] = (e.Work[2] + 1) % 4;
         e.ShotTimer = e.Work[2] != 0 ? 72 : 60;
       }
@@ -137,7 +137,7 @@ void RunBattleshipChinGun(int slot) {  // 8/501
       e.Work[1] = AngleBetween(e.X, e.Y + e.MuzzleY);
       [[fallthrough]];
     case 225: case 230:
-      FireEnemyBullets(slot, 0, e.X, e.Y + e.MuzzleY, e.Work[1], 850, 1, 0, 0, 3, 0);
+      FireEnemyBullets(slot, e.X, e.Y + e.MuzzleY, {.Angle = e.Work[1], .Speed = 850, .Type = BULLET_MINE});
       break;
     case 240: case 243: case 246: e.AnimCell -= 1; break;
     case 280: e.ShotTimer = 155; break;

@@ -139,11 +139,13 @@ void Move(EnemyRecord& e) {
 void AttackFans(EnemyRecord& e, int body) {
   const int y = e.Y + e.MuzzleDistance;
   if (e.ShotTimer == 60) {
-    FireEnemyBullets(body, 5, e.X, y, AIM, 500, 5, 30, 0, 4, 1);
-    FireEnemyBullets(body, 5, e.X, y, AIM, 700, 5, 30, 0, 4, 0);
+    FireEnemyBullets(body, e.X, y,
+        {.Speed = 500, .Count = 5, .Spread = 30, .Type = BULLET_BOLT, .Sound = SOUND_GUN, .Snap = 5});
+    FireEnemyBullets(body, e.X, y, {.Speed = 700, .Count = 5, .Spread = 30, .Type = BULLET_BOLT, .Snap = 5});
     RepeatTrigger(e.Work[1], 3, e.ShotTimer, 45);
   } else if (e.ShotTimer == 70) {
-    FireEnemyBullets(body, 5, e.X, y, AIM, 900, 6, 30, 0, 4, 1);
+    FireEnemyBullets(body, e.X, y,
+        {.Speed = 900, .Count = 6, .Spread = 30, .Type = BULLET_BOLT, .Sound = SOUND_GUN, .Snap = 5});
     e.Work[2] = (e.Work[2] + 1) % 3;
     if (e.Work[2] == 0) {
       e.Timer = e.ShotTimer = 0;
@@ -166,14 +168,15 @@ void AttackSweeps(EnemyRecord& e, int body) {
       break;
     case 57: e.Work[3] = AngleBetween(e.X - e.Work[4], e.Y) - e.Work[5]; break;
     case 60:
-      FireEnemyBullets(body, 0, e.X - e.Work[4], e.Y + 4, e.Work[6] * e.Work[1] + e.Work[3], 650,
-                       2, 18, 0, 1, 2);
+      FireEnemyBullets(body, e.X - e.Work[4], e.Y + 4,
+          {.Angle = e.Work[6] * e.Work[1] + e.Work[3], .Speed = 650, .Count = 2, .Spread = 18, .Type = BULLET_SPARK, .Sound = SOUND_CANNON});
       e.Work[1] = (e.Work[1] + 1) % 8;
       if (e.Work[1] == 0) e.Work[3] = AngleBetween(e.X - e.Work[4], e.Y);
       else e.ShotTimer = 58;
       break;
     case 62:
-      FireEnemyBullets(body, 0, e.X - e.Work[4], e.Y - 8, e.Work[3], 1100, 1, 0, 0, 1, 2);
+      FireEnemyBullets(body, e.X - e.Work[4], e.Y - 8,
+          {.Angle = e.Work[3], .Speed = 1100, .Type = BULLET_SPARK, .Sound = SOUND_CANNON});
       if (!RepeatTrigger(e.Work[1], 16, e.ShotTimer, 60)) break;
       e.Work[2] = (e.Work[2] + 1) % 2;
       if (e.Work[2] != 0) {
@@ -195,10 +198,10 @@ void AttackSweeps(EnemyRecord& e, int body) {
 // Straight-down sprays from one slid-out side gun.
 void PlungingSpray(int body, const BossPart& gun, int x, int y) {
   if (EnemyRecord* g = Held(body, gun)) g->Timer = DOOR_CLOSE_WIDE;
-  FireEnemyBullets(body, 0, x, y, 90, 1100, 1, 0, 0, 3, 3);
-  FireEnemyBullets(body, 0, x, y, 90, 950, 2, 10, 0, 3, 0);
-  FireEnemyBullets(body, 0, x, y, 90, 800, 2, 20, 0, 3, 0);
-  FireEnemyBullets(body, 0, x, y, 90, 650, 2, 30, 0, 3, 0);
+  FireEnemyBullets(body, x, y, {.Angle = 90, .Speed = 1100, .Type = BULLET_MINE, .Sound = SOUND_WAIL});
+  FireEnemyBullets(body, x, y, {.Angle = 90, .Speed = 950, .Count = 2, .Spread = 10, .Type = BULLET_MINE});
+  FireEnemyBullets(body, x, y, {.Angle = 90, .Speed = 800, .Count = 2, .Spread = 20, .Type = BULLET_MINE});
+  FireEnemyBullets(body, x, y, {.Angle = 90, .Speed = 650, .Count = 2, .Spread = 30, .Type = BULLET_MINE});
 }
 
 // Mode 3, enraged: the side guns' sprays in turn and a three-way stream
@@ -216,7 +219,8 @@ void AttackEnraged(EnemyRecord& e, int body) {
   }
   e.Work[2] += 1;
   if (e.Work[2] > 59) {
-    FireEnemyBullets(body, 0, e.X, e.Y + e.MuzzleDistance, e.Work[1], 750, 3, 120, 0, 4, 0);
+    FireEnemyBullets(body, e.X, e.Y + e.MuzzleDistance,
+        {.Angle = e.Work[1], .Speed = 750, .Count = 3, .Spread = 120, .Type = BULLET_BOLT});
     e.Work[2] = 57;
     e.Work[1] = (e.Work[1] + 15) % 360;
   }

@@ -143,7 +143,8 @@ void CalmAttack(int s) {
   EnemyRecord& e = Enemies[s];
   if (e.ShotTimer == 1) e.Work[1] = e.MuzzleX;
   if (e.ShotTimer == 10) {
-    FireEnemyBullets(s, 0, e.X - e.Work[1], e.Y + e.MuzzleY, 90, 550, 1, 0, 0, 4, 1);
+    FireEnemyBullets(s, e.X - e.Work[1], e.Y + e.MuzzleY,
+        {.Angle = 90, .Speed = 550, .Type = BULLET_BOLT, .Sound = SOUND_GUN});
     e.Work[1] = -e.Work[1];
     e.ShotTimer = 2;
   }
@@ -151,8 +152,10 @@ void CalmAttack(int s) {
     case 210: e.Work[5] = 0; break;
     case 300:
       if (e.Work[5] == 0) SoundRequest[SOUND_WAIL] = 1;
-      FireEnemyBullets(s, 0, e.X, e.Y + e.MuzzleDistance, 267 - 35 * e.Work[5], 850, 3, 2, -200, 2, 0);
-      FireEnemyBullets(s, 0, e.X, e.Y + e.MuzzleDistance, 273 + 35 * e.Work[5], 450, 3, 2, 200, 2, 0);
+      FireEnemyBullets(s, e.X, e.Y + e.MuzzleDistance,
+          {.Angle = 267 - 35 * e.Work[5], .Speed = 850, .Count = 3, .Spread = 2, .SpeedStep = -200, .Type = BULLET_DART});
+      FireEnemyBullets(s, e.X, e.Y + e.MuzzleDistance,
+          {.Angle = 273 + 35 * e.Work[5], .Speed = 450, .Count = 3, .Spread = 2, .SpeedStep = 200, .Type = BULLET_DART});
       e.Work[4] = 125;
       e.Work[5] = (e.Work[5] + 1) % 10;
       e.Work[3] = e.Work[5] != 0 ? 298 : 180;
@@ -160,7 +163,7 @@ void CalmAttack(int s) {
     default: break;
   }
   if (e.Work[4] > 150) {
-    FireTwin(s, 40, e.Y - 12, AIM, AIM, 600, 1, 0, 0, 0, 0, 0);
+    FireTwin(s, 40, e.Y - 12, {.Speed = 600}, AIM);
     e.Work[4] = 130;
   }
   e.Work[3] += 1;
@@ -176,16 +179,16 @@ void WildAttack(int s) {
     e.Work[2] = 1;
   }
   if (e.ShotTimer == 10) {
-    FireTwin(s, e.MuzzleX, e.Y + e.MuzzleY, 234 - 18 * e.Work[1], 306 + 18 * e.Work[1], 550, 1, 0,
-             0, 4, 1, 1);
+    FireTwin(s, e.MuzzleX, e.Y + e.MuzzleY,
+        {.Angle = 234 - 18 * e.Work[1], .Speed = 550, .Type = BULLET_BOLT, .Sound = SOUND_GUN}, 306 + 18 * e.Work[1], SOUND_GUN);
     e.Work[1] += e.Work[2];
     if (e.Work[1] >= 16 || e.Work[1] <= 0) e.Work[2] = -e.Work[2];
     e.ShotTimer = 6;
   }
   switch (e.Work[3]) {
     case 150:
-      FireEnemyBullets(s, 0, e.X + e.MuzzleDistance, e.Y, AIM, 850, 11, 32, 0, 2,
-                       e.Work[4] == 0 ? 3 : 0);
+      FireEnemyBullets(s, e.X + e.MuzzleDistance, e.Y,
+          {.Speed = 850, .Count = 11, .Spread = 32, .Type = BULLET_DART, .Sound = e.Work[4] == 0 ? 3 : 0});
       RepeatTrigger(e.Work[4], 4, e.Work[3], 144);
       break;
     case 160:

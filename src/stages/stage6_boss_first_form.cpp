@@ -169,7 +169,7 @@ void Move(int s) {
 void DescentFans(int s) {
   EnemyRecord& e = Enemies[s];
   if (e.ShotTimer != 270) return;
-  Fire(s, 0, e.X, e.Y + 32, AIM, 700, 11, 15, 0, 0, 1);
+  Fire(s, e.X, e.Y + 32, {.Speed = 700, .Count = 11, .Spread = 15, .Sound = SOUND_GUN});
   e.Work[1] = (e.Work[1] + 1) % 2;
   e.ShotTimer = e.Work[1] != 0 ? 265 : 220;
 }
@@ -187,8 +187,8 @@ void CrossingSweeps(int s) {
   if (e.ShotTimer != 100) return;
   e.Work[4] = NormalizeAngle(e.Work[4] + 20);
   e.Work[5] = NormalizeAngle(e.Work[5] - 20);
-  Fire(s, 0, e.X, e.Y + 32, e.Work[4], 550, 2, 40, 0, 0, 1);
-  Fire(s, 0, e.X, e.Y + 32, e.Work[5], 550, 2, 40, 0, 0, 1);
+  Fire(s, e.X, e.Y + 32, {.Angle = e.Work[4], .Speed = 550, .Count = 2, .Spread = 40, .Sound = SOUND_GUN});
+  Fire(s, e.X, e.Y + 32, {.Angle = e.Work[5], .Speed = 550, .Count = 2, .Spread = 40, .Sound = SOUND_GUN});
   if (!RepeatTrigger(e.Work[1], 15, e.ShotTimer, 92)) return;
   if (!RepeatTrigger(e.Work[2], 4, e.ShotTimer, 75)) {
     e.Work[3] = 0;
@@ -204,8 +204,9 @@ void Downpours(int s) {
   EnemyRecord& e = Enemies[s];
   if (e.ShotTimer != 90) return;
   const int count = e.Work[1] % 2 == 0 ? 3 : 2;
-  Fire(s, 0, e.X, e.Y + 32, AIM, 500, count, 45, 0, 0, 1);
-  FireTwin(s, 148, e.Y - 36, 90, 90, 350, count, 50, 0, 3, 1, 1);
+  Fire(s, e.X, e.Y + 32, {.Speed = 500, .Count = count, .Spread = 45, .Sound = SOUND_GUN});
+  FireTwin(s, 148, e.Y - 36,
+      {.Angle = 90, .Speed = 350, .Count = count, .Spread = 50, .Type = BULLET_MINE, .Sound = SOUND_GUN}, 90, SOUND_GUN);
   if (!RepeatTrigger(e.Work[1], 38, e.ShotTimer, 78)) return;
   ClearWords(e.Link, 0, 4);
   ClearWords(e.Work, 0, 4);
@@ -216,7 +217,7 @@ void Downpours(int s) {
 void FanRounds(int s) {
   EnemyRecord& e = Enemies[s];
   if (e.ShotTimer != 90) return;
-  Fire(s, 0, e.X, e.Y + 32, AIM, 600, 11, 32, 0, 0, 1);
+  Fire(s, e.X, e.Y + 32, {.Speed = 600, .Count = 11, .Spread = 32, .Sound = SOUND_GUN});
   if (!RepeatTrigger(e.Work[1], 3, e.ShotTimer, 60)) return;
   if (!RepeatTrigger(e.Work[2], 7, e.ShotTimer, 30)) return;
   ClearWords(e.Link, 0, 4);
@@ -249,7 +250,7 @@ void TurnTowardShip(EnemyRecord& e, int step) {
 void FireAlongBarrel(int t, int speed, int bulletType) {
   EnemyRecord& e = Enemies[t];
   PolarToVector(e.MuzzleDistance, NormalizeAngle(e.Angle), e.MuzzleX, e.MuzzleY);
-  Fire(t, 0, e.X + e.MuzzleX, e.Y + e.MuzzleY, e.Angle, speed, 1, 0, 0, bulletType, 0);
+  Fire(t, e.X + e.MuzzleX, e.Y + e.MuzzleY, {.Angle = e.Angle, .Speed = speed, .Type = bulletType});
 }
 
 bool TurretDestroyed(int t) {

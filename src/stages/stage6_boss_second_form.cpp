@@ -91,7 +91,7 @@ void Sinking(int s) {
 
 void ExtraFan(int s, int count, int spread, int speed) {
   const EnemyRecord& e = Enemies[s];
-  Fire(s, 0, e.X, e.Y + 32, AIM, speed, count, spread, 0, 0, 1);
+  Fire(s, e.X, e.Y + 32, {.Speed = speed, .Count = count, .Spread = spread, .Sound = SOUND_GUN});
 }
 
 void StepSpreadProgram(int s) {
@@ -159,13 +159,14 @@ void BreathingStreams(int s) {
       SignalGlow(s, GLOW_LIGHT_1);
       break;
     case 90:
-      FireTwin(s, 48, e.Y - 56, AIM, AIM, 850, 2, e.Work[2], 0, 4, 2, 2);
+      FireTwin(s, 48, e.Y - 56,
+          {.Speed = 850, .Count = 2, .Spread = e.Work[2], .Type = BULLET_BOLT, .Sound = SOUND_CANNON}, AIM, SOUND_CANNON);
       StepSpreadProgram(s);
       if (e.Work[1] < 7) e.ShotTimer = 86;
       else e.Work[1] = 0;
       break;
     case 100:
-      Fire(s, 0, e.X, e.Y + 32, AIM, 700, 5, 20, 0, 0, 1);
+      Fire(s, e.X, e.Y + 32, {.Speed = 700, .Count = 5, .Spread = 20, .Sound = SOUND_GUN});
       RepeatTrigger(e.Work[1], 5, e.ShotTimer, 93);
       break;
     case 115:
@@ -188,18 +189,20 @@ void SweepingArcs(int s) {
   switch (e.ShotTimer) {
     case 60:
       if (e.Work[1] == 0) e.Work[3] = AngleBetween(e.X, e.Y + 32) + 150;
-      Fire(s, 0, e.X, e.Y + 32, e.Work[3] - 10 * e.Work[1], 450, 1, 0, 0, 4, 1);
+      Fire(s, e.X, e.Y + 32,
+          {.Angle = e.Work[3] - 10 * e.Work[1], .Speed = 450, .Type = BULLET_BOLT, .Sound = SOUND_GUN});
       RepeatTrigger(e.Work[1], 18, e.ShotTimer, 58);
       break;
     case 65:
       if (e.Work[1] == 0) e.Work[3] = AngleBetween(e.X, e.Y + 32) - 150;
-      Fire(s, 0, e.X, e.Y + 32, e.Work[3] + 10 * e.Work[1], 450, 1, 0, 0, 4, 1);
+      Fire(s, e.X, e.Y + 32,
+          {.Angle = e.Work[3] + 10 * e.Work[1], .Speed = 450, .Type = BULLET_BOLT, .Sound = SOUND_GUN});
       RepeatTrigger(e.Work[1], 18, e.ShotTimer, 63);
       break;
     case 75:
     case 90:
-      Fire(s, 5, e.X, e.Y + 32, AIM, 450, 8, 35, 0, 0, 1);
-      Fire(s, 5, e.X, e.Y + 32, AIM, 650, 3, 5, 0, 0, 1);
+      Fire(s, e.X, e.Y + 32, {.Speed = 450, .Count = 8, .Spread = 35, .Sound = SOUND_GUN, .Snap = 5});
+      Fire(s, e.X, e.Y + 32, {.Speed = 650, .Count = 3, .Spread = 5, .Sound = SOUND_GUN, .Snap = 5});
       if (e.ShotTimer == 90 && RepeatTrigger(e.Work[2], 6, e.ShotTimer, 40)) {
         ClearWork(e, 1, 7);
         SetAttackMode(e, 3, 0);
@@ -217,8 +220,8 @@ void SweepingArcs(int s) {
         e.Work[6] = 245;
         e.Work[7] = 295;
       }
-      FireTwin(s, 28, e.Y - 84, e.Work[6] - 40 * e.Work[5], e.Work[7] + 40 * e.Work[5], 750, 3, 8,
-               0, 3, 0, 0);
+      FireTwin(s, 28, e.Y - 84,
+          {.Angle = e.Work[6] - 40 * e.Work[5], .Speed = 750, .Count = 3, .Spread = 8, .Type = BULLET_MINE}, e.Work[7] + 40 * e.Work[5]);
       RepeatTrigger(e.Work[5], 8, e.Work[4], 186);
       break;
     case 200:
@@ -248,9 +251,10 @@ void NarrowingFans(int s) {
       if (e.Work[1] == 0) {
         e.Work[3] = AngleBetween(e.X, e.Y + 32);
         for (int speed = 550; speed <= 750; speed += 100)
-          Fire(s, 0, e.X, e.Y + 32, AIM, speed, 7, spread, 0, 0, 1);
+          Fire(s, e.X, e.Y + 32, {.Speed = speed, .Count = 7, .Spread = spread, .Sound = SOUND_GUN});
       }
-      Fire(s, 0, e.X, e.Y + 32, e.Work[3], 950, 6, spread, 0, 4, 1);
+      Fire(s, e.X, e.Y + 32,
+          {.Angle = e.Work[3], .Speed = 950, .Count = 6, .Spread = spread, .Type = BULLET_BOLT, .Sound = SOUND_GUN});
       if (RepeatTrigger(e.Work[1], 4, e.ShotTimer, 56)) RepeatTrigger(e.Work[2], 9, e.ShotTimer, 20);
       break;
     }
@@ -268,8 +272,9 @@ void NarrowingFans(int s) {
       e.Work[6] = 180;
       e.Work[7] = 1;
     }
-    Fire(s, 0, e.X - 44, e.Y + 72, e.Work[5], 400, 1, 0, 0, 5, 2);
-    Fire(s, 0, e.X + 44, e.Y + 72, e.Work[6], 400, 1, 0, 0, 5, 0);
+    Fire(s, e.X - 44, e.Y + 72,
+        {.Angle = e.Work[5], .Speed = 400, .Type = BULLET_ARROW, .Sound = SOUND_CANNON});
+    Fire(s, e.X + 44, e.Y + 72, {.Angle = e.Work[6], .Speed = 400, .Type = BULLET_ARROW});
     e.Work[4] = 86;
     e.Work[5] = (e.Work[5] + 20) % 360;
     e.Work[6] = (e.Work[6] + 20) % 360;
@@ -293,8 +298,10 @@ void EnragedSpiral(int s) {
       break;
     case 63: case 66: e.AnimCell += 1; break;
     case 100:
-      Fire(s, 0, e.X, e.Y + 32, e.Work[1], 600, 2, 180, 0, 0, 1);
-      Fire(s, 0, e.X, e.Y + 32, e.Work[2], 600, 2, 180, 0, 0, 1);
+      Fire(s, e.X, e.Y + 32,
+          {.Angle = e.Work[1], .Speed = 600, .Count = 2, .Spread = 180, .Sound = SOUND_GUN});
+      Fire(s, e.X, e.Y + 32,
+          {.Angle = e.Work[2], .Speed = 600, .Count = 2, .Spread = 180, .Sound = SOUND_GUN});
       e.Work[1] = NormalizeAngle(e.Work[1] + 12);
       e.Work[2] = NormalizeAngle(e.Work[2] - 12);
       e.ShotTimer = 96;
@@ -307,7 +314,7 @@ void EnragedSpiral(int s) {
     e.Work[6] = RoundToFive(AngleBetween(e.X - 76, e.Y - 24));
     e.Work[7] = RoundToFive(AngleBetween(e.X + 76, e.Y - 24));
   }
-  FireTwin(s, 76, e.Y - 24, e.Work[6], e.Work[7], 950, 1, 0, 0, 4, 0, 0);
+  FireTwin(s, 76, e.Y - 24, {.Angle = e.Work[6], .Speed = 950, .Type = BULLET_BOLT}, e.Work[7]);
   e.Work[8] = (e.Work[8] + 1) % 4;
   if (e.Work[8] == 0) {
     e.Work[4] = 117;

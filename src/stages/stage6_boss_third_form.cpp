@@ -222,7 +222,8 @@ void PodPairVolley(int s, int k, int count) {
     const EnemyRecord* p = HeldPart(s, kPods[pod]);
     if (p == nullptr) continue;
     const int sound = pod == 0 ? 3 : 0;
-    FireEnemyBullets(s, 0, p->X, p->Y, AIM, 1200, count, 15, 0, 2, sound);
+    FireEnemyBullets(s, p->X, p->Y,
+        {.Speed = 1200, .Count = count, .Spread = 15, .Type = BULLET_DART, .Sound = sound});
   }
 }
 
@@ -268,8 +269,10 @@ void PodVolleys(int s) {  // mode 1
 void CrossingStreams(int s) {  // mode 2
   EnemyRecord& e = Enemies[s];
   if (e.ShotTimer != 60) return;
-  FireEnemyBullets(s, 0, e.X - e.MuzzleX, e.Y, 90, 450, 2, e.Work[2], 200, 0, 1);
-  FireEnemyBullets(s, 0, e.X + e.MuzzleX, e.Y, 270, 650, 2, e.Work[2], -200, 0, 0);
+  FireEnemyBullets(s, e.X - e.MuzzleX, e.Y,
+      {.Angle = 90, .Speed = 450, .Count = 2, .Spread = e.Work[2], .SpeedStep = 200, .Sound = SOUND_GUN});
+  FireEnemyBullets(s, e.X + e.MuzzleX, e.Y,
+      {.Angle = 270, .Speed = 650, .Count = 2, .Spread = e.Work[2], .SpeedStep = -200});
   e.Work[1] = (e.Work[1] + 1) % 120;
   if (e.Work[1] == 0) {
     e.Work[0] = 3;
@@ -287,9 +290,11 @@ void SideSweeps(int s) {  // mode 3
   EnemyRecord& e = Enemies[s];
   if (e.ShotTimer != 60) return;
   if (e.Work[2] % 2 == 0)
-    FireEnemyBullets(s, 0, e.X - e.MuzzleX, e.Y, 170 - 15 * e.Work[1], 450, 2, 0, 150, 0, 1);
+    FireEnemyBullets(s, e.X - e.MuzzleX, e.Y,
+        {.Angle = 170 - 15 * e.Work[1], .Speed = 450, .Count = 2, .SpeedStep = 150, .Sound = SOUND_GUN});
   else
-    FireEnemyBullets(s, 0, e.X + e.MuzzleX, e.Y, 10 + 15 * e.Work[1], 600, 2, 0, -150, 0, 1);
+    FireEnemyBullets(s, e.X + e.MuzzleX, e.Y,
+        {.Angle = 10 + 15 * e.Work[1], .Speed = 600, .Count = 2, .SpeedStep = -150, .Sound = SOUND_GUN});
   if (!RepeatTrigger(e.Work[1], 12, e.ShotTimer, 57)) return;
   if (!RepeatTrigger(e.Work[2], 14, e.ShotTimer, 45)) return;
   e.ShotTimer = 0;
@@ -311,8 +316,10 @@ void CounterTurningFans(int s) {  // mode 4
       if (EnemyRecord* c = HeldPart(s, kCannon)) c->Link[0] = 2;  // it opens and points down
       break;
     case 120:
-      FireEnemyBullets(s, 0, e.X, e.Y + e.MuzzleY, e.Work[2], 900, 3, 120, 0, 4, 2);
-      FireEnemyBullets(s, 0, e.X, e.Y + e.MuzzleY, e.Work[3], 900, 3, 120, 0, 5, 2);
+      FireEnemyBullets(s, e.X, e.Y + e.MuzzleY,
+          {.Angle = e.Work[2], .Speed = 900, .Count = 3, .Spread = 120, .Type = BULLET_BOLT, .Sound = SOUND_CANNON});
+      FireEnemyBullets(s, e.X, e.Y + e.MuzzleY,
+          {.Angle = e.Work[3], .Speed = 900, .Count = 3, .Spread = 120, .Type = BULLET_ARROW, .Sound = SOUND_CANNON});
       break;
     case 121:
       e.Work[1] = (e.Work[1] + 1) % 100;
@@ -384,7 +391,8 @@ void CannonFire(int c) {
         e.Work[2] = NormalizeAngle(a - 50);
         e.Work[3] = NormalizeAngle(a + 50);
         for (int k = 1; k <= 3; ++k)
-          FireEnemyBullets(c, 0, mx, my, e.Work[k], 500, e.Work[4] + 1, 18, 0, 5, 2);
+          FireEnemyBullets(c, mx, my,
+              {.Angle = e.Work[k], .Speed = 500, .Count = e.Work[4] + 1, .Spread = 18, .Type = BULLET_ARROW, .Sound = SOUND_CANNON});
       }
       e.Work[4] = (e.Work[4] + 1) % 2;
       e.ShotTimer = 25;
@@ -392,8 +400,8 @@ void CannonFire(int c) {
     case 2:  // seven ever faster shots 2 frames apart
       if (e.ShotTimer <= 90) break;
       AimMuzzle(e);
-      FireEnemyBullets(c, 0, e.X + e.MuzzleX, e.Y + e.MuzzleY, AIM, (e.Work[1] + 6) * 100, 1, 0, 0,
-                       5, 0);
+      FireEnemyBullets(c, e.X + e.MuzzleX, e.Y + e.MuzzleY,
+          {.Speed = (e.Work[1] + 6) * 100, .Type = BULLET_ARROW});
       e.Work[1] = (e.Work[1] + 1) % 7;
       e.ShotTimer = e.Work[1] != 0 ? 89 : 84;
       break;
@@ -404,8 +412,8 @@ void CannonFire(int c) {
       }
       if (e.ShotTimer != 100) break;
       AimMuzzle(e);
-      FireEnemyBullets(c, 0, e.X + e.MuzzleX, e.Y + e.MuzzleY, e.Angle + 22 * e.Work[2], 450, 3, 44,
-                       0, 5, 2);
+      FireEnemyBullets(c, e.X + e.MuzzleX, e.Y + e.MuzzleY,
+          {.Angle = e.Angle + 22 * e.Work[2], .Speed = 450, .Count = 3, .Spread = 44, .Type = BULLET_ARROW, .Sound = SOUND_CANNON});
       if (e.Work[2] > 4 || e.Work[2] < -4) e.Work[3] = -e.Work[3];
       e.Work[2] += e.Work[3];
       e.ShotTimer = 95;
