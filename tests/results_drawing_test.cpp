@@ -1,11 +1,13 @@
 // What the results pages show: the save-replay question stands over the sky
-// with the cursor visible on its rows.
+// with the cursor visible on its rows; the slot list is whole from its first
+// frame.
 #include <gtest/gtest.h>
 
 #include <vector>
 
 #include "field/draw_scene.h"
 #include "frontend/results.h"
+#include "records/replay_list.h"
 #include "platform/platform.h"
 #include "shell/game_state.h"
 #include "shell/main_loop.h"
@@ -53,6 +55,36 @@ TEST_F(ResultsDrawingTest, CursorShowsOnBothRowsOfTheQuestion) {
   std::vector<uint32_t> title(640 * 480);
   ASSERT_EQ(ReadScreenPixels(OffscreenScreen, title.data(), 640, 480), 0);
   EXPECT_EQ(Differing(page, title, 200, 300), 0) << "the name grid shows under the question";
+  Results.ResultsStep = 0;
+}
+
+std::vector<uint32_t> Screen() {
+  std::vector<uint32_t> px(640 * 480);
+  EXPECT_EQ(ReadScreenPixels(OffscreenScreen, px.data(), 640, 480), 0);
+  return px;
+}
+
+TEST_F(ResultsDrawingTest, SlotListWholeOnItsFirstFrame) {
+  for (int i = 0; i < 20 && GameScene != SCENE_FRONT_END; ++i) RunFrames(1);
+  ASSERT_EQ(GameScene, SCENE_FRONT_END);
+  GameScene = SCENE_RESULTS;
+  Results.ResultsStep = RESULTS_SLOT;
+  // The frame the question was answered: the list not laid out yet, the
+  // cursor where the question had it.
+  for (ReplaySlotRecord& slot : ReplayList.Slots) slot.Number = MenuSpriteRecord{};
+  Results.CursorX = 284;
+  Results.CursorY = 240;
+  DrawScene();
+  const std::vector<uint32_t> first = Screen();
+  // The next frame, as the slot step's update leaves it.
+  BuildReplayList(REPLAY_LIST_SAVING);
+  Results.CursorX = 140;
+  Results.CursorY = 208;
+  DrawScene();
+  const std::vector<uint32_t> settled = Screen();
+  for (int n = 0; n < 9; ++n)
+    EXPECT_EQ(Differing(first, settled, 200, 208 + 24 * n), 0) << "slot number " << n + 1;
+  EXPECT_EQ(Differing(first, settled, 284, 240), 0) << "a cursor left over from the question";
   Results.ResultsStep = 0;
 }
 

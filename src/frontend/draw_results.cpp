@@ -2,6 +2,7 @@
 #include "frontend/front_end.h"
 #include "frontend/results.h"
 #include "platform/platform.h"
+#include "records/glyphs.h"
 #include "records/replay_list.h"
 
 namespace {
@@ -13,6 +14,23 @@ void DrawCursor() {
 
 void DrawName() {
   for (int c = 0; c < 5; ++c) DrawMenuSprite(Results.Sprites[c]);
+}
+
+enum { SLOT_CURSOR_X = 140, SLOT_NUMBER_X = 200 };
+
+// The slot list is laid out by the slot step's own update, which first runs
+// the frame after the question was answered: on that first frame the
+// numbers the list has not placed yet are drawn here, and a cursor still
+// standing where the question had it is left out.
+void DrawSlotList() {
+  if (Results.CursorX == SLOT_CURSOR_X) DrawCursor();
+  DrawReplayList(REPLAY_LIST_SAVING);
+  for (int n = 0; n < REPLAY_SLOTS; ++n) {
+    const MenuSpriteRecord& number = ReplayList.Slots[n].Number;
+    const int y = REPLAY_LIST_FIRST_Y + 24 * n;
+    if (number.Graph != DigitGlyph(n + 1) || number.X != SLOT_NUMBER_X || number.Y != y)
+      DrawGraph(SLOT_NUMBER_X, y, DigitGlyph(n + 1), TRUE);
+  }
 }
 }  // namespace
 
@@ -41,8 +59,7 @@ void DrawResults() {
       break;
     case RESULTS_SLOT:
       DrawGraph(128, 16, ResultsGraphs.SlotList, TRUE);
-      DrawCursor();
-      DrawReplayList(REPLAY_LIST_SAVING);
+      DrawSlotList();
       break;
     case RESULTS_REPLAY_NAME:
     case RESULTS_SAVE:
