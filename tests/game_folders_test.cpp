@@ -14,6 +14,9 @@
 
 #include "platform/data_path.h"
 #include "platform/platform.h"
+#include "records/replay_files.h"
+#include "records/replay_record.h"
+#include "records/run_folder_lock.h"
 #include "records/save_files.h"
 #include "shell/game_folders.h"
 #include "shell/main_loop.h"
@@ -36,8 +39,13 @@ class Tree {
     fs::remove_all(root_, ec);
   }
   std::string Path(const std::string& rel) const { return rel.empty() ? root_ : root_ + "/" + rel; }
+  // Folders of mode 0755 whatever the umask (a run folder must not be
+  // writable by the group).
   void Dirs(std::initializer_list<const char*> rels) const {
-    for (const char* r : rels) fs::create_directories(Path(r));
+    for (const char* r : rels) {
+      fs::create_directories(Path(r));
+      for (fs::path p = Path(r); p.string().size() > root_.size(); p = p.parent_path()) chmod(p.c_str(), 0755);
+    }
   }
   void GameData(const std::string& rel) const {
     for (const char* sub : {"/graph", "/sound", "/bgm"}) fs::create_directories(Path(rel) + sub);
@@ -240,6 +248,103 @@ TEST(GameFolders, PrivateFoldersAreMadeOnceAndLeftAlone) {
   EXPECT_EQ(MakePrivateFolders(t.Path("other"), &error), -1);
   EXPECT_FALSE(error.empty());
   EXPECT_EQ(MakePrivateFolders("relative/korvane", &error), -1);
+}
+
+// A run folder is the player's own: a folder someone else owns or may
+// write in, or save/ or replay/ that are links or open to others, is no
+// run folder, and the saves go to the player's folder instead.
+TEST(GameFolders, OnlyThePlayersOwnFolderIsARunFolder) {
+  struct Case {
+    const char* what;
+    const char* chmodPath;  // relative to cwd; "" for none
+    int mode;
+    bool linkSave;       // save/ a link to a folder of the player's
+    bool otherOwner;     // cwd owned by another user (root only)
+    bool runFolder;
+  } cases[] = {
+      {"the player's own", "", 0, false, false, true},
+      {"a folder anyone may write in, as /tmp", ".", 01777, false, false, false},
+      {"a folder the group may write in", ".", 0775, false, false, false},
+      {"replay/ open to others", "replay", 0777, false, false, false},
+      {"save/ a link", "", 0, true, false, false},
+      {"another user's folder", "", 0, false, true, false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    if (c.otherOwner && geteuid() != 0) continue;  // only root can give a folder away
+    Tree t;
+    t.Dirs({"cwd/replay", "mine", "xdg"});
+    chmod(t.Path("cwd").c_str(), 0755);
+    if (c.linkSave)
+      fs::create_directory_symlink(t.Path("mine"), t.Path("cwd/save"));
+    else
+      t.Dirs({"cwd/save"});
+    if (c.chmodPath[0]) ASSERT_EQ(chmod(t.Path(std::string("cwd/") + c.chmodPath).c_str(), c.mode), 0);
+    if (c.otherOwner) ASSERT_EQ(chown(t.Path("cwd").c_str(), 65534, 65534), 0);
+    const std::string xdg = t.Path("xdg");
+    const FolderPlaces places = {t.Path("cwd"), "", "", xdg.c_str(), "/nohome"};
+    const GameFolders f = FindGameFolders(places);
+    EXPECT_EQ(f.RunFolder, c.runFolder);
+    EXPECT_EQ(f.SaveRoot, c.runFolder ? t.Path("cwd") : t.Path("xdg/korvane"));
+  }
+}
+
+// Another user plants save/ and replay/ in a shared folder, with links to
+// the player's files; the player starts the game there. When the player's
+// own folder cannot be made either, nothing at all is read or written: not
+// the planted files, not the files they point at.
+TEST(GameFolders, WithoutAFolderOfItsOwnNothingIsWritten) {
+  if (geteuid() != 0) GTEST_SKIP() << "needs root, to be a second user (nobody) as well as the player";
+  Tree t;
+  t.Dirs({"shared", "home"});
+  t.GameData("install");
+  ASSERT_EQ(chmod(t.Path("shared").c_str(), 01777), 0);
+  ASSERT_EQ(chmod(t.Path("").c_str(), 0755), 0);
+  const std::string profile = t.Path("home/.profile");
+  std::FILE* pf = std::fopen(profile.c_str(), "w");
+  ASSERT_NE(pf, nullptr);
+  std::fputs("the player's profile\n", pf);
+  std::fclose(pf);
+  const std::string shared = t.Path("shared");
+  ASSERT_EQ(RunInChild(true, [&] {
+              if (mkdir((shared + "/save").c_str(), 0777) != 0 || mkdir((shared + "/replay").c_str(), 0777) != 0)
+                _exit(1);
+              chmod((shared + "/save").c_str(), 0777);
+              chmod((shared + "/replay").c_str(), 0777);
+              if (symlink(profile.c_str(), (shared + "/save/config.dat").c_str()) != 0) _exit(2);
+              if (symlink(profile.c_str(), (shared + "/replay/replay_01.dat").c_str()) != 0) _exit(3);
+            }),
+            "");
+  // $XDG_DATA_HOME under a file: the player's folder cannot be made.
+  const std::string blocked = t.Path("home/file");
+  std::fclose(std::fopen(blocked.c_str(), "w"));
+  const std::string xdg = blocked + "/data";
+  const std::string oldCwd = fs::current_path().string();
+  ASSERT_EQ(chdir(shared.c_str()), 0);
+  setenv("XDG_DATA_HOME", xdg.c_str(), 1);
+  ::testing::internal::CaptureStderr();
+  const int entered = EnterGameFolders(t.Path("install").c_str());
+  const std::string said = ::testing::internal::GetCapturedStderr();
+  EXPECT_EQ(entered, 0);
+  EXPECT_NE(said.find("nothing will be saved"), std::string::npos) << said;
+  LoadScreenFile();
+  LoadScoreFile();
+  LoadConfigFile();
+  SaveScreenFile();
+  SaveScoreFile();
+  SaveConfigFile();
+  Replay.Magic = 99;
+  WriteReplayFile(0);
+  WriteReplayFile(1);
+  ASSERT_EQ(chdir(oldCwd.c_str()), 0);
+  unsetenv("XDG_DATA_HOME");
+  SetDataFolder(nullptr);
+  SetNoSaveFolder(0);
+  std::vector<std::string> found;
+  for (const char* sub : {"shared/save", "shared/replay"})
+    for (const auto& e : fs::directory_iterator(t.Path(sub))) found.push_back(e.path().filename().string());
+  EXPECT_EQ(found, (std::vector<std::string>{"config.dat", "replay_01.dat"}));  // the two links alone
+  EXPECT_EQ(ReadBytes(profile), "the player's profile\n");
 }
 
 // ---------------------------------------------------------------- screen options

@@ -1,5 +1,6 @@
 // The multimedia layer, headless: random numbers, pictures read back pixel
 // by pixel, the keyboard's pad word, and the fake clock.
+#include <algorithm>
 #include <chrono>
 #include <climits>
 #include <cstdint>
@@ -570,14 +571,18 @@ TEST_F(PlatformTest, APictureDecodedAheadIsHeldUntilDrawnAndDroppedWhenReleased)
 }
 
 TEST_F(PlatformTest, ADamagedPictureLoadsByItsHeaderButDrawsNothing) {
-  // A PNG header of 8 x 8 with nothing decodable behind it: the size is
-  // known at the load, the failure shows at the first draw.
+  // A PNG header of 8 x 8 with nothing decodable behind it, then the end
+  // chunk: the size is known at the load, the failure shows at the first
+  // draw, and nothing of libpng's own is printed.
   const unsigned char header[33] = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1A, '\n', 0, 0, 0, 13, 'I', 'H', 'D', 'R',
                                     0, 0, 0, 8, 0, 0, 0, 8, 8, 6, 0, 0, 0, 0, 0, 0, 0};
+  const unsigned char end[12] = {0, 0, 0, 0, 'I', 'E', 'N', 'D', 0xAE, 0x42, 0x60, 0x82};
   FILE* f = std::fopen("platform_test_damaged.png", "wb");
   ASSERT_NE(f, nullptr);
   std::fwrite(header, 1, sizeof header, f);
+  std::fwrite(end, 1, sizeof end, f);
   std::fclose(f);
+  ::testing::internal::CaptureStderr();
   const int picture = LoadGraph("platform_test_damaged.png");
   std::remove("platform_test_damaged.png");
   ASSERT_GT(picture, 0);
@@ -588,8 +593,44 @@ TEST_F(PlatformTest, ADamagedPictureLoadsByItsHeaderButDrawsNothing) {
   SetDrawScreen(screen);
   EXPECT_EQ(DrawGraph(0, 0, picture, TRUE), -1);
   EXPECT_EQ(DrawRotaGraph(4, 4, 1.0, 0.5, picture, TRUE, FALSE), -1);
+  EXPECT_EQ(::testing::internal::GetCapturedStderr(), "");
   for (uint32_t p : Pixels(screen, 8, 8)) EXPECT_EQ(p, kBlack);
   EXPECT_EQ(GetPictureMemoryBytes(), 0);
+}
+
+// Picture files that are skipped at the load, each with one line of the
+// game's own saying why: empty, cut short (a PNG without its end chunk),
+// or of no kind the game reads.
+TEST_F(PlatformTest, SkippedPicturesSayWhyInOneLine) {
+  const unsigned char header[33] = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1A, '\n', 0, 0, 0, 13, 'I', 'H', 'D', 'R',
+                                    0, 0, 0, 8, 0, 0, 0, 8, 8, 6, 0, 0, 0, 0, 0, 0, 0};
+  const struct {
+    const char* what;
+    std::string bytes;
+    const char* why;
+  } cases[] = {
+      {"empty", "", "not a PNG or BMP picture"},
+      {"a PNG cut after its header", std::string(reinterpret_cast<const char*>(header), sizeof header), "cut short"},
+      {"a PNG cut in its data", std::string(reinterpret_cast<const char*>(header), sizeof header) +
+                                    std::string("\0\0\0\x40IDAT", 8) + std::string(20, 'x'),
+       "cut short"},
+      {"no picture at all", std::string(64, 'z'), "not a PNG or BMP picture"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    FILE* f = std::fopen("platform_test_skipped.png", "wb");
+    ASSERT_NE(f, nullptr);
+    std::fwrite(c.bytes.data(), 1, c.bytes.size(), f);
+    std::fclose(f);
+    ::testing::internal::CaptureStderr();
+    EXPECT_EQ(LoadGraph("platform_test_skipped.png"), -1);
+    const std::string said = ::testing::internal::GetCapturedStderr();
+    std::remove("platform_test_skipped.png");
+    EXPECT_NE(said.find("Korvane: picture platform_test_skipped.png skipped: "), std::string::npos) << said;
+    EXPECT_NE(said.find(c.why), std::string::npos) << said;
+    EXPECT_EQ(said.find("libpng"), std::string::npos) << said;
+    EXPECT_EQ(std::count(said.begin(), said.end(), '\n'), 1) << said;
+  }
 }
 
 TEST_F(PlatformTest, FullTablesFailAndAFreshStartEmptiesThem) {

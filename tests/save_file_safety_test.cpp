@@ -11,6 +11,7 @@
 #include <filesystem>
 #include <functional>
 #include <string>
+#include <vector>
 
 #include <fcntl.h>
 #include <grp.h>
@@ -24,9 +25,11 @@
 #include "fixture_bytes.h"
 #include "frontend/sound.h"
 #include "platform/platform.h"
+#include "records/glyphs.h"
 #include "records/input.h"
 #include "records/record_io.h"
 #include "records/replay_files.h"
+#include "records/replay_list.h"
 #include "records/replay_record.h"
 #include "records/run_folder_lock.h"
 #include "records/save_files.h"
@@ -83,48 +86,6 @@ void LoadAndSaveAll() {
   SaveScreenFile();
   SaveScoreFile();
   SaveConfigFile();
-}
-
-// The user a player's game runs as: nobody when the tests run as root, else
-// the tests' own user. False when there is no such user.
-bool PlayerUser(uid_t* uid, gid_t* gid) {
-  if (geteuid() != 0) {
-    *uid = geteuid();
-    *gid = getegid();
-    return true;
-  }
-  const passwd* pw = getpwnam("nobody");
-  if (!pw) return false;
-  *uid = pw->pw_uid;
-  *gid = pw->pw_gid;
-  return true;
-}
-
-// Runs body in a child process, as the player's user when asPlayer, with a
-// time limit (a hang fails the test instead of stopping the suite). Returns
-// "" or what went wrong.
-std::string RunInChild(bool asPlayer, const std::function<void()>& body) {
-  uid_t uid = 0;
-  gid_t gid = 0;
-  if (asPlayer && !PlayerUser(&uid, &gid)) return "no user to run as";
-  std::fflush(nullptr);
-  const pid_t pid = fork();
-  if (pid < 0) return "fork failed";
-  if (pid == 0) {
-    alarm(10);
-    if (asPlayer && geteuid() == 0) {
-      if (setgroups(0, nullptr) != 0 || setresgid(gid, gid, gid) != 0 || setresuid(uid, uid, uid) != 0) _exit(90);
-    }
-    body();
-    _exit(0);
-  }
-  int status = 0;
-  while (waitpid(pid, &status, 0) < 0 && errno == EINTR) {
-  }
-  if (WIFSIGNALED(status)) return "the child ended by signal " + std::to_string(WTERMSIG(status));
-  if (WEXITSTATUS(status) == 90) return "could not change user";
-  if (WEXITSTATUS(status) != 0) return "the child exited " + std::to_string(WEXITSTATUS(status));
-  return "";
 }
 
 mode_t ModeOf(const std::string& path) {
@@ -224,10 +185,11 @@ TEST_F(SaveFileSafetyTest, FilesThePlayerCannotReadOrWriteStayAsTheyAre) {
   }
 }
 
-// Written over: the file keeps its mode, a link stays a link and its target
-// gets the record, and a folder the player cannot write leaves the old files
-// whole with no temporary file behind.
-TEST_F(SaveFileSafetyTest, WritingKeepsModesAndFollowsLinks) {
+// Written over: the file keeps its mode, a link to another name in the
+// save folder stays a link and its target gets the record, a link out of
+// the folder is left alone with its target, and a folder the player cannot
+// write leaves the old files whole with no temporary file behind.
+TEST_F(SaveFileSafetyTest, WritingKeepsModesAndFollowsLinksInTheFolderOnly) {
   uid_t uid = 0;
   gid_t gid = 0;
   if (!PlayerUser(&uid, &gid)) GTEST_SKIP() << "no user to play as";
@@ -235,12 +197,17 @@ TEST_F(SaveFileSafetyTest, WritingKeepsModesAndFollowsLinks) {
   (void)!chown("elsewhere", uid, gid);
   WriteBytes("save/score.dat", "x", 1);  // damaged: replaced by the defaults
   GiveToPlayer("save/score.dat", 0640);
-  WriteHex("elsewhere/config.dat", kPlayerConfig);
-  GiveToPlayer("elsewhere/config.dat", 0604);
-  fs::create_symlink("../elsewhere/config.dat", "save/config.dat");
+  WriteHex("save/config-main.dat", kPlayerConfig);
+  GiveToPlayer("save/config-main.dat", 0604);
+  fs::create_symlink("config-main.dat", "save/config.dat");
   GiveToPlayer("save/config.dat", 0);
+  WriteHex("elsewhere/screen.dat", kPlayerScreen);
+  GiveToPlayer("elsewhere/screen.dat", 0644);
+  fs::create_symlink("../elsewhere/screen.dat", "save/screen.dat");
+  GiveToPlayer("save/screen.dat", 0);
   EXPECT_EQ(RunInChild(true, [] {
               LoadAndSaveAll();
+              if (ScreenFile.ScreenMode != 0) _exit(1);  // not read either: the defaults
               MusicVolume = 99;
               SaveConfigFile();
             }),
@@ -249,9 +216,13 @@ TEST_F(SaveFileSafetyTest, WritingKeepsModesAndFollowsLinks) {
   EXPECT_EQ(ReadBytes("save/score.dat").size(), 148u);
   EXPECT_EQ(static_cast<unsigned char>(ReadBytes("save/score.dat")[104]), 0x50);  // 50000: the defaults
   EXPECT_TRUE(fs::is_symlink("save/config.dat"));
-  EXPECT_EQ(ModeOf("elsewhere/config.dat"), 0604u);
-  EXPECT_EQ(ReadBytes("elsewhere/config.dat")[12], 99);
-  EXPECT_EQ(ReadBytes("save/screen.dat").size(), 12u);  // a missing file is made
+  EXPECT_EQ(ModeOf("save/config-main.dat"), 0604u);
+  EXPECT_EQ(ReadBytes("save/config-main.dat")[12], 99);
+  EXPECT_TRUE(fs::is_symlink("save/screen.dat"));
+  EXPECT_EQ(ReadBytes("elsewhere/screen.dat"), HexBytes(kPlayerScreen));
+  fs::remove("save/config.dat");
+  fs::remove("save/screen.dat");
+  fs::rename("save/config-main.dat", "save/config.dat");
 
   // A folder the player cannot write: nothing changes, nothing is left.
   const std::string before = ReadBytes("save/score.dat");
@@ -265,7 +236,7 @@ TEST_F(SaveFileSafetyTest, WritingKeepsModesAndFollowsLinks) {
             "");
   chmod("save", 0755);
   EXPECT_EQ(ReadBytes("save/score.dat"), before);
-  EXPECT_EQ(std::distance(fs::directory_iterator("save"), fs::directory_iterator{}), 3);
+  EXPECT_EQ(std::distance(fs::directory_iterator("save"), fs::directory_iterator{}), 2);
 }
 
 // A FIFO, a folder or a device in a file's place is not a save file: start-up
@@ -279,7 +250,7 @@ TEST_F(SaveFileSafetyTest, OnlyRegularFilesAreRead) {
   EXPECT_EQ(RunInChild(false, [] {
               LoadAndSaveAll();
               if (ScoreFile.Scores[0] != 50000 || ConfigFile.ShotMask != 16 || ScreenFile.ScreenMode != 0) _exit(1);
-              if (LoadReplay(0) != -1 || LoadReplay(1) != -1) _exit(2);
+              if (LoadReplay(0) != REPLAY_SLOT_NOT_OURS || LoadReplay(1) != REPLAY_SLOT_NOT_OURS) _exit(2);
             }),
             "");
   EXPECT_TRUE(fs::is_fifo("save/score.dat"));
@@ -355,6 +326,180 @@ TEST_F(SaveFileSafetyTest, FullDiskKeepsTheOldFile) {
   EXPECT_EQ(ReadBytes("save/score.dat"), HexBytes(kPlayerScores));
   EXPECT_EQ(ReadBytes("save/config.dat")[12], 1);
   EXPECT_EQ(std::distance(fs::directory_iterator("save"), fs::directory_iterator{}), 2);
+}
+
+// Links out of the save and replay folders, whatever they point at: no
+// file is written through them, they stay links, a slot behind one is
+// listed as taken by something else (dimmed in both lists), and a link to
+// another name in the same folder still works.
+TEST_F(SaveFileSafetyTest, LinksOutOfTheFoldersAreNeverWrittenThrough) {
+  WriteBytes("victim", "the player's notes", 18);
+  const std::string victim = dir_ + "/victim";
+  const struct {
+    const char* link;
+    std::string target;
+  } links[] = {
+      {"save/score.dat", "../victim"},      {"save/config.dat", victim},       {"save/screen.dat", "./../victim"},
+      {"replay/replay_02.dat", victim},     {"replay/replay_05.dat", "../victim"},
+  };
+  for (const auto& l : links) fs::create_symlink(l.target, l.link);
+  WriteBytes("replay/mine.dat", "", 0);
+  fs::create_symlink("mine.dat", "replay/replay_07.dat");  // in the folder: followed
+  LoadAndSaveAll();
+  Replay.Magic = 99;
+  for (int slot : {1, 4, 6}) WriteReplayFile(slot);
+  for (const auto& l : links) {
+    SCOPED_TRACE(l.link);
+    EXPECT_TRUE(fs::is_symlink(l.link));
+  }
+  EXPECT_EQ(ReadBytes("victim"), "the player's notes");
+  EXPECT_TRUE(fs::is_symlink("replay/replay_07.dat"));
+  EXPECT_EQ(ReadBytes("replay/mine.dat").size(), static_cast<size_t>(REPLAY_FILE_BYTES));
+
+  ResourcesLoaded = 1;  // no pictures: the list's glyphs are set here
+  for (int i = 0; i < DIGIT_GLYPHS; ++i) DigitGlyphs[i] = 100 + i;
+  for (int i = 0; i < DIGIT_GLYPHS; ++i) DimDigitGlyphs[i] = 200 + i;
+  InitReplayList();
+  EXPECT_EQ(ReplayList.ReplaySlotEmpty[0], SLOT_EMPTY);
+  EXPECT_EQ(ReplayList.ReplaySlotEmpty[1], SLOT_NOT_OURS);
+  EXPECT_EQ(ReplayList.ReplaySlotEmpty[4], SLOT_NOT_OURS);
+  EXPECT_EQ(ReplayList.ReplaySlotEmpty[6], SLOT_FILLED);
+  BuildReplayList(REPLAY_LIST_SAVING);
+  EXPECT_EQ(ReplayList.Slots[0].Number.Graph, 101);  // free to save into
+  EXPECT_EQ(ReplayList.Slots[1].Number.Graph, 202);  // taken: dimmed
+}
+
+// A file another user put into the player's folders is not the game's: it
+// is neither read nor replaced, and keeps its owner and bytes.
+TEST_F(SaveFileSafetyTest, AnotherUsersFilesAreNotReplaced) {
+  if (geteuid() != 0) GTEST_SKIP() << "needs root, to be a second user (nobody) as well as the player";
+  ASSERT_EQ(chown("replay", 65534, 65534), 0);  // the other user may write in both folders
+  ASSERT_EQ(RunInChild(true, [] {
+              const std::string config = HexBytes(kPlayerConfig), score = HexBytes(kPlayerScores);
+              WriteBytes("save/config.dat", config.data(), config.size());
+              WriteBytes("save/score.dat", score.data(), score.size());
+              WriteBytes("replay/replay_03.dat", "theirs", 6);
+              chmod("save/config.dat", 0666);
+              chmod("save/score.dat", 0666);
+              chmod("replay/replay_03.dat", 0666);
+            }),
+            "");
+  LoadAndSaveAll();
+  EXPECT_EQ(ScoreFile.Scores[0], 50000);  // the defaults: the file was not read
+  Replay.Magic = 99;
+  EXPECT_EQ(WriteReplayFile(2), -1);
+  for (const char* path : {"save/config.dat", "save/score.dat", "replay/replay_03.dat"}) {
+    SCOPED_TRACE(path);
+    struct stat st;
+    ASSERT_EQ(stat(path, &st), 0);
+    EXPECT_EQ(st.st_uid, 65534u);
+  }
+  EXPECT_EQ(ReadBytes("save/config.dat"), HexBytes(kPlayerConfig));
+  EXPECT_EQ(ReadBytes("replay/replay_03.dat"), "theirs");
+  EXPECT_EQ(ReadBytes("save/screen.dat").size(), 12u);  // the game's own file is still made
+}
+
+// A replay slot the player cannot read may hold one of the player's
+// replays: as with the save files, it is listed as not the game's and
+// never written over.
+TEST_F(SaveFileSafetyTest, UnreadableReplaySlotsStayAsTheyAre) {
+  uid_t uid = 0;
+  gid_t gid = 0;
+  if (!PlayerUser(&uid, &gid)) GTEST_SKIP() << "no user to play as";
+  ASSERT_EQ(chown("replay", uid, gid), 0);
+  WriteBytes("replay/replay_03.dat", "a replay", 8);
+  GiveToPlayer("replay/replay_03.dat", 0200);
+  EXPECT_EQ(RunInChild(true, [] {
+              ResourcesLoaded = 1;
+              InitReplayList();
+              if (ReplayList.ReplaySlotEmpty[2] != SLOT_NOT_OURS) _exit(1);
+              Replay.Magic = 99;
+              if (WriteReplayFile(2) != -1) _exit(2);
+              if (WriteReplayFile(3) != 0) _exit(3);  // a free slot still saves
+            }),
+            "");
+  EXPECT_EQ(ModeOf("replay/replay_03.dat"), 0200u);
+  EXPECT_EQ(ReadBytes("replay/replay_03.dat"), "a replay");
+  EXPECT_EQ(ReadBytes("replay/replay_04.dat").size(), static_cast<size_t>(REPLAY_FILE_BYTES));
+}
+
+// Whatever the umask, a file the game makes is the player's alone; one
+// that others could write in keeps its mode less that.
+TEST_F(SaveFileSafetyTest, FilesAreMadePrivateWhateverTheUmask) {
+  WriteHex("save/config.dat", kPlayerConfig);
+  ASSERT_EQ(chmod("save/config.dat", 0666), 0);
+  EXPECT_EQ(RunInChild(false, [] {
+              umask(0);
+              LoadAndSaveAll();
+              Replay.Magic = 99;
+              if (WriteReplayFile(0) != 0) _exit(1);
+            }),
+            "");
+  EXPECT_EQ(ModeOf("save/score.dat"), 0600u);
+  EXPECT_EQ(ModeOf("save/screen.dat"), 0600u);
+  EXPECT_EQ(ModeOf("replay/replay_01.dat"), 0600u);
+  EXPECT_EQ(ModeOf("save/config.dat"), 0644u);
+}
+
+// The temporary files of writers that were killed mid-write go at the next
+// start; those of a writer still running, and every other name, stay.
+TEST_F(SaveFileSafetyTest, KilledWritersTemporaryFilesAreRemovedAtStart) {
+  const pid_t dead = fork();
+  if (dead == 0) _exit(0);
+  ASSERT_GT(dead, 0);
+  waitpid(dead, nullptr, 0);
+  const std::string d = std::to_string(dead), me = std::to_string(getpid());
+  WriteBytes("victim", "kept", 4);
+  const std::vector<std::string> stale = {"save/score.dat." + d + "-0.tmp", "save/config.dat." + d + "-17.tmp",
+                                          "replay/replay_04.dat." + d + "-2.tmp"};
+  const std::vector<std::string> kept = {"save/screen.dat." + me + "-0.tmp",  // a running writer's
+                                         "save/score.dat.tmp", "save/notes." + d + "-0.tmp",
+                                         "save/score.dat." + d + ".tmp", "save/score.dat." + d + "-x.tmp",
+                                         "replay/replay_01.dat"};
+  for (const auto& p : stale) WriteBytes(p, "half", 4);
+  for (const auto& p : kept) WriteBytes(p, "half", 4);
+  fs::create_symlink("../victim", "save/config.dat." + d + "-3.tmp");  // a link is not a file of ours
+  LoadScoreFile();  // the start claims the folder
+  for (const auto& p : stale) EXPECT_FALSE(fs::exists(p)) << p;
+  for (const auto& p : kept) EXPECT_EQ(ReadBytes(p), "half") << p;
+  EXPECT_TRUE(fs::is_symlink("save/config.dat." + d + "-3.tmp"));
+  EXPECT_EQ(ReadBytes("victim"), "kept");
+}
+
+// A save folder the player may write but not list (mode 0300) cannot be
+// locked itself; its run folder still is, so of two copies only the first
+// saves, and the second says so.
+TEST_F(SaveFileSafetyTest, OnlyOneCopySavesWhateverTheSaveFolderMode) {
+  uid_t uid = 0;
+  gid_t gid = 0;
+  if (!PlayerUser(&uid, &gid)) GTEST_SKIP() << "no user to play as";
+  ASSERT_EQ(chmod("save", 0300), 0);
+  int holding[2], release[2];
+  ASSERT_EQ(pipe(holding), 0);
+  ASSERT_EQ(pipe(release), 0);
+  const pid_t first = StartChild(true, [&] {
+    const char answer = SavingAllowed() ? 'y' : 'n';
+    (void)!write(holding[1], &answer, 1);
+    char c;
+    (void)!read(release[0], &c, 1);
+  });
+  ASSERT_GT(first, 0);
+  char answer = 0;
+  ASSERT_EQ(read(holding[0], &answer, 1), 1);
+  EXPECT_EQ(answer, 'y');
+  const std::string second = RunInChild(true, [] {
+    ::testing::internal::CaptureStderr();
+    LoadAndSaveAll();
+    const std::string said = ::testing::internal::GetCapturedStderr();
+    if (said.find("another copy") == std::string::npos) _exit(1);
+  });
+  (void)!write(release[1], "x", 1);
+  EXPECT_EQ(WaitChild(first), "");
+  EXPECT_EQ(second, "");
+  chmod("save", 0755);
+  EXPECT_FALSE(fs::exists("save/score.dat"));
+  EXPECT_FALSE(fs::exists("save/config.dat"));
+  for (int fd : {holding[0], holding[1], release[0], release[1]}) close(fd);
 }
 
 // Escape or the close button during the boot count-up, before the game has

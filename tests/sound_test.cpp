@@ -659,7 +659,7 @@ TEST_F(SoundTest, SoundsOutliveTheirFilesAndReleaseTheirMappings) {
 TEST_F(SoundTest, UnreadableFilesAreRefused) {
   const std::string dir = FixtureDir + "/folder.wav", fifo = FixtureDir + "/fifo.wav";
   const std::string empty = FixtureDir + "/empty.ogg", huge = FixtureDir + "/huge.ogg";
-  const std::string missing = FixtureDir + "/missing.wav";
+  const std::string missing = FixtureDir + "/missing.wav", closed = FixtureDir + "/closed.wav";
   ASSERT_EQ(mkdir(dir.c_str(), 0755), 0);
   ASSERT_EQ(mkfifo(fifo.c_str(), 0644), 0);
   WriteBytes(empty.c_str(), "");
@@ -672,10 +672,14 @@ TEST_F(SoundTest, UnreadableFilesAreRefused) {
                {&fifo, "not a regular file"},
                {&huge, "file too large"},
                {&missing, "No such file"},
-               {&empty, nullptr}};
+               {&empty, "empty file"},
+               {&closed, "Permission denied"}};
+  WriteBytes(closed.c_str(), "RIFF");
+  chmod(closed.c_str(), 0);
   for (const auto& c : cases)
     for (int type : {DX_SOUNDDATATYPE_MEMNOPRESS, DX_SOUNDDATATYPE_MEMPRESS}) {
       SCOPED_TRACE(testing::Message() << *c.Path << " type " << type);
+      if (c.Path == &closed && geteuid() == 0) continue;  // root reads it all the same
       ::testing::internal::CaptureStderr();
       EXPECT_EQ(Load(c.Path->c_str(), type), -1);
       const std::string said = ::testing::internal::GetCapturedStderr();
@@ -689,7 +693,34 @@ TEST_F(SoundTest, UnreadableFilesAreRefused) {
     }
   EXPECT_EQ(FixtureMappings(), 0);
   rmdir(dir.c_str());
-  for (const std::string* p : {&fifo, &empty, &huge}) remove(p->c_str());
+  for (const std::string* p : {&fifo, &empty, &huge, &closed}) remove(p->c_str());
+}
+
+// Sound files that hold no sample: refused with the one line, as every
+// other refusal, never loaded as a sound of no frames.
+TEST_F(SoundTest, SoundsWithoutSamplesAreRefused) {
+  const struct {
+    const char* what;
+    std::string bytes;
+  } cases[] = {
+      {"an empty data chunk at the mixer's rate", WavBytes(2, 44100, {}, false, 0)},
+      {"an empty data chunk to convert", WavBytes(1, 22050, {}, false, 0)},
+      {"a data chunk that claims samples it lacks", WavBytes(1, 22050, {}, true, 400)},
+      {"less than one frame", WavBytes(2, 44100, {7}, false, 0)},
+  };
+  const std::string path = FixtureDir + "/silent.wav";
+  for (const auto& c : cases)
+    for (int type : {DX_SOUNDDATATYPE_MEMNOPRESS, DX_SOUNDDATATYPE_MEMPRESS}) {
+      SCOPED_TRACE(testing::Message() << c.what << ", type " << type);
+      WriteBytes(path.c_str(), c.bytes);
+      ::testing::internal::CaptureStderr();
+      EXPECT_EQ(Load(path.c_str(), type), -1);
+      const std::string said = ::testing::internal::GetCapturedStderr();
+      EXPECT_NE(said.find("Korvane: sound " + path + " skipped: no samples"), std::string::npos) << said;
+      EXPECT_EQ(std::count(said.begin(), said.end(), '\n'), 1) << said;
+    }
+  remove(path.c_str());
+  EXPECT_EQ(FixtureMappings(), 0);
 }
 
 }  // namespace

@@ -24,8 +24,9 @@ void ReplayListPage() {
   }
   if (ReplayList.ReplaySlotEmpty[row]) return;
   // The file may have gone since the list was read: then the slot is empty.
-  if (LoadReplay(row) != 0) {
-    ReplayList.ReplaySlotEmpty[row] = 1;
+  const int loaded = LoadReplay(row);
+  if (loaded != 0) {
+    ReplayList.ReplaySlotEmpty[row] = loaded == REPLAY_SLOT_NOT_OURS ? SLOT_NOT_OURS : SLOT_EMPTY;
     return;
   }
   MenuPage = PAGE_REPLAY_STAGE;

@@ -121,6 +121,7 @@ void StepSlot() {
     Results.ResultsStep = RESULTS_LEAVE;
     return;
   }
+  if (ReplayList.ReplaySlotEmpty[row] == SLOT_NOT_OURS) return;  // another file holds the slot: pick another
   SetBlankName();
   Results.ReplaySlot = row;
   Place(12, 248, 200, DigitGlyph(row + 1));

@@ -5,6 +5,8 @@
 #include <malloc.h>
 
 #include <cstdio>
+#include <cstdlib>
+#include <cstring>
 
 #include "platform/platform.h"
 #include "platform/platform_internal.h"
@@ -52,6 +54,53 @@ void ChooseDrivers() {
 // up before start-up.
 int VideoKeptFromQuery = 0;
 
+// 1 when the last start-up found no display to open the window on.
+int NoDisplay = 0;
+
+// SDL's drivers that show nothing. SDL falls back to one of them when no
+// display answers; the game then would run in no window at all. They serve
+// only when SDL_VIDEODRIVER names them (the tests' windows), and a headless
+// run uses its own renderer without asking SDL for a display.
+bool ShowsNothing(const char* driver) {
+  return driver && (std::strcmp(driver, "offscreen") == 0 || std::strcmp(driver, "dummy") == 0);
+}
+
+bool AskedFor(const char* driver) {
+  const char* asked = std::getenv("SDL_VIDEODRIVER");
+  return driver && asked && std::strstr(asked, driver) != nullptr;
+}
+
+// The one line of a start without a display: the drivers SDL has and
+// tried, and the two variables that name a display.
+void SayNoDisplay() {
+  char drivers[256] = "";
+  for (int i = 0, n = SDL_GetNumVideoDrivers(); i < n; ++i) {
+    const char* d = SDL_GetVideoDriver(i);
+    if (!d || ShowsNothing(d)) continue;
+    const size_t used = std::strlen(drivers);
+    std::snprintf(drivers + used, sizeof drivers - used, "%s%s", used ? ", " : "", d);
+  }
+  const char* x = std::getenv("DISPLAY");
+  const char* w = std::getenv("WAYLAND_DISPLAY");
+  char named[2][160];
+  std::snprintf(named[0], sizeof named[0], x && *x ? "DISPLAY=%s" : "DISPLAY unset", x);
+  std::snprintf(named[1], sizeof named[1], w && *w ? "WAYLAND_DISPLAY=%s" : "WAYLAND_DISPLAY unset", w);
+  std::fprintf(stderr, "Korvane: no display to open the game's window on (video drivers tried: %s; %s, %s)\n",
+               drivers[0] ? drivers : "none", named[0], named[1]);
+}
+
+// After SDL's video came up for a window: false (and the line said) when it
+// came up on a driver that shows nothing and was not asked for.
+bool VideoHasDisplay() {
+  const char* driver = SDL_GetCurrentVideoDriver();
+  if (!driver || (ShowsNothing(driver) && !AskedFor(driver))) {
+    NoDisplay = 1;
+    SayNoDisplay();
+    return false;
+  }
+  return true;
+}
+
 int OpenHeadlessRenderer() {
   Platform.HeadlessSurface = SDL_CreateRGBSurfaceWithFormat(0, Platform.GraphWidth, Platform.GraphHeight, 32,
                                                             SDL_PIXELFORMAT_ARGB8888);
@@ -96,6 +145,7 @@ void CloseVideo() {
 }  // namespace
 
 void SetHeadlessMode(int headless) { Platform.Headless = headless ? 1 : 0; }
+int DisplayMissing() { return NoDisplay; }
 int IsHeadlessMode() { return Platform.Headless; }
 
 int DxLib_Init() {
@@ -107,9 +157,19 @@ int DxLib_Init() {
   mallopt(M_MMAP_THRESHOLD, 128 * 1024);
   if (VideoKeptFromQuery && Platform.Headless) SDL_QuitSubSystem(SDL_INIT_VIDEO);  // asked in the other mode
   VideoKeptFromQuery = 0;
+  NoDisplay = 0;
   ChooseDrivers();
   if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
-    std::fprintf(stderr, "SDL_Init: %s\n", SDL_GetError());
+    if (Platform.Headless) {
+      std::fprintf(stderr, "SDL_Init: %s\n", SDL_GetError());
+    } else {
+      NoDisplay = 1;
+      SayNoDisplay();
+    }
+    SDL_Quit();
+    return -1;
+  }
+  if (!Platform.Headless && !VideoHasDisplay()) {
     SDL_Quit();
     return -1;
   }
@@ -193,6 +253,11 @@ bool VideoUpForQuery() {
   if (SDL_WasInit(SDL_INIT_VIDEO)) return true;
   ChooseDrivers();
   if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) return false;
+  const char* driver = SDL_GetCurrentVideoDriver();
+  if (ShowsNothing(driver) && !AskedFor(driver)) {  // no display: start-up will say so
+    SDL_QuitSubSystem(SDL_INIT_VIDEO);
+    return false;
+  }
   VideoKeptFromQuery = 1;
   return true;
 }

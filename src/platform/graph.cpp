@@ -106,8 +106,9 @@ int LoadTexture(const char* path, int* w, int* h) {
   if (!Platform.Initialised || !path || TextureCount >= kMaxTextures) return -1;
   unsigned char* bytes = nullptr;
   size_t size = 0;
-  if (ReadPictureFile(path, &bytes, &size, w, h) != 0) {  // missing or unreadable: skipped, with one line naming it
-    std::fprintf(stderr, "Korvane: picture %s skipped: cannot be read or sized\n", path);
+  const char* why = nullptr;
+  if (ReadPictureFile(path, &bytes, &size, w, h, &why) != 0) {  // skipped, with one line naming it
+    std::fprintf(stderr, "Korvane: picture %s skipped: %s\n", path, why);
     return -1;
   }
   const int index = AddTexture(nullptr, *w, *h, 0, 1);

@@ -64,6 +64,23 @@ void PngRead(png_structp png, png_bytep out, png_size_t n) {
 
 void PngWarning(png_structp, png_const_charp) {}
 
+// A damaged PNG ends its decode without a word of libpng's own (its default
+// prints "libpng error: ..."): the picture was checked when it was loaded,
+// and what is drawn of it is simply nothing.
+[[noreturn]] void PngError(png_structp png, png_const_charp) { png_longjmp(png, 1); }
+
+// A whole PNG ends with its IEND chunk (a few bytes of anything after it
+// are let pass); a file cut short anywhere before it does not.
+bool PngHasEnd(const unsigned char* data, size_t size) {
+  constexpr size_t kTrailing = 1024;
+  static const unsigned char kEnd[8] = {0, 0, 0, 0, 'I', 'E', 'N', 'D'};
+  if (size < 8 + 25 + 12) return false;  // signature, IHDR, IEND
+  const size_t lowest = size - 12 > kTrailing + 33 ? size - 12 - kTrailing : 33;
+  for (size_t at = size - 12; at >= lowest; --at)
+    if (std::memcmp(data + at, kEnd, 8) == 0) return true;
+  return false;
+}
+
 void CloseRows(RowReader& r) {
   if (r.Png) png_destroy_read_struct(&r.Png, r.Info ? &r.Info : nullptr, nullptr);
   if (r.Surface) SDL_FreeSurface(r.Surface);
@@ -74,7 +91,7 @@ void CloseRows(RowReader& r) {
 
 // 0: a row-by-row PNG; 1: interlaced, read it whole instead; -1: damaged.
 int OpenPng(RowReader& r) {
-  r.Png = png_create_read_struct(PNG_LIBPNG_VER_STRING, nullptr, nullptr, PngWarning);
+  r.Png = png_create_read_struct(PNG_LIBPNG_VER_STRING, nullptr, PngError, PngWarning);
   if (!r.Png) return -1;
   r.Info = png_create_info_struct(r.Png);
   if (!r.Info) return -1;
@@ -341,16 +358,24 @@ int DecodePicturePixels(const unsigned char* file, size_t size, int x, int y, in
 
 // A picture's file is mapped, not read: nothing is copied at load, and its
 // pages are read from the system's file cache when it is decoded.
-int ReadPictureFile(const char* path, unsigned char** bytes, size_t* size, int* w, int* h) {
+int ReadPictureFile(const char* path, unsigned char** bytes, size_t* size, int* w, int* h, const char** why) {
   *bytes = nullptr;
+  *why = "cannot be read";
   MappedFile file;
-  const char* why = nullptr;
-  if (!path || MapDataFile(path, kMaxPictureFileBytes, &file, &why) != 0) return -1;
+  if (!path || MapDataFile(path, kMaxPictureFileBytes, &file, why) != 0) {
+    if (!*why) *why = "cannot be read";
+    return -1;
+  }
   // Only ever read: the decoders take the bytes as const.
   unsigned char* data = const_cast<unsigned char*>(file.Data);
   const long n = static_cast<long>(file.Size);
   int width = 0, height = 0;
   if (IsPng(data, static_cast<size_t>(n))) {
+    if (!PngHasEnd(data, static_cast<size_t>(n))) {
+      UnmapDataFile(&file);
+      *why = "a PNG cut short (no end chunk)";
+      return -1;
+    }
     width = BigEndian32(data + 16);
     height = BigEndian32(data + 20);
   } else {  // no header we read: decode it once for its size
@@ -363,6 +388,7 @@ int ReadPictureFile(const char* path, unsigned char** bytes, size_t* size, int* 
   }
   if (width < 1 || height < 1 || width > kMaxSide || height > kMaxSide) {
     UnmapDataFile(&file);
+    *why = "cannot be decoded or sized";
     return -1;
   }
   ForgetReadPages(file);  // only the header was read; a picture not yet drawn holds no memory

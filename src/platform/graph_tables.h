@@ -79,8 +79,9 @@ void ClearTarget(int textureIndex);
 
 // Picture files (graph_load.cpp). ReadPictureFile reads a whole file and
 // finds its size without decoding it (a PNG's header; other formats are
-// decoded once); 0 or -1, *bytes is malloc'd.
-int ReadPictureFile(const char* path, unsigned char** bytes, size_t* size, int* w, int* h);
+// decoded once); 0, or -1 with *why saying what is wrong with it. *bytes is
+// the file mapped.
+int ReadPictureFile(const char* path, unsigned char** bytes, size_t* size, int* w, int* h, const char** why);
 // Makes sure the texture of slot index has its pixels; 0 or -1. A tile's
 // draw counts as its sheet's (a ByCell sheet's tile: as its own).
 int EnsureTexture(int index);

@@ -24,19 +24,26 @@ int MapDataFile(const char* path, size_t maxBytes, MappedFile* out, const char**
     *why = "not a regular file";
     return -1;
   }
-  const int fd = open(path, O_RDONLY | O_CLOEXEC);
-  if (fd < 0) return -1;
+  const int fd = open(path, O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+  if (fd < 0) {
+    *why = strerror(errno);
+    return -1;
+  }
   int result = -1;
   if (fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
     *why = "not a regular file";
   } else if ((unsigned long long)st.st_size > maxBytes) {
     *why = "file too large";
-  } else if (st.st_size > 0) {
+  } else if (st.st_size == 0) {
+    *why = "empty file";
+  } else {
     void* p = mmap(nullptr, (size_t)st.st_size, PROT_READ, MAP_PRIVATE, fd, 0);
     if (p != MAP_FAILED) {
       out->Data = static_cast<const unsigned char*>(p);
       out->Size = (size_t)st.st_size;
       result = 0;
+    } else {
+      *why = strerror(errno);
     }
   }
   close(fd);  // the mapping keeps the file

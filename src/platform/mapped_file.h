@@ -11,8 +11,8 @@ struct MappedFile {
 };
 
 // Maps a regular file of 1 to maxBytes bytes. 0, or -1 with *why naming the
-// reason when there is one worth a line (a missing file, not a regular file,
-// too large); an empty file or a failed open or mapping leaves *why nullptr.
+// reason (a missing or unreadable file, not a regular file, an empty one,
+// too large, a failed mapping) for the caller's one line.
 int MapDataFile(const char* path, size_t maxBytes, MappedFile* out, const char** why);
 
 // Unmaps it (nothing for an empty record) and clears the record.

@@ -23,6 +23,11 @@
 // call this before DxLib_Init; the game binary never does.
 void SetHeadlessMode(int headless);
 int IsHeadlessMode();
+// 1 when the last DxLib_Init failed because no display could be opened (it
+// said so in one line): SDL had no driver with a display, or only the ones
+// that show nothing, which a windowed start takes only when SDL_VIDEODRIVER
+// names them.
+int DisplayMissing();
 
 int DxLib_Init();  // opens the window (or the headless back buffer); 0 or -1
 int DxLib_End();   // frees everything; safe to call twice

@@ -144,6 +144,7 @@ static int CheckWavHeader(const char* path, const unsigned char* data, size_t si
   if (bits != 8 && bits != 16 && bits != 24 && bits != 32) return RefuseSound(path, "unusual sample size");
   if (!RateAndChannelsFit(rate, channels)) return RefuseSound(path, "rate or channel count out of bounds");
   const int64_t frames = dataBytes / (channels * (bits / 8));
+  if (frames < 1) return RefuseSound(path, "no samples");
   if (OutputFrames(frames, (int)rate) > kMaxDecodedSeconds * SoundOutputRate) return RefuseSound(path, "too long");
   *f = {tag, channels, bits, blockAlign, rate, dataAt, (size_t)dataBytes};
   return 0;
@@ -159,9 +160,11 @@ static int PlayableAsItIs(const WavFormat& f) {
          !HostBigEndian();
 }
 
-// Converts any PCM the file gave into the mixer's stereo int16 at its rate.
-static int ConvertToOutput(SDL_AudioFormat format, int channels, int rate, const Uint8* data, Uint32 len,
-                           SoundData* s) {
+// Converts any PCM the file gave into the mixer's stereo int16 at its rate;
+// nothing to convert, or nothing left after it, is refused with the line.
+static int ConvertToOutput(const char* path, SDL_AudioFormat format, int channels, int rate, const Uint8* data,
+                           Uint32 len, SoundData* s) {
+  if (!data || len == 0) return RefuseSound(path, "no samples");
   SDL_AudioCVT cvt;
   int needed = SDL_BuildAudioCVT(&cvt, format, (Uint8)channels, rate, AUDIO_S16SYS, 2, SoundOutputRate);
   if (needed < 0) return -1;
@@ -174,6 +177,10 @@ static int ConvertToOutput(SDL_AudioFormat format, int channels, int rate, const
     return -1;
   }
   if (!needed) cvt.len_cvt = (int)len;
+  if (cvt.len_cvt / 4 < 1) {
+    free(cvt.buf);
+    return RefuseSound(path, "no samples");
+  }
   s->PcmBuffer = reinterpret_cast<int16_t*>(cvt.buf);
   s->Pcm = s->PcmBuffer;
   s->Channels = 2;
@@ -183,7 +190,7 @@ static int ConvertToOutput(SDL_AudioFormat format, int channels, int rate, const
 
 // Any other WAV, through SDL's reader: from a copy of the file whose data
 // chunk (and the RIFF chunk it ends) is cut to what the file holds.
-static int ConvertWav(const MappedFile& file, const WavFormat& f, SoundData* s) {
+static int ConvertWav(const char* path, const MappedFile& file, const WavFormat& f, SoundData* s) {
   unsigned char* bytes = static_cast<unsigned char*>(malloc(file.Size));
   if (!bytes) return -1;
   memcpy(bytes, file.Data, file.Size);
@@ -194,7 +201,7 @@ static int ConvertWav(const MappedFile& file, const WavFormat& f, SoundData* s) 
   Uint32 len = 0;
   int ok = -1;
   if (SDL_LoadWAV_RW(SDL_RWFromConstMem(bytes, (int)file.Size), 1, &format, &wav, &len)) {
-    ok = ConvertToOutput(format.format, format.channels, format.freq, wav, len, s);
+    ok = ConvertToOutput(path, format.format, format.channels, format.freq, wav, len, s);
     SDL_FreeWAV(wav);
   }
   free(bytes);
@@ -237,8 +244,9 @@ static int DecodeOggToPcm(const char* path, const unsigned char* data, size_t si
       if (got <= 0) break;
       have += (size_t)got;
     }
+    if (pcm && have == 0) RefuseSound(path, "no samples");
     if (pcm && have > 0)
-      result = ConvertToOutput(AUDIO_S16SYS, info->channels, (int)info->rate, reinterpret_cast<Uint8*>(pcm),
+      result = ConvertToOutput(path, AUDIO_S16SYS, info->channels, (int)info->rate, reinterpret_cast<Uint8*>(pcm),
                                (Uint32)have, s);
     free(pcm);
   }
@@ -335,7 +343,7 @@ int LoadSoundMem(const char* path, int bufferNum, int /*unionHandle*/) {
         file = MappedFile{};
         ok = 0;
       } else {
-        ok = ConvertWav(file, f, s);
+        ok = ConvertWav(path, file, f, s);
       }
     }
   }

@@ -1,9 +1,12 @@
 #include "records/record_io.h"
 
 #include <cerrno>
+#include <csignal>
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
 
+#include <dirent.h>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -44,44 +47,90 @@ bool WriteFully(int fd, const uint8_t* data, int count) {
   return true;
 }
 
-// The file a write lands in: the path with its symbolic links followed, a
-// relative link from the folder it lies in. The last target need not exist
-// (a new file is made there). False for a loop or a path that is too long.
-bool FollowLinks(const char* path, char* out) {
-  if (std::snprintf(out, kPathBytes, "%s", path) >= kPathBytes) return false;
-  for (int depth = 0; depth <= kMaxLinks; ++depth) {
-    struct stat st;
-    if (lstat(out, &st) != 0) return errno == ENOENT;
-    if (!S_ISLNK(st.st_mode)) return true;
-    char target[kPathBytes];
-    const ssize_t n = readlink(out, target, sizeof target - 1);
-    if (n <= 0) return false;
-    target[n] = '\0';
-    if (target[0] == '/') {
-      std::memcpy(out, target, static_cast<size_t>(n) + 1);
-      continue;
-    }
-    char* slash = std::strrchr(out, '/');
-    const int dirLength = slash ? static_cast<int>(slash - out) + 1 : 0;
-    if (dirLength + n >= kPathBytes) return false;
-    std::memcpy(out + dirLength, target, static_cast<size_t>(n) + 1);
+// A record file's folder, open only to name files in it (a folder the
+// player may write but not list will do), and the file's name in it.
+struct RecordPlace {
+  int Folder;  // -1 when the folder cannot be had
+  char Name[kPathBytes];
+};
+
+int OpenPlace(const char* path, RecordPlace* place) {
+  place->Folder = -1;
+  const char* slash = std::strrchr(path, '/');
+  char folder[kPathBytes];
+  if (slash) {
+    const int length = static_cast<int>(slash - path);
+    if (length >= kPathBytes) return RECORD_UNREADABLE;
+    std::memcpy(folder, path, static_cast<size_t>(length));
+    folder[length] = '\0';
+    if (length == 0) std::snprintf(folder, sizeof folder, "/");
+  } else {
+    std::snprintf(folder, sizeof folder, ".");
   }
-  return false;
+  const char* name = slash ? slash + 1 : path;
+  if (!name[0] || std::snprintf(place->Name, sizeof place->Name, "%s", name) >= kPathBytes) return RECORD_UNREADABLE;
+  place->Folder = open(folder, O_PATH | O_DIRECTORY | O_CLOEXEC);
+  if (place->Folder < 0) return (errno == ENOENT || errno == ENOTDIR) ? RECORD_MISSING : RECORD_UNREADABLE;
+  return 0;
 }
 
-// A fresh file beside the target, of a name no other writer uses; its
-// descriptor, or -1.
-int CreateTemporary(const char* target, char* tmp) {
+void ClosePlace(RecordPlace* place) {
+  if (place->Folder >= 0) close(place->Folder);
+  place->Folder = -1;
+}
+
+// Follows the name's links while they stay in the folder (a target that is
+// a plain name there), leaving place->Name at the file they end on. 0 with
+// *st filled for something there, RECORD_MISSING when nothing is (a new file
+// may be made under the name), RECORD_FOREIGN for a link out of the folder,
+// a loop, or a file of another user, RECORD_UNREADABLE otherwise.
+int ResolveInFolder(RecordPlace* place, struct stat* st) {
+  for (int depth = 0; depth <= kMaxLinks; ++depth) {
+    if (fstatat(place->Folder, place->Name, st, AT_SYMLINK_NOFOLLOW) != 0)
+      return errno == ENOENT ? RECORD_MISSING : RECORD_UNREADABLE;
+    if (!S_ISLNK(st->st_mode)) return st->st_uid == geteuid() ? 0 : RECORD_FOREIGN;
+    char target[kPathBytes];
+    const ssize_t n = readlinkat(place->Folder, place->Name, target, sizeof target - 1);
+    if (n <= 0) return RECORD_UNREADABLE;
+    target[n] = '\0';
+    if (std::strchr(target, '/') || std::strcmp(target, ".") == 0 || std::strcmp(target, "..") == 0)
+      return RECORD_FOREIGN;
+    std::memcpy(place->Name, target, static_cast<size_t>(n) + 1);
+  }
+  return RECORD_FOREIGN;
+}
+
+bool SameFile(const struct stat& a, const struct stat& b) { return a.st_dev == b.st_dev && a.st_ino == b.st_ino; }
+
+// A fresh file beside the target, of a name no other writer uses (the
+// process id and a count); its descriptor, or -1.
+int CreateTemporary(const RecordPlace& place, char* tmp) {
   static unsigned counter = 0;
   for (int attempt = 0; attempt < 100; ++attempt) {
-    if (std::snprintf(tmp, kPathBytes + 32, "%s.%ld-%u.tmp", target, static_cast<long>(getpid()), counter++) >=
+    if (std::snprintf(tmp, kPathBytes + 32, "%s.%ld-%u.tmp", place.Name, static_cast<long>(getpid()), counter++) >=
         kPathBytes + 32)
       return -1;
-    const int fd = open(tmp, O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0666);
+    const int fd = openat(place.Folder, tmp, O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0600);
     if (fd >= 0 || errno != EEXIST) return fd;
   }
   return -1;
 }
+
+// "<name>.dat.<pid>-<count>.tmp", as CreateTemporary makes them; the pid.
+long TemporaryWriter(const char* name) {
+  const size_t length = std::strlen(name);
+  if (length < 4 || std::strcmp(name + length - 4, ".tmp") != 0) return -1;
+  size_t end = length - 4, i = end;
+  while (i > 0 && name[i - 1] >= '0' && name[i - 1] <= '9') --i;
+  if (i == end || i == 0 || name[i - 1] != '-') return -1;
+  end = i - 1;
+  i = end;
+  while (i > 0 && name[i - 1] >= '0' && name[i - 1] <= '9') --i;
+  if (i == end || end - i > 9 || i < 6 || name[i - 1] != '.' || std::strncmp(name + i - 5, ".dat", 4) != 0) return -1;
+  return std::strtol(name + i, nullptr, 10);
+}
+
+bool ProcessRunning(long pid) { return pid > 0 && (kill(static_cast<pid_t>(pid), 0) == 0 || errno == EPERM); }
 }  // namespace
 
 void EncodeWordsLE(const int32_t* words, int wordCount, uint8_t* out) {
@@ -108,11 +157,23 @@ void DecodeWordsLE(const uint8_t* in, int byteCount, int32_t* words) {
 int ReadRecordFile(const char* path, int32_t* words, int wordCount, uint8_t* tail, int tailBytes) {
   const int headBytes = wordCount * 4;
   if (headBytes > kChunk) return RECORD_UNREADABLE;  // every record's word part is small
+  if (!HasSaveFolder()) return RECORD_MISSING;
+  RecordPlace place;
+  const int opened = OpenPlace(path, &place);
+  if (opened != 0) return opened;
+  struct stat found;
+  const int state = ResolveInFolder(&place, &found);
+  if (state != 0 || !S_ISREG(found.st_mode)) {
+    ClosePlace(&place);
+    return state != 0 ? state : RECORD_UNREADABLE;
+  }
   // Without waiting: opening a FIFO for reading would block until a writer came.
-  const int fd = open(path, O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
-  if (fd < 0) return (errno == ENOENT || errno == ENOTDIR) ? RECORD_MISSING : RECORD_UNREADABLE;
+  const int fd = openat(place.Folder, place.Name, O_RDONLY | O_NONBLOCK | O_NOCTTY | O_NOFOLLOW | O_CLOEXEC);
+  const int why = errno;
+  ClosePlace(&place);
+  if (fd < 0) return why == ENOENT ? RECORD_MISSING : RECORD_UNREADABLE;
   struct stat st;
-  if (fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
+  if (fstat(fd, &st) != 0 || !S_ISREG(st.st_mode) || !SameFile(st, found)) {
     close(fd);
     return RECORD_UNREADABLE;
   }
@@ -129,30 +190,40 @@ int ReadRecordFile(const char* path, int32_t* words, int wordCount, uint8_t* tai
 
 int WriteRecordFile(const char* path, const int32_t* words, int wordCount, const uint8_t* tail, int tailBytes) {
   if (!SavingAllowed()) return -1;
-  char target[kPathBytes];
-  if (!FollowLinks(path, target)) return -1;
-
-  // Only a regular file the game may open for writing is replaced; the
-  // rename alone would need no permission on the file itself.
+  RecordPlace place;
+  if (OpenPlace(path, &place) != 0) return -1;
   struct stat old;
-  const bool exists = stat(target, &old) == 0;
-  if (!exists && errno != ENOENT) return -1;
+  const int state = ResolveInFolder(&place, &old);
+  const bool exists = state == 0;
+  mode_t mode = 0600;
+  if (state != 0 && state != RECORD_MISSING) {
+    ClosePlace(&place);
+    return -1;
+  }
   if (exists) {
-    if (!S_ISREG(old.st_mode)) return -1;
-    const int probe = open(target, O_WRONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
-    if (probe < 0) return -1;
-    close(probe);
+    // Only a regular file the player may both read and write is replaced;
+    // the rename alone would need no permission on the file itself.
+    const int probe = S_ISREG(old.st_mode)
+                          ? openat(place.Folder, place.Name, O_RDWR | O_NONBLOCK | O_NOCTTY | O_NOFOLLOW | O_CLOEXEC)
+                          : -1;
+    struct stat st;
+    const bool usable = probe >= 0 && fstat(probe, &st) == 0 && SameFile(st, old);
+    if (probe >= 0) close(probe);
+    if (!usable) {
+      ClosePlace(&place);
+      return -1;
+    }
+    mode = old.st_mode & 0755;
   }
 
   char tmp[kPathBytes + 32];
-  const int fd = CreateTemporary(target, tmp);
-  if (fd < 0) return -1;
-  bool ok = true;
-  if (exists) {
-    // The new file takes the old one's owner where that is allowed, and its mode.
-    if (old.st_uid != geteuid() || old.st_gid != getegid()) (void)!fchown(fd, old.st_uid, old.st_gid);
-    ok = fchmod(fd, old.st_mode & 07777) == 0;
+  const int fd = CreateTemporary(place, tmp);
+  if (fd < 0) {
+    ClosePlace(&place);
+    return -1;
   }
+  // The mode asked for at creation passed through the umask.
+  bool ok = fchmod(fd, mode) == 0;
   uint8_t buf[kChunk];
   for (int i = 0; i < wordCount && ok; i += kChunk / 4) {
     int n = wordCount - i;
@@ -165,9 +236,32 @@ int WriteRecordFile(const char* path, const int32_t* words, int wordCount, const
   // the new name pointing at data that was never written.
   if (ok && fsync(fd) != 0) ok = false;
   if (close(fd) != 0) ok = false;
-  if (!ok || std::rename(tmp, target) != 0) {
-    unlink(tmp);
+  // The rename replaces whatever is at the name by then (a link put there
+  // meanwhile included) and never writes through it.
+  if (!ok || renameat(place.Folder, tmp, place.Folder, place.Name) != 0) {
+    unlinkat(place.Folder, tmp, 0);
+    ClosePlace(&place);
     return -1;
   }
+  ClosePlace(&place);
   return 0;
+}
+
+void RemoveStaleTemporaries(const char* folder) {
+  const int fd = open(folder, O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
+  if (fd < 0) return;
+  DIR* dir = fdopendir(fd);
+  if (!dir) {
+    close(fd);
+    return;
+  }
+  while (const dirent* e = readdir(dir)) {
+    const long pid = TemporaryWriter(e->d_name);
+    if (pid <= 0 || pid == getpid() || ProcessRunning(pid)) continue;
+    struct stat st;
+    if (fstatat(fd, e->d_name, &st, AT_SYMLINK_NOFOLLOW) != 0 || !S_ISREG(st.st_mode) || st.st_uid != geteuid())
+      continue;
+    unlinkat(fd, e->d_name, 0);
+  }
+  closedir(dir);
 }

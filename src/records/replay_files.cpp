@@ -48,13 +48,16 @@ int LoadReplay(int slot) {
   // Fewer than four bytes would only patch the low bytes of Magic.
   if (n < 4 || Replay.Magic != kMagic) {
     Replay.Magic = 1;
-    return -1;
+    return (n == RECORD_UNREADABLE || n == RECORD_FOREIGN) ? REPLAY_SLOT_NOT_OURS : -1;
   }
   return 0;
 }
 
 int WriteReplayFile(int slot) {
   if (slot < 0 || slot >= REPLAY_SLOTS) return -1;
+  // A slot file the player cannot read may be a replay of theirs: the
+  // writer leaves it alone, as it leaves links out of the folder and other
+  // users' files.
   char path[64];
   ReplaySlotPath(slot, path, sizeof path);
   return WriteRecordFile(path, HeadWords(), kHeadWords, &Replay.Input[0][0], sizeof Replay.Input);

@@ -48,9 +48,11 @@ void InitReplayList() {
   std::memset(&ReplayList, 0, sizeof ReplayList);
   if (!ResourcesLoaded) LoadReplayListGraphs();
   for (int n = 0; n < REPLAY_SLOTS; ++n) {
-    LoadReplay(n);
+    const int loaded = LoadReplay(n);
     ReplaySlotRecord& slot = ReplayList.Slots[n];
-    ReplayList.ReplaySlotEmpty[n] = Replay.Magic != 99 ? 1 : 0;
+    ReplayList.ReplaySlotEmpty[n] = loaded == REPLAY_SLOT_NOT_OURS ? SLOT_NOT_OURS
+                                    : Replay.Magic != 99         ? SLOT_EMPTY
+                                                                 : SLOT_FILLED;
     if (ReplayList.ReplaySlotEmpty[n]) continue;
     for (int c = 0; c < 5; ++c) slot.Name[c] = Replay.Name[c];
     slot.FinalScore = Replay.FinalScore;
@@ -63,8 +65,9 @@ void BuildReplayList(int mode) {
   for (int n = 0; n < REPLAY_SLOTS; ++n) {
     ReplaySlotRecord& slot = ReplayList.Slots[n];
     const int y = REPLAY_LIST_FIRST_Y + 24 * n;
-    const bool empty = ReplayList.ReplaySlotEmpty[n] != 0;
-    const int* numberSet = (empty && mode == REPLAY_LIST_BROWSING) ? DimDigitGlyphs : DigitGlyphs;
+    const bool empty = ReplayList.ReplaySlotEmpty[n] != SLOT_FILLED;
+    const bool dim = empty && (mode == REPLAY_LIST_BROWSING || ReplayList.ReplaySlotEmpty[n] == SLOT_NOT_OURS);
+    const int* numberSet = dim ? DimDigitGlyphs : DigitGlyphs;
     Place(slot.Number, 200, y, numberSet[n + 1]);
     if (empty) continue;
     for (int c = 0; c < 5; ++c) Place(slot.NameSprites[c], 236 + 12 * c, y, NameGlyph(slot.Name[c]));
@@ -83,8 +86,8 @@ void DrawReplayList(int mode) {
     const ReplaySlotRecord& slot = ReplayList.Slots[n];
     const int y = REPLAY_LIST_FIRST_Y + 24 * n;
     if (ReplayList.ReplaySlotEmpty[n]) {
-      DrawGraph(164, y, mode == REPLAY_LIST_SAVING ? ReplayListGraphs.EmptySaving : ReplayListGraphs.EmptyBrowsing,
-                TRUE);
+      const bool open = mode == REPLAY_LIST_SAVING && ReplayList.ReplaySlotEmpty[n] == SLOT_EMPTY;
+      DrawGraph(164, y, open ? ReplayListGraphs.EmptySaving : ReplayListGraphs.EmptyBrowsing, TRUE);
     } else {
       DrawGraph(164, y, ReplayListGraphs.FilledLabel, TRUE);
       for (const MenuSpriteRecord& s : slot.NameSprites) DrawSprite(s);

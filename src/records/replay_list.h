@@ -7,6 +7,12 @@
 
 enum { REPLAY_LIST_BROWSING = 0, REPLAY_LIST_SAVING = 1, REPLAY_LIST_FIRST_Y = 208 };
 
+// ReplaySlotEmpty's values. A slot whose file is there but not the game's
+// to use (see REPLAY_SLOT_NOT_OURS) counts as empty, for it holds no replay
+// to play; in both lists it shows the browsing list's empty label and the
+// dimmed number, and it cannot be chosen to save into.
+enum { SLOT_FILLED = 0, SLOT_EMPTY = 1, SLOT_NOT_OURS = 2 };
+
 struct ReplaySlotRecord {
   int Name[5];
   int FinalScore;
@@ -19,7 +25,7 @@ struct ReplaySlotRecord {
 };
 
 struct ReplayListRecord {
-  int ReplaySlotEmpty[REPLAY_SLOTS];
+  int ReplaySlotEmpty[REPLAY_SLOTS];  // SLOT_FILLED, SLOT_EMPTY or SLOT_NOT_OURS
   ReplaySlotRecord Slots[REPLAY_SLOTS];
 };
 

@@ -21,7 +21,9 @@ template <typename R>
 constexpr int WordCount() { return static_cast<int>(sizeof(R) / 4); }
 
 // A file that is there but cannot be read (no permission, not a regular
-// file) may hold the player's table: it is never written over in this run.
+// file) may hold the player's table, and one behind a link out of the save
+// folder or of another user is not the game's: neither is written over in
+// this run.
 // A missing, foreign or short file is replaced at the next save as usual.
 struct Unreadable {
   int Score, Config, Screen;
@@ -33,7 +35,8 @@ Unreadable Unread = {0, 0, 0};
 template <typename R>
 int ReadSaveFile(const char* path, R& record) {
   SavingAllowed();
-  return ReadRecordFile(path, Words(record), WordCount<R>(), nullptr, 0) == RECORD_UNREADABLE;
+  const int n = ReadRecordFile(path, Words(record), WordCount<R>(), nullptr, 0);
+  return n == RECORD_UNREADABLE || n == RECORD_FOREIGN;
 }
 
 template <typename R>

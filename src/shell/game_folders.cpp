@@ -13,6 +13,7 @@
 
 #include "platform/data_path.h"
 #include "platform/platform.h"
+#include "records/run_folder_lock.h"
 
 namespace fs = std::filesystem;
 
@@ -21,6 +22,14 @@ namespace {
 bool IsFolder(const std::string& path) {
   struct stat st;
   return stat(path.c_str(), &st) == 0 && S_ISDIR(st.st_mode);
+}
+
+// A folder of the player's alone: a real folder (not a link to one), owned
+// by the player, which no one else may write in.
+bool IsOwnFolder(const std::string& path) {
+  struct stat st;
+  return lstat(path.c_str(), &st) == 0 && S_ISDIR(st.st_mode) && st.st_uid == geteuid() &&
+         (st.st_mode & (S_IWGRP | S_IWOTH)) == 0;
 }
 
 std::string Normal(const std::string& path) {
@@ -50,6 +59,10 @@ bool HasGameData(const std::string& dir) {
 }
 
 bool HasSaveFolders(const std::string& dir) { return IsFolder(dir + "/save") && IsFolder(dir + "/replay"); }
+
+bool IsOwnRunFolder(const std::string& dir) {
+  return IsOwnFolder(dir) && IsOwnFolder(dir + "/save") && IsOwnFolder(dir + "/replay");
+}
 
 std::string PlayerFolder(const char* xdgDataHome, const char* home) {
   if (xdgDataHome && xdgDataHome[0] == '/') return Normal(std::string(xdgDataHome) + "/korvane");
@@ -87,6 +100,12 @@ int MakePrivateFolders(const std::string& root, std::string* error) {
     if (error) *error = root + ": save/ or replay/ is not a folder";
     return -1;
   }
+  for (const std::string& p : {root, root + "/save", root + "/replay"}) {
+    if (!IsOwnFolder(p)) {
+      if (error) *error = p + ": not a folder of this user's alone (another owner, a link, or writable by others)";
+      return -1;
+    }
+  }
   return 0;
 }
 
@@ -108,7 +127,7 @@ GameFolders FindGameFolders(const FolderPlaces& places) {
   }
 
   for (const std::string& dir : {places.Cwd, places.ExeDir}) {
-    if (!dir.empty() && HasSaveFolders(dir)) {
+    if (!dir.empty() && IsOwnRunFolder(dir)) {
       f.SaveRoot = Normal(dir);
       f.RunFolder = true;
       return f;
@@ -136,12 +155,17 @@ int EnterGameFolders(const char* installDataDir) {
     if (!IsHeadlessMode()) MessageBoxA(nullptr, text.c_str(), "Korvane", 0);
     return 1;
   }
+  // Without a folder of its own the game reads and writes no record file
+  // at all: the current folder's save/ and replay/, if any, are another's.
   std::string error;
+  SetNoSaveFolder(0);
   if (!f.RunFolder && MakePrivateFolders(f.SaveRoot, &error) != 0) {
     std::fprintf(stderr, "korvane: cannot make the save folder (%s); nothing will be saved\n", error.c_str());
+    SetNoSaveFolder(1);
   } else if (chdir(f.SaveRoot.c_str()) != 0) {
     std::fprintf(stderr, "korvane: cannot enter %s: %s; nothing will be saved\n", f.SaveRoot.c_str(),
                  std::strerror(errno));
+    SetNoSaveFolder(1);
   }
   SetDataFolder(f.DataDir.c_str());
   return 0;

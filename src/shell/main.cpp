@@ -13,6 +13,10 @@
 #define KORVANE_INSTALL_DATADIR ""
 #endif
 
+// The exit status of a start that found no display (after one line saying
+// what it tried); any other failed start of the platform gives -1.
+constexpr int kExitNoDisplay = 3;
+
 int main(int argc, char** argv) {
   const StartOptions options = ParseStartOptions(argc, argv);
   switch (options.Action) {
@@ -31,5 +35,6 @@ int main(int argc, char** argv) {
   if (options.HeadlessFrames > 0) SetHeadlessMode(1);
   if (EnterGameFolders(KORVANE_INSTALL_DATADIR) != 0) return 1;
   ScreenModeOverride = options.ScreenMode;
-  return options.HeadlessFrames > 0 ? RunHeadlessGame(options.HeadlessFrames) : RunGame();
+  const int result = options.HeadlessFrames > 0 ? RunHeadlessGame(options.HeadlessFrames) : RunGame();
+  return (result != 0 && DisplayMissing()) ? kExitNoDisplay : result;
 }
