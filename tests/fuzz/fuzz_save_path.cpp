@@ -1,10 +1,11 @@
 // The save path from arbitrary bytes: what stands where each save file
-// goes (nothing, a file with the input's bytes, a link to one, a link to
-// nothing, a FIFO, a folder), the records the game holds, then the exit's
-// writes and a replay slot's. Whatever was there: a regular file that could
-// be read is replaced whole by the record and reads back as it, a link is
-// written through, anything else is left as it was, and no temporary file
-// stays behind.
+// goes (nothing, a file with the input's bytes, a link to one in the save
+// folder, a link out of the folder to one or to nothing, a FIFO, a folder),
+// the records the game holds, then the exit's writes and a replay slot's.
+// Whatever was there: a regular file that could be read is replaced whole
+// by the record and reads back as it, a link in the folder is written
+// through, a link out of it and anything else is left as it was, and no
+// temporary file stays behind.
 #include <cerrno>
 
 #include "frontend/sound.h"
@@ -15,7 +16,7 @@
 #include "records/save_files.h"
 
 namespace {
-enum Place { NOTHING, FILE_, LINK, DANGLING_LINK, FIFO, FOLDER, PLACES };
+enum Place { NOTHING, FILE_, LINK, OUT_LINK, DANGLING_LINK, FIFO, FOLDER, PLACES };
 
 const char* const kNames[3] = {"screen.dat", "score.dat", "config.dat"};
 const int kBytes[3] = {12, 148, 24};
@@ -43,9 +44,14 @@ void Clean() {
 std::string Lay(int file, int place, const uint8_t* bytes, size_t size) {
   const std::string path = std::string("save/") + kNames[file];
   const std::string target = std::string("elsewhere/") + kNames[file];
+  const std::string own = std::string("own-") + kNames[file];
   switch (place) {
     case FILE_: FuzzWriteFile(path.c_str(), bytes, size); return path;
     case LINK:
+      FuzzWriteFile(("save/" + own).c_str(), bytes, size);
+      if (symlink(own.c_str(), path.c_str()) != 0) std::abort();
+      return "save/" + own;
+    case OUT_LINK:
       FuzzWriteFile(target.c_str(), bytes, size);
       if (symlink(("../" + target).c_str(), path.c_str()) != 0) std::abort();
       return target;
@@ -109,25 +115,36 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   SaveConfigFile();
 
   const void* records[3] = {&ScreenFile, &ScoreFile, &ConfigFile};
+  int entries = 3;
   for (int i = 0; i < 3; ++i) {
     const std::string path = std::string("save/") + kNames[i];
     struct stat st;
     switch (places[i]) {
       case NOTHING:
       case FILE_:
-      case LINK:
-      case DANGLING_LINK: {
+      case LINK: {
         const std::string written = ReadAll(lands[i]);
         FUZZ_CHECK(written.size() == static_cast<size_t>(kBytes[i]));
         FUZZ_CHECK(std::memcmp(written.data(), records[i], written.size()) == 0);
-        if (places[i] == LINK || places[i] == DANGLING_LINK) FUZZ_CHECK(lstat(path.c_str(), &st) == 0 && S_ISLNK(st.st_mode));
+        if (places[i] == LINK) {
+          FUZZ_CHECK(lstat(path.c_str(), &st) == 0 && S_ISLNK(st.st_mode));
+          ++entries;
+        }
         break;
       }
+      case OUT_LINK:
+        FUZZ_CHECK(ReadAll(lands[i]) == std::string(reinterpret_cast<const char*>(body), bodySize));
+        FUZZ_CHECK(lstat(path.c_str(), &st) == 0 && S_ISLNK(st.st_mode));
+        break;
+      case DANGLING_LINK:
+        FUZZ_CHECK(lstat(lands[i].c_str(), &st) != 0);
+        FUZZ_CHECK(lstat(path.c_str(), &st) == 0 && S_ISLNK(st.st_mode));
+        break;
       case FIFO: FUZZ_CHECK(lstat(path.c_str(), &st) == 0 && S_ISFIFO(st.st_mode)); break;
       case FOLDER: FUZZ_CHECK(lstat(path.c_str(), &st) == 0 && S_ISDIR(st.st_mode)); break;
     }
   }
-  FUZZ_CHECK(CountEntries("save") == 3);
+  FUZZ_CHECK(CountEntries("save") == entries);
 
   // Read back: the same records.
   const ScreenFileRecord screen = ScreenFile;
@@ -136,9 +153,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   LoadScreenFile();
   LoadScoreFile();
   LoadConfigFile();
-  if (places[0] < FIFO) FUZZ_CHECK(std::memcmp(&screen, &ScreenFile, sizeof screen) == 0);
-  if (places[1] < FIFO) FUZZ_CHECK(std::memcmp(&score, &ScoreFile, sizeof score) == 0);
-  if (places[2] < FIFO) FUZZ_CHECK(std::memcmp(&config, &ConfigFile, sizeof config) == 0);
+  if (places[0] <= LINK) FUZZ_CHECK(std::memcmp(&screen, &ScreenFile, sizeof screen) == 0);
+  if (places[1] <= LINK) FUZZ_CHECK(std::memcmp(&score, &ScoreFile, sizeof score) == 0);
+  if (places[2] <= LINK) FUZZ_CHECK(std::memcmp(&config, &ConfigFile, sizeof config) == 0);
 
   // A replay slot with the input's bytes as its head.
   std::memset(&Replay, 0, sizeof Replay);
