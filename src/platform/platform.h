@@ -224,8 +224,9 @@ int SetJoypadInputToKeyInput(int inputType, int padInput, int key1, int key2, in
 void SetInjectedKey(int key, int down);
 void ClearInjectedKeys();
 
-// 1 once after the window lost the keyboard focus or the game controller in
-// use was pulled out (each seen by ProcessMessage), 0 until it happens again.
+// 1 once after the window lost the keyboard focus or the game controller the
+// game reads was pulled out (each seen by ProcessMessage), 0 until it
+// happens again.
 int TakePlayInterruption();
 // 1 while a game controller is open and the latest new press of a button
 // or direction came from it (or none has come since it was plugged in).
