@@ -18,6 +18,7 @@
 #include "frontend/sound_table.h"
 #include "platform/platform.h"
 #include "platform/sound_internal.h"
+#include "platform/sound_probe.h"
 #include "shell/game_state.h"
 
 namespace {
@@ -724,3 +725,47 @@ TEST_F(SoundTest, SoundsWithoutSamplesAreRefused) {
 }
 
 }  // namespace
+
+// While the device plays, a sound asked for lands in the stream at its
+// request's time on the stream's clock, one block and a margin later, not
+// at the next block's start: sounds asked for a steady time apart land the
+// same time apart (to the millisecond), and each within a frame of its
+// request. Sounds rendered by hand still begin at once.
+TEST_F(SoundTest, PlaysLandInTheStreamAtTheirRequestsTime) {
+  PlatformSoundQuit();
+  setenv("SDL_AUDIODRIVER", "dummy", 1);  // a device that takes blocks in real time
+  ASSERT_EQ(PlatformSoundInit(), 0);
+  int h = Load(kWav, DX_SOUNDDATATYPE_MEMNOPRESS, 8);
+  ASSERT_GT(h, 0);
+  SoundStartNote notes[16];
+  ReadSoundStarts(notes, 16);
+  const long long wait = GetNowMicros() + 600000;
+  while (GetNowMicros() < wait) Sleep(1);  // the device mixes a few blocks first
+  constexpr int kPlays = 6;
+  constexpr int kApartMs = 37;  // not a whole number of blocks
+  for (int i = 0; i < kPlays; i++) {
+    const long long due = GetNowMicros() + kApartMs * 1000;
+    ASSERT_EQ(PlaySoundMem(h, DX_PLAYTYPE_BACK, TRUE), 0);
+    while (GetNowMicros() < due) {
+    }
+  }
+  const long long settle = GetNowMicros() + 100000;
+  while (GetNowMicros() < settle) Sleep(1);
+  const int n = ReadSoundStarts(notes, 16);
+  ASSERT_EQ(n, kPlays);
+  for (int i = 0; i < n; i++) {
+    EXPECT_EQ(notes[i].Handle, h);
+    const long long latency = notes[i].MixedMicros - notes[i].RequestMicros;
+    EXPECT_GE(latency, 0) << i;
+    EXPECT_LE(latency, 16667) << i;
+    if (i == 0) continue;
+    const long long asked = notes[i].RequestMicros - notes[i - 1].RequestMicros;
+    const long long landed = notes[i].MixedMicros - notes[i - 1].MixedMicros;
+    EXPECT_NEAR(landed, asked, 1000) << i;
+  }
+  HoldSoundOutput(1);
+  StopSoundMem(h);
+  EXPECT_EQ(PlaySoundMem(h, DX_PLAYTYPE_BACK, TRUE), 0);
+  std::vector<int16_t> out = Render(h, 100, 100);
+  EXPECT_NE(out[0] | out[1] | out[2] | out[3], 0);
+}

@@ -269,10 +269,12 @@ TEST_F(WindowTest, SmallestSizeHeadlessAndFullScreen) {
   EXPECT_EQ(IsFullScreen(), 0);
 }
 
-// A frame is presented no earlier than 4 ms after it started (the pump that
-// follows the wait for its slot), so pictures leave evenly spaced; a frame
-// whose work ran past that is presented at once and reported late. A flip
-// with no frame started, the fake clock and a headless run never hold.
+// A frame is presented a steady time after it started (the pump that
+// follows the wait for its slot), so pictures leave evenly spaced: for the
+// first second the whole budget, then what nine in ten of the last second's
+// frames worked plus a margin. A frame whose work ran past its hold is
+// presented at once and reported late. A flip with no frame started, the
+// fake clock and a headless run never hold.
 TEST_F(WindowTest, TheFlipHoldsAFramesPresentToItsStartPlusTheBudget) {
   Start(640, 480);
   PresentTiming t;
@@ -281,6 +283,8 @@ TEST_F(WindowTest, TheFlipHoldsAFramesPresentToItsStartPlusTheBudget) {
   ASSERT_EQ(ScreenFlip(), 0);
   GetPresentTiming(&t);
   ASSERT_GE(t.Due, 0);
+  EXPECT_LE(t.Started, start);
+  EXPECT_EQ(t.Due - t.Started, kFrameBudgetMicros);
   EXPECT_LE(t.Due - start, 4000);
   EXPECT_GT(t.Due - start, 2000);
   EXPECT_GE(t.Presented, t.Due);
@@ -305,6 +309,32 @@ TEST_F(WindowTest, TheFlipHoldsAFramesPresentToItsStartPlusTheBudget) {
   EXPECT_EQ(t.Held, 0);
   EXPECT_GE(t.Presented - t.Due, 1000);
   EXPECT_GE(t.Sent - t.Due, 1000);  // the overrun comes before the call
+
+  // A second of quick frames: the hold shrinks to their work and a margin.
+  for (int i = 0; i < 60; i++) {
+    ASSERT_EQ(ProcessMessage(), 0);
+    ASSERT_EQ(ScreenFlip(), 0);
+  }
+  GetPresentTiming(&t);
+  const long long quickHold = t.Due - t.Started;
+  EXPECT_GE(quickHold, 500);
+  EXPECT_LT(quickHold, 2500);
+  // One slow frame in a second does not move it; a run of them does.
+  ASSERT_EQ(ProcessMessage(), 0);
+  Sleep(3);
+  ASSERT_EQ(ScreenFlip(), 0);
+  ASSERT_EQ(ProcessMessage(), 0);
+  ASSERT_EQ(ScreenFlip(), 0);
+  GetPresentTiming(&t);
+  EXPECT_LT(t.Due - t.Started, 2500);
+  for (int i = 0; i < 8; i++) {
+    ASSERT_EQ(ProcessMessage(), 0);
+    Sleep(3);
+    ASSERT_EQ(ScreenFlip(), 0);
+  }
+  GetPresentTiming(&t);
+  EXPECT_GE(t.Due - t.Started, 3000);
+  EXPECT_LE(t.Due - t.Started, kFrameBudgetMicros);
 
   SetFakeClock(1, 0);
   ASSERT_EQ(ProcessMessage(), 0);

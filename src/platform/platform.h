@@ -264,14 +264,16 @@ void AdvanceFakeClock(int ms);
 int GetSleepTotalMs();  // sum of Sleep arguments since SetFakeClock
 
 // The last flip's present, in microseconds of the real clock (GetNowMicros
-// when the fake clock is off): when the frame was due on the screen (its
-// start plus the frame budget; -1 when the flip did not hold it: headless,
-// the fake clock, or no frame started), when the present was done, how
-// long the flip held the present back to its due time, and when the present
-// call began after the hold; with the main thread's CPU time (microseconds)
-// at the call's start and end.
+// when the fake clock is off): when the frame started (the message pump
+// after its slot), when it was due on the screen (its start plus the hold
+// the recent frames' work asks for, at most the frame budget; -1 when the
+// flip did not hold it: headless, the fake clock, or no frame started),
+// when the present was done, how long the flip held the present back to its
+// due time, and when the present call began after the hold; with the main
+// thread's CPU time (microseconds) at the call's start and end.
 constexpr long long kFrameBudgetMicros = 4000;
 struct PresentTiming {
+  long long Started;
   long long Due;
   long long Presented;
   long long Held;

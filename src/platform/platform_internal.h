@@ -49,12 +49,19 @@ long long RealMicros();
 void SleepUntilMicros(long long due);
 int IsFakeClockOn();
 
-// Holding each present to a fixed time after its frame started
+// Holding each present to a short, steady time after its frame started
 // (present_pacing.cpp): the message pump marks the start, the flip holds
 // and notes the present.
 void MarkFrameStart();
 void ResetPresentPacing();
 void HoldPresent();
+// The hold the flip gives the next present after its frame's start, in
+// microseconds: sized from the last second's work, at most the frame budget.
+long long PresentHoldMicros();
+// When the latest frame started (real clock, microseconds); -1 before the
+// first, headless, or on the fake clock. Sounds asked for in a frame are
+// placed in the stream by it.
+long long FrameStartMicros();
 void NotePresented();
 
 // Input (input.cpp).

@@ -1,13 +1,17 @@
-// Presenting each frame a fixed time after it starts.
+// Presenting each frame a short, steady time after it starts.
 //
 // The main loop releases a frame at its slot of the 60 Hz schedule; the
-// frame's logic and drawing then take 1 to 4 ms, more with a busy screen.
-// Presented the moment its drawing ends, each picture would leave at its
-// slot plus that varying time, and the pictures would reach the display
-// unevenly spaced. The flip holds the present instead until the frame's
-// start plus kFrameBudgetMicros, so the pictures leave at the schedule's own
-// even spacing, a fixed 4 ms behind it; a frame whose work runs past the
-// budget is presented at once, late by its overrun.
+// frame's logic and drawing then take a varying time (about 0.4 ms, rarely
+// over 1 ms, more with a busy screen). Presented the moment its drawing
+// ends, each picture would leave at its slot plus that varying time, and
+// the pictures would reach the display unevenly spaced. The flip holds the
+// present instead until the frame's start plus a hold sized to the recent
+// frames' work: the work that nine frames in ten of the last second stayed
+// under, plus a margin. So the pictures leave evenly spaced, and only as far
+// behind the slot as the work needs: every millisecond held is a
+// millisecond between the player's key and the picture that answers it. A
+// frame whose work runs past its hold is presented at once, late by its
+// overrun; the hold never exceeds the frame budget.
 //
 // A frame starts when the message pump returns (the main loop pumps right
 // after waiting for the slot). Only a real window on the real clock holds:
@@ -20,28 +24,67 @@
 #include "platform/platform_internal.h"
 
 namespace {
+constexpr int kWorkWindow = 60;              // the frames the hold is sized from: one second
+constexpr int kWorkRank = kWorkWindow / 10;  // the 6th longest of 60: nine in ten stay under it
+constexpr long long kHoldMargin = 300;       // microseconds on top, for the present call's own spread
+constexpr long long kHoldMin = 500;
+
 long long FrameStart = -1;  // -1: no frame started since start-up
+long long LastFrameStart = -1;  // the latest frame's start, kept past its flip
+long long RecentWork[kWorkWindow];
+int RecentCount = 0;
+int RecentNext = 0;
 
 long long ThreadCpuMicros() {
   timespec t;
   clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
   return t.tv_sec * 1000000LL + t.tv_nsec / 1000;
 }
-PresentTiming Last = {-1, -1, 0, -1, -1, -1};
+PresentTiming Last = {-1, -1, -1, 0, -1, -1, -1};
+
+void NoteWork(long long work) {
+  RecentWork[RecentNext] = work;
+  RecentNext = (RecentNext + 1) % kWorkWindow;
+  if (RecentCount < kWorkWindow) RecentCount += 1;
+}
 }  // namespace
 
-void MarkFrameStart() { FrameStart = IsFakeClockOn() ? -1 : RealMicros(); }
+long long PresentHoldMicros() {
+  if (RecentCount < kWorkWindow) return kFrameBudgetMicros;  // the first second: the budget
+  // The kWorkRank-th longest of the window, by a partial selection of a copy.
+  long long w[kWorkWindow];
+  for (int i = 0; i < kWorkWindow; i++) w[i] = RecentWork[i];
+  for (int i = 0; i < kWorkRank; i++) {
+    int longest = i;
+    for (int j = i + 1; j < kWorkWindow; j++)
+      if (w[j] > w[longest]) longest = j;
+    const long long t = w[i];
+    w[i] = w[longest];
+    w[longest] = t;
+  }
+  const long long hold = w[kWorkRank - 1] + kHoldMargin;
+  return hold < kHoldMin ? kHoldMin : hold > kFrameBudgetMicros ? kFrameBudgetMicros : hold;
+}
+
+void MarkFrameStart() { FrameStart = LastFrameStart = IsFakeClockOn() ? -1 : RealMicros(); }
+
+long long FrameStartMicros() { return Platform.Headless ? -1 : LastFrameStart; }
 
 void ResetPresentPacing() {
   FrameStart = -1;
-  Last = {-1, -1, 0, -1, -1, -1};
+  LastFrameStart = -1;
+  RecentCount = 0;
+  RecentNext = 0;
+  Last = {-1, -1, -1, 0, -1, -1, -1};
 }
 
 void HoldPresent() {
-  Last = {-1, -1, 0, -1, -1, -1};
+  Last = {-1, -1, -1, 0, -1, -1, -1};
   if (Platform.Headless || FrameStart < 0 || IsFakeClockOn()) return;
-  Last.Due = FrameStart + kFrameBudgetMicros;
   const long long before = RealMicros();
+  NoteWork(before - FrameStart);
+  Last.Started = FrameStart;
+  Last.Due = FrameStart + PresentHoldMicros();
   Last.Sent = before;
   if (before < Last.Due) {
     SleepUntilMicros(Last.Due);

@@ -5,9 +5,18 @@
 #include <cstring>
 
 #include "platform/platform.h"
+#include "platform/platform_internal.h"
 #include "platform/sound_internal.h"
+#include "platform/sound_probe.h"
 
 constexpr int MixChunkFrames = 4096;
+// The device's block: 512 frames, 11.6 ms at 44.1 kHz, so a sound asked
+// for in a frame is mixed within that frame's time.
+constexpr int DeviceBlockFrames = 512;
+// A play begins at its frame's place in the stream, one block after the
+// frame started plus this margin (the frame's own work before it asks),
+// so plays asked for a steady time apart sound a steady time apart.
+constexpr long long StartMarginMicros = 2000;
 
 static SDL_AudioDeviceID SoundDevice = 0;
 static int AudioSubsystemOurs = 0;
@@ -37,19 +46,63 @@ static int16_t SoftLimit(int32_t v) {
   return (int16_t)(v < 0 ? -bent : bent);
 }
 
-static void MixAllInto(int32_t* acc, int16_t* out, int frames, SoundData* only) {
+// Where the device's stream stands: the frames mixed since it opened (the
+// next block begins there), and when the last block was mixed (real clock,
+// microseconds; -1 before the first) and its length.
+static int64_t StreamFrames = 0;
+static long long LastBlockMicros = -1;
+static int LastBlockFrames = 0;
+// The stream's clock: which stream frame the device takes at a given time.
+// Each block gives a time its stream's frame 0 would have been mixed at,
+// at the device's measured rate, had every block come as early as this
+// one; the clock takes the earliest of the last two seconds' blocks, so an
+// audio thread that woke late does not move where sounds land. The rate is
+// the device's own over those two seconds (a device's clock is not the
+// system's; a dummy device that sleeps whole milliseconds runs 4 % fast).
+constexpr int EpochBlocks = 2 * SoundOutputRate / DeviceBlockFrames;
+static long long BlockMicros[EpochBlocks];
+static int64_t BlockFrames[EpochBlocks];
+static int EpochCount = 0;
+
+struct StreamClock {
+  double Epoch;           // microseconds at stream frame 0
+  double FramesPerMicro;  // the device's rate
+};
+
+static StreamClock ReadStreamClock() {
+  const int n = EpochCount < EpochBlocks ? EpochCount : EpochBlocks;
+  const int newest = (EpochCount - 1) % EpochBlocks, oldest = (EpochCount - n) % EpochBlocks;
+  double rate = SoundOutputRate / 1e6;
+  const long long span = BlockMicros[newest] - BlockMicros[oldest];
+  if (span >= 500000) {
+    const double measured = (double)(BlockFrames[newest] - BlockFrames[oldest]) / (double)span;
+    if (measured > rate * 0.9 && measured < rate * 1.1) rate = measured;
+  }
+  StreamClock c = {BlockMicros[newest] - BlockFrames[newest] / rate, rate};
+  for (int i = 0; i < n; i++) {
+    const double e = BlockMicros[i] - BlockFrames[i] / rate;
+    if (e < c.Epoch) c.Epoch = e;
+  }
+  return c;
+}
+
+static SoundStartNote StartNotes[SoundStartNoteCount];
+static int StartNoteTotal = 0;
+
+static void MixAllInto(int32_t* acc, int16_t* out, int frames, SoundData* only, int64_t streamPos) {
   while (frames > 0) {
     int n = frames < MixChunkFrames ? frames : MixChunkFrames;
     memset(acc, 0, sizeof(int32_t) * 2 * (size_t)n);
     if (only) {
-      MixSound(only, acc, n);
+      MixSound(only, acc, n, streamPos);
     } else {
       for (int i = 0; i < SoundMaxHandles; i++)
-        if (SoundTable[i].Used) MixSound(&SoundTable[i], acc, n);
+        if (SoundTable[i].Used) MixSound(&SoundTable[i], acc, n, streamPos);
     }
     for (int i = 0; i < n * 2; i++) out[i] = SoftLimit(acc[i]);
     out += n * 2;
     frames -= n;
+    if (streamPos >= 0) streamPos += n;
   }
 }
 
@@ -58,7 +111,50 @@ static void DeviceCallback(void*, Uint8* stream, int len) {
     memset(stream, 0, (size_t)len);
     return;
   }
-  MixAllInto(DeviceAcc, reinterpret_cast<int16_t*>(stream), len / 4, nullptr);
+  const int frames = len / 4;
+  LastBlockMicros = RealMicros();
+  LastBlockFrames = frames;
+  BlockMicros[EpochCount % EpochBlocks] = LastBlockMicros;
+  BlockFrames[EpochCount % EpochBlocks] = StreamFrames;
+  EpochCount += 1;
+  MixAllInto(DeviceAcc, reinterpret_cast<int16_t*>(stream), frames, nullptr, StreamFrames);
+  StreamFrames += frames;
+}
+
+// The stream frame a play asked for now begins at: the frame the stream's
+// clock mixes at its frame's start (the message pump after the slot; now,
+// outside frames), one block and the margin later. Never in a block
+// already mixed, and never more than two blocks ahead (a stalled device).
+// -1: at once (no device, held output, or no block mixed yet).
+static int64_t PlacePlay(long long now) {
+  if (!SoundDeviceOpen || SoundOutputHeld || LastBlockMicros < 0) return -1;
+  const long long frameStart = FrameStartMicros();
+  const long long at = frameStart >= 0 && frameStart <= now ? frameStart : now;
+  const StreamClock c = ReadStreamClock();
+  const int64_t place = (int64_t)((at + StartMarginMicros - c.Epoch) * c.FramesPerMicro) + LastBlockFrames;
+  if (place < StreamFrames) return StreamFrames;
+  if (place > StreamFrames + 2LL * LastBlockFrames) return StreamFrames + 2LL * LastBlockFrames;
+  return place;
+}
+
+void NoteSoundStart(const SoundData* s, const SoundVoice* v, int offset) {
+  SoundStartNote& n = StartNotes[StartNoteTotal % SoundStartNoteCount];
+  n.Handle = (int)(s - SoundTable) + 1;
+  n.RequestMicros = v->RequestMicros;
+  n.StreamFrame = StreamFrames + offset;
+  const StreamClock c = ReadStreamClock();
+  n.MixedMicros = (long long)(c.Epoch + (StreamFrames + offset) / c.FramesPerMicro);
+  StartNoteTotal += 1;
+}
+
+int ReadSoundStarts(SoundStartNote* out, int max) {
+  SoundLock();
+  const int have = StartNoteTotal < SoundStartNoteCount ? StartNoteTotal : SoundStartNoteCount;
+  const int n = have < max ? have : max;
+  for (int i = 0; i < n; i++) out[i] = StartNotes[(StartNoteTotal - have + i) % SoundStartNoteCount];
+  StartNoteTotal = 0;
+  SoundUnlock();
+  return n;
 }
 
 int PlatformSoundInit() {
@@ -73,7 +169,7 @@ int PlatformSoundInit() {
   want.freq = SoundOutputRate;
   want.format = AUDIO_S16SYS;
   want.channels = 2;
-  want.samples = 1024;
+  want.samples = DeviceBlockFrames;
   want.callback = DeviceCallback;
   SoundDevice = SDL_OpenAudioDevice(nullptr, 0, &want, &have, 0);
   if (!SoundDevice) {
@@ -83,6 +179,10 @@ int PlatformSoundInit() {
     return -1;
   }
   SoundDeviceOpen = 1;
+  StreamFrames = 0;
+  LastBlockMicros = -1;
+  EpochCount = 0;
+  StartNoteTotal = 0;
   SDL_PauseAudioDevice(SoundDevice, 0);
   return 0;
 }
@@ -143,6 +243,8 @@ int PlaySoundMem(int handle, int playType, int topPositionFlag) {
     result = -1;
   } else {
     v->Loop = playType == DX_PLAYTYPE_LOOP;
+    v->RequestMicros = RealMicros();
+    v->StartAt = PlacePlay(v->RequestMicros);
     v->Playing = 1;
   }
   SoundUnlock();
@@ -181,7 +283,7 @@ int RenderSoundMem(int handle, int16_t* out, int frames) {
   SoundData* s = SoundFromHandle(handle);
   if (!s || !out || frames < 0) return -1;
   SoundLock();
-  MixAllInto(RenderAcc, out, frames, s);
+  MixAllInto(RenderAcc, out, frames, s, -1);
   SoundUnlock();
   return 0;
 }
@@ -189,7 +291,7 @@ int RenderSoundMem(int handle, int16_t* out, int frames) {
 int RenderMixedSound(int16_t* out, int frames) {
   if (!out || frames < 0) return -1;
   SoundLock();
-  MixAllInto(RenderAcc, out, frames, nullptr);
+  MixAllInto(RenderAcc, out, frames, nullptr, -1);
   SoundUnlock();
   return 0;
 }

@@ -30,6 +30,8 @@ struct SoundVoice {
   int FileOpen;        // opened when the buffer is first needed
   int FileUnread;      // nothing decoded or sought yet: it stands at frame 0
   SoundMemCursor Cursor;
+  int64_t StartAt;     // the device stream's frame where it begins; -1: at once
+  long long RequestMicros;  // when the play was asked for (the start probe)
 };
 
 struct SoundData {
@@ -63,7 +65,13 @@ void SoundUnlock();
 
 // Adds up to `frames` frames of every playing buffer of one sound into acc
 // (stereo int32), advancing the buffers. Same code for the device and tests.
-void MixSound(SoundData* s, int32_t* acc, int frames);
+// acc[0] is frame streamPos of the device's stream: a buffer placed at a
+// later frame (StartAt) begins there, or waits for a later call; streamPos
+// -1 (rendering outside the device) begins every buffer at once.
+void MixSound(SoundData* s, int32_t* acc, int frames, int64_t streamPos);
+
+// The start probe: the device notes each placed play's first mixed frame.
+void NoteSoundStart(const SoundData* s, const SoundVoice* v, int offset);
 
 // Opens a compressed sound's decoder for one of its buffers, if not yet open;
 // 0 or -1.

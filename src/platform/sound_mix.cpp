@@ -84,13 +84,22 @@ static void MixOggVoice(SoundData* s, SoundVoice* v, int32_t* acc, int frames) {
   }
 }
 
-void MixSound(SoundData* s, int32_t* acc, int frames) {
+void MixSound(SoundData* s, int32_t* acc, int frames, int64_t streamPos) {
   for (int b = 0; b < s->BufferNum; b++) {
     SoundVoice* v = &s->Voices[b];
     if (!v->Playing) continue;
+    int offset = 0;
+    if (v->StartAt >= 0 && streamPos < 0) v->StartAt = -1;  // rendered by hand: at once
+    if (v->StartAt >= 0) {
+      const int64_t ahead = v->StartAt - streamPos;
+      if (ahead >= frames) continue;  // begins in a later block
+      offset = ahead > 0 ? (int)ahead : 0;
+      NoteSoundStart(s, v, offset);
+      v->StartAt = -1;
+    }
     if (s->Compressed)
-      MixOggVoice(s, v, acc, frames);
+      MixOggVoice(s, v, acc + offset * 2, frames - offset);
     else
-      MixPcmVoice(s, v, acc, frames);
+      MixPcmVoice(s, v, acc + offset * 2, frames - offset);
   }
 }
