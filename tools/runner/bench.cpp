@@ -305,9 +305,9 @@ void EndFrameProbe(FrameProbe& p, FrameTimes& t, int frame, bool inPlay) {
   if (present.Due >= 0) {
     const int late = static_cast<int>(std::max(0LL, present.Presented - present.Due));
     t.LateMicros.push_back(late);
-    // The work before the present: from the frame's start (its due time less
-    // the budget) to the call, less the hold.
-    const int work = static_cast<int>(present.Sent - present.Held - (present.Due - kFrameBudgetMicros));
+    // The work before the present: from the frame's start to the call, less
+    // the hold.
+    const int work = static_cast<int>(present.Sent - present.Held - present.Started);
     const int call = static_cast<int>(present.Presented - present.Sent);
     // Late = (present call's start - due time) + the call: the first part
     // is the hold's late wake-up when it held, else the work's overrun.

@@ -52,7 +52,9 @@
 // H L, and prints how many displayed frames the frames of play took; --shot
 // then draws the playback and saves those displayed frames. --bench-table prints the
 // benchmark table (N: seconds of its paced game in a real window, 300 by
-// default); --frame-times and --title-line are its probes, --window runs
+// default); --frame-times, --title-line and --input-probe N (N key presses
+// in a real window: input to picture, present spacing, sound placement; see
+// input_probe.h) are its probes, --window runs
 // the game in a real window as the game binary opens it; --window-size WxH
 // then sizes that window as a player would.
 #include <algorithm>
@@ -70,6 +72,7 @@
 #include "bot.h"
 #include "decode_watch.h"
 #include "digest.h"
+#include "input_probe.h"
 #include "keep_alive.h"
 #include "platform/platform.h"
 #include "replay_verify.h"
@@ -120,6 +123,7 @@ int main(int argc, char** argv) {
   bool window = false;
   bool decodeLog = false;
   int windowW = 0, windowH = 0;
+  int inputProbe = 0;
   bool stageReport = false;
   StageReportOptions report;
   std::string digestOut;
@@ -200,6 +204,7 @@ int main(int argc, char** argv) {
     }
     else if (a == "--frame-times") frameTimes = true;
     else if (a == "--title-line") titleLine = true;
+    else if (a == "--input-probe") inputProbe = std::atoi(next().c_str());
     else if (a == "--window") window = true;
     else if (a == "--window-size") {
       window = true;
@@ -249,6 +254,11 @@ int main(int argc, char** argv) {
   } else if (!StartHeadlessGame(dir, drawing, realClock)) {
     return 1;
   }
+  if (inputProbe > 0 && !StartInputProbe(inputProbe)) {
+    std::fprintf(stderr, "runner: the input probe needs an X display and libXtst\n");
+    StopHeadlessGame();
+    return 1;
+  }
   AudioCapture audio;
   if (!audioOut.empty() && !StartAudioCapture(audio, audioOut)) {
     std::fprintf(stderr, "runner: cannot write %s\n", audioOut.c_str());
@@ -290,6 +300,7 @@ int main(int argc, char** argv) {
     ReleaseClockForSeed(clockShift);
     CaptureFrameAudio(audio);
     if (frameTimes) EndFrameProbe(probe, times, frame, playBefore || GameScene == SCENE_PLAY || GameScene == SCENE_ENDING);
+    if (inputProbe > 0) ObserveInputProbeFrame(GameScene == SCENE_PLAY);
     if (decodeLog)
       WatchDecodes(stdout, frame, GetPictureDecodeCount() - decodesBefore,
                    playBefore || GameScene == SCENE_PLAY || GameScene == SCENE_ENDING);
@@ -340,6 +351,7 @@ int main(int argc, char** argv) {
   }
   const double secs = std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count();
   StopWatchingUnshownFrames();
+  if (inputProbe > 0) FinishInputProbe();
 
   if (watchEvery >= 0) PrintKindsSeen(stdout);
   if (decodeLog) PrintDecodeSummary(stdout);
