@@ -739,7 +739,7 @@ TEST_F(SoundTest, PlaysLandInTheStreamAtTheirRequestsTime) {
   ASSERT_GT(h, 0);
   SoundStartNote notes[16];
   ReadSoundStarts(notes, 16);
-  const long long wait = GetNowMicros() + 600000;
+  const long long wait = GetNowMicros() + 700000;
   while (GetNowMicros() < wait) Sleep(1);  // the device mixes a few blocks first
   constexpr int kPlays = 6;
   constexpr int kApartMs = 37;  // not a whole number of blocks

@@ -317,7 +317,7 @@ TEST_F(WindowTest, TheFlipHoldsAFramesPresentToItsStartPlusTheBudget) {
   }
   GetPresentTiming(&t);
   const long long quickHold = t.Due - t.Started;
-  EXPECT_GE(quickHold, 500);
+  EXPECT_GE(quickHold, 300);
   EXPECT_LT(quickHold, 2500);
   // One slow frame in a second does not move it; a run of them does.
   ASSERT_EQ(ProcessMessage(), 0);

@@ -282,6 +282,10 @@ struct PresentTiming {
   long long PresentedCpu;
 };
 void GetPresentTiming(PresentTiming* out);
+// The millisecond (GetNowCount) the next frame is due at, noted by the main
+// loop's wait: the sounds that frame asks for are placed in the stream at
+// its slot, not at the moment it happened to wake.
+void NoteFrameSlot(int ms);
 
 // ---------------------------------------------------------------- random
 

@@ -58,10 +58,12 @@ void HoldPresent();
 // The hold the flip gives the next present after its frame's start, in
 // microseconds: sized from the last second's work, at most the frame budget.
 long long PresentHoldMicros();
-// When the latest frame started (real clock, microseconds); -1 before the
-// first, headless, or on the fake clock. Sounds asked for in a frame are
-// placed in the stream by it.
-long long FrameStartMicros();
+// The latest frame's slot (real clock, microseconds), as the main loop
+// noted it before its wait (NoteFrameSlot), or the frame's start when it
+// began far from it; -1 before the first, headless, or on the fake clock. Sounds asked for in a
+// frame are placed in the stream by it, so a frame that woke or began a
+// little late still sounds on its slot.
+long long FrameSlotMicros();
 void NotePresented();
 
 // Input (input.cpp).

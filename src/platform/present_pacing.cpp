@@ -26,11 +26,15 @@
 namespace {
 constexpr int kWorkWindow = 60;              // the frames the hold is sized from: one second
 constexpr int kWorkRank = kWorkWindow / 10;  // the 6th longest of 60: nine in ten stay under it
-constexpr long long kHoldMargin = 300;       // microseconds on top, for the present call's own spread
-constexpr long long kHoldMin = 500;
+constexpr long long kHoldMargin = 250;       // microseconds on top, for the present call's own spread
+constexpr long long kHoldMin = 300;
 
 long long FrameStart = -1;  // -1: no frame started since start-up
-long long LastFrameStart = -1;  // the latest frame's start, kept past its flip
+long long LastFrameSlot = -1;  // the latest frame's slot, kept past its flip
+// A slot this near the pump is this frame's (a frame that began later than
+// that, after a long one, is placed by its start).
+long long NextSlotMs = -1;
+constexpr long long kSlotReach = 8000;
 long long RecentWork[kWorkWindow];
 int RecentCount = 0;
 int RecentNext = 0;
@@ -66,13 +70,23 @@ long long PresentHoldMicros() {
   return hold < kHoldMin ? kHoldMin : hold > kFrameBudgetMicros ? kFrameBudgetMicros : hold;
 }
 
-void MarkFrameStart() { FrameStart = LastFrameStart = IsFakeClockOn() ? -1 : RealMicros(); }
+void MarkFrameStart() {
+  FrameStart = IsFakeClockOn() ? -1 : RealMicros();
+  const long long slot = NextSlotMs >= 0 ? NextSlotMs * 1000 : -1;
+  NextSlotMs = -1;
+  LastFrameSlot = FrameStart >= 0 && slot >= 0 && FrameStart - slot < kSlotReach && slot - FrameStart < kSlotReach
+                      ? slot
+                      : FrameStart;
+}
 
-long long FrameStartMicros() { return Platform.Headless ? -1 : LastFrameStart; }
+void NoteFrameSlot(int ms) { NextSlotMs = ms; }
+
+long long FrameSlotMicros() { return Platform.Headless ? -1 : LastFrameSlot; }
 
 void ResetPresentPacing() {
   FrameStart = -1;
-  LastFrameStart = -1;
+  LastFrameSlot = -1;
+  NextSlotMs = -1;
   RecentCount = 0;
   RecentNext = 0;
   Last = {-1, -1, -1, 0, -1, -1, -1};

@@ -2,6 +2,7 @@
 // volume operations on sound handles.
 #include <SDL.h>
 
+#include <algorithm>
 #include <cstring>
 
 #include "platform/platform.h"
@@ -14,9 +15,10 @@ constexpr int MixChunkFrames = 4096;
 // for in a frame is mixed within that frame's time.
 constexpr int DeviceBlockFrames = 512;
 // A play begins at its frame's place in the stream, one block after the
-// frame started plus this margin (the frame's own work before it asks),
+// frame's slot plus this margin (a late wake-up and the frame's own work
+// before it asks),
 // so plays asked for a steady time apart sound a steady time apart.
-constexpr long long StartMarginMicros = 2000;
+constexpr long long StartMarginMicros = 3000;
 
 static SDL_AudioDeviceID SoundDevice = 0;
 static int AudioSubsystemOurs = 0;
@@ -53,12 +55,12 @@ static int64_t StreamFrames = 0;
 static long long LastBlockMicros = -1;
 static int LastBlockFrames = 0;
 // The stream's clock: which stream frame the device takes at a given time.
-// Each block gives a time its stream's frame 0 would have been mixed at,
-// at the device's measured rate, had every block come as early as this
-// one; the clock takes the earliest of the last two seconds' blocks, so an
-// audio thread that woke late does not move where sounds land. The rate is
-// the device's own over those two seconds (a device's clock is not the
-// system's; a dummy device that sleeps whole milliseconds runs 4 % fast).
+// The device's rate is fitted to the last two seconds' blocks (least
+// squares of each block's time against its first frame: a device's clock
+// is not the system's, and a dummy device that sleeps whole milliseconds
+// runs 5 % fast), and the clock's offset is the middle one of the blocks'
+// own, so an audio thread that woke late, or a server that asked for one
+// block early, does not move where sounds land.
 constexpr int EpochBlocks = 2 * SoundOutputRate / DeviceBlockFrames;
 static long long BlockMicros[EpochBlocks];
 static int64_t BlockFrames[EpochBlocks];
@@ -66,28 +68,38 @@ static int EpochCount = 0;
 
 struct StreamClock {
   double Epoch;           // microseconds at stream frame 0
-  double FramesPerMicro;  // the device's rate
+  double MicrosPerFrame;  // the device's rate
 };
 
 static StreamClock ReadStreamClock() {
   const int n = EpochCount < EpochBlocks ? EpochCount : EpochBlocks;
-  const int newest = (EpochCount - 1) % EpochBlocks, oldest = (EpochCount - n) % EpochBlocks;
-  double rate = SoundOutputRate / 1e6;
-  const long long span = BlockMicros[newest] - BlockMicros[oldest];
-  if (span >= 500000) {
-    const double measured = (double)(BlockFrames[newest] - BlockFrames[oldest]) / (double)span;
-    if (measured > rate * 0.9 && measured < rate * 1.1) rate = measured;
+  double slope = 1e6 / SoundOutputRate;
+  if (n >= 8) {
+    // Relative to the first block kept, so the sums stay small.
+    const long long t0 = BlockMicros[0];
+    const int64_t p0 = BlockFrames[0];
+    double sp = 0, st = 0, spp = 0, spt = 0;
+    for (int i = 0; i < n; i++) {
+      const double p = (double)(BlockFrames[i] - p0), t = (double)(BlockMicros[i] - t0);
+      sp += p, st += t, spp += p * p, spt += p * t;
+    }
+    const double var = spp - sp * sp / n;
+    if (var > 0) {
+      const double fitted = (spt - sp * st / n) / var;
+      if (fitted > slope * 0.5 && fitted < slope * 2) slope = fitted;
+    }
   }
-  StreamClock c = {BlockMicros[newest] - BlockFrames[newest] / rate, rate};
-  for (int i = 0; i < n; i++) {
-    const double e = BlockMicros[i] - BlockFrames[i] / rate;
-    if (e < c.Epoch) c.Epoch = e;
-  }
-  return c;
+  double epochs[EpochBlocks];
+  for (int i = 0; i < n; i++) epochs[i] = BlockMicros[i] - BlockFrames[i] * slope;
+  std::nth_element(epochs, epochs + n / 2, epochs + n);
+  return {epochs[n / 2], slope};
 }
 
 static SoundStartNote StartNotes[SoundStartNoteCount];
 static int StartNoteTotal = 0;
+static int LateBlocks = 0;
+
+int SoundLateBlocks() { return LateBlocks; }
 
 static void MixAllInto(int32_t* acc, int16_t* out, int frames, SoundData* only, int64_t streamPos) {
   while (frames > 0) {
@@ -112,26 +124,33 @@ static void DeviceCallback(void*, Uint8* stream, int len) {
     return;
   }
   const int frames = len / 4;
-  LastBlockMicros = RealMicros();
+  const long long now = RealMicros();
+  // A block asked for right after the last (a server filling its buffer
+  // when the device opens, or catching up) tells nothing of the clock.
+  const bool burst = LastBlockMicros >= 0 && (now - LastBlockMicros) * 2 * SoundOutputRate < 1000000LL * frames;
+  if (LastBlockMicros >= 0 && (now - LastBlockMicros) * SoundOutputRate > 2000000LL * frames) LateBlocks += 1;
+  LastBlockMicros = now;
   LastBlockFrames = frames;
-  BlockMicros[EpochCount % EpochBlocks] = LastBlockMicros;
-  BlockFrames[EpochCount % EpochBlocks] = StreamFrames;
-  EpochCount += 1;
+  if (!burst) {
+    BlockMicros[EpochCount % EpochBlocks] = now;
+    BlockFrames[EpochCount % EpochBlocks] = StreamFrames;
+    EpochCount += 1;
+  }
   MixAllInto(DeviceAcc, reinterpret_cast<int16_t*>(stream), frames, nullptr, StreamFrames);
   StreamFrames += frames;
 }
 
 // The stream frame a play asked for now begins at: the frame the stream's
-// clock mixes at its frame's start (the message pump after the slot; now,
-// outside frames), one block and the margin later. Never in a block
+// clock mixes at its frame's slot (now, outside frames), one block and the
+// margin later. Never in a block
 // already mixed, and never more than two blocks ahead (a stalled device).
 // -1: at once (no device, held output, or no block mixed yet).
 static int64_t PlacePlay(long long now) {
-  if (!SoundDeviceOpen || SoundOutputHeld || LastBlockMicros < 0) return -1;
-  const long long frameStart = FrameStartMicros();
-  const long long at = frameStart >= 0 && frameStart <= now ? frameStart : now;
+  if (!SoundDeviceOpen || SoundOutputHeld || EpochCount == 0) return -1;
+  const long long slot = FrameSlotMicros();
+  const long long at = slot >= 0 && slot <= now ? slot : now;
   const StreamClock c = ReadStreamClock();
-  const int64_t place = (int64_t)((at + StartMarginMicros - c.Epoch) * c.FramesPerMicro) + LastBlockFrames;
+  const int64_t place = (int64_t)((at + StartMarginMicros - c.Epoch) / c.MicrosPerFrame) + LastBlockFrames;
   if (place < StreamFrames) return StreamFrames;
   if (place > StreamFrames + 2LL * LastBlockFrames) return StreamFrames + 2LL * LastBlockFrames;
   return place;
@@ -143,7 +162,7 @@ void NoteSoundStart(const SoundData* s, const SoundVoice* v, int offset) {
   n.RequestMicros = v->RequestMicros;
   n.StreamFrame = StreamFrames + offset;
   const StreamClock c = ReadStreamClock();
-  n.MixedMicros = (long long)(c.Epoch + (StreamFrames + offset) / c.FramesPerMicro);
+  n.MixedMicros = (long long)(c.Epoch + (StreamFrames + offset) * c.MicrosPerFrame);
   StartNoteTotal += 1;
 }
 
@@ -183,6 +202,7 @@ int PlatformSoundInit() {
   LastBlockMicros = -1;
   EpochCount = 0;
   StartNoteTotal = 0;
+  LateBlocks = 0;
   SDL_PauseAudioDevice(SoundDevice, 0);
   return 0;
 }

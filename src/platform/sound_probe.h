@@ -17,3 +17,8 @@ constexpr int SoundStartNoteCount = 4096;
 // Copies the notes since the last read (the latest SoundStartNoteCount at
 // most, oldest first) and starts afresh; returns how many.
 int ReadSoundStarts(SoundStartNote* out, int max);
+
+// Blocks the device asked for more than two blocks' time after the one
+// before (past what its buffer holds: a gap the player may hear), since the
+// device opened.
+int SoundLateBlocks();

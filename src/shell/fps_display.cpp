@@ -45,6 +45,8 @@ void UpdateFpsDisplay() {
 }
 
 void WaitNextFrame() {
-  const int wait = FpsDisplay.FramesInWindow * 1000 / 60 + FpsDisplay.WindowStart - GetNowCount();
+  const int slot = FpsDisplay.FramesInWindow * 1000 / 60 + FpsDisplay.WindowStart;
+  NoteFrameSlot(slot);
+  const int wait = slot - GetNowCount();
   if (wait > 0) Sleep(wait);
 }

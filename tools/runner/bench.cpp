@@ -194,6 +194,79 @@ PeerResult RunPeer(const std::vector<std::string>& argv, int seconds) {
   return r;
 }
 
+
+// A sound server for the latency rows: the running one, else a PulseAudio
+// server of the bench's own with a null sink (it takes blocks on the
+// system's clock, as a sound card would), else SDL's disk driver (which
+// sleeps whole milliseconds: its figures are coarse). The environment the
+// runner children get; the server is ended by StopBenchSoundServer.
+struct BenchSound {
+  std::string Env = "SDL_AUDIODRIVER=disk SDL_DISKAUDIOFILE=/dev/null";
+  std::string Name = "SDL's disk driver";
+  std::string OwnDir;
+};
+
+BenchSound StartBenchSoundServer() {
+  BenchSound b;
+  if (std::system("pactl info >/dev/null 2>&1") == 0) {
+    b.Env = "SDL_AUDIODRIVER=pulseaudio";
+    b.Name = "the running PulseAudio server";
+    return b;
+  }
+  if (access("/usr/bin/pulseaudio", X_OK) != 0) return b;
+  char dir[] = "/tmp/korvane-bench-pulse-XXXXXX";
+  if (!mkdtemp(dir)) return b;
+  const std::string env = std::string("XDG_RUNTIME_DIR=") + dir;
+  const std::string start = "env " + env +
+                            " pulseaudio -n --daemonize=yes --exit-idle-time=-1 --disallow-exit "
+                            "-L 'module-null-sink sink_name=bench' -L module-native-protocol-unix >/dev/null 2>&1";
+  if (std::system(start.c_str()) != 0) return b;
+  for (int i = 0; i < 50 && std::system(("env " + env + " pactl info >/dev/null 2>&1").c_str()) != 0; i++) usleep(100000);
+  b.Env = "SDL_AUDIODRIVER=pulseaudio " + env;
+  b.Name = "a PulseAudio server with a null sink";
+  b.OwnDir = dir;
+  return b;
+}
+
+void StopBenchSoundServer(const BenchSound& b) {
+  if (b.OwnDir.empty()) return;
+  std::system(("env XDG_RUNTIME_DIR=" + b.OwnDir + " pactl exit >/dev/null 2>&1").c_str());
+  std::system(("rm -rf '" + b.OwnDir + "'").c_str());
+}
+
+// Every core kept busy (at the default priority) while a run goes on.
+std::vector<pid_t> StartBusyCores() {
+  std::vector<pid_t> pids;
+  const long cores = sysconf(_SC_NPROCESSORS_ONLN);
+  for (long i = 0; i < cores; i++) {
+    const pid_t pid = fork();
+    if (pid == 0) {
+      volatile unsigned long x = 0;
+      for (;;) x = x + 1;
+    }
+    if (pid > 0) pids.push_back(pid);
+  }
+  return pids;
+}
+
+void StopBusyCores(const std::vector<pid_t>& pids) {
+  for (pid_t p : pids) kill(p, SIGKILL);
+  for (pid_t p : pids) waitpid(p, nullptr, 0);
+}
+
+std::string Spread(const std::vector<int>& v) {
+  char text[160];
+  std::snprintf(text, sizeof text, "p50 %.2f, p90 %.2f, p99 %.2f, max %.2f ms (%zu)", Percentile(v, 0.5) / 1000.0,
+                Percentile(v, 0.9) / 1000.0, Percentile(v, 0.99) / 1000.0, Percentile(v, 1.0) / 1000.0, v.size());
+  return text;
+}
+
+// How far each value lies from an even spacing.
+std::vector<int> FromEven(const std::vector<int>& v, int even) {
+  std::vector<int> d;
+  for (int x : v) d.push_back(std::abs(x - even));
+  return d;
+}
 }  // namespace
 
 // Work is timed on the real clock whatever clock the game runs on; the
@@ -379,7 +452,15 @@ int RunBenchTable(const char* runner, const std::string& dir, int paceSeconds) {
     std::fprintf(stderr, "bench: a measured run failed\n");
     return 1;
   }
-  ChildResult winStart, winGame, pace, sw2, gl1, gl2;
+  ChildResult winStart, winGame, pace, sw2, gl1, gl2, latency, latencyBusy;
+  BenchSound sound;
+  // Practice from stage 1 with the shot tapped (a held stream of volleys,
+  // five frames apart), the ship kept alive, while the probe presses keys.
+  constexpr int kLatencyPresses = 300;
+  const int latencyFrames = kLatencyPresses * 18 + 300;
+  const std::string latencyArgs = "--window --real-clock --stage 1 --keepalive --frames " + std::to_string(latencyFrames) +
+                                  " --hold 300-" + std::to_string(latencyFrames) + ":Z/2 --input-probe " +
+                                  std::to_string(kLatencyPresses);
   PeerResult peer1, peer2;
   MachineFloor floor;
   const bool peer = access("/usr/games/chromium-bsu", X_OK) == 0;
@@ -395,6 +476,15 @@ int RunBenchTable(const char* runner, const std::string& dir, int paceSeconds) {
     sw2 = RunChild(runner, data, 2, short_, sw);
     gl1 = RunChild(runner, data, 1, short_, gl);
     gl2 = RunChild(runner, data, 2, short_, gl);
+    sound = StartBenchSoundServer();
+    std::fprintf(stderr, "bench: real window: %d key presses, input to picture and sound placement (%s) ...\n",
+                 kLatencyPresses, sound.Name.c_str());
+    latency = RunChild(runner, data, 1, latencyArgs, sw + " " + sound.Env);
+    std::fprintf(stderr, "bench: the same with every core busy ...\n");
+    const std::vector<pid_t> busy = StartBusyCores();
+    latencyBusy = RunChild(runner, data, 1, latencyArgs, sw + " " + sound.Env);
+    StopBusyCores(busy);
+    StopBenchSoundServer(sound);
     if (peer) {
       std::fprintf(stderr, "bench: chromium-bsu %d s at each size ...\n", cpuSeconds);
       peer1 = RunPeer({"/usr/games/chromium-bsu", "-w", "-v", "1"}, cpuSeconds);
@@ -471,6 +561,19 @@ int RunBenchTable(const char* runner, const std::string& dir, int paceSeconds) {
               pace.Text("cpuwhere").c_str(), pace.Text("cpucause").empty() ? "" : "; ", pace.Text("cpucause").c_str());
   std::printf("| worst frame of the paced game | %.2f ms (%s%s%s) |\n", 1000.0 * pace.Num("slowest"),
               pace.Text("where").c_str(), pace.Text("cause").empty() ? "" : "; ", pace.Text("cause").c_str());
+  for (const ChildResult* l : {&latency, &latencyBusy}) {
+    const char* how = l == &latency ? "" : ", every core busy";
+    std::printf("| input to picture in a real window (XTest press to the present of the first frame that read it%s) | %s |\n",
+                how, Spread(l->Ints("inputlatency")).c_str());
+    std::printf("| present spacing%s: off 1/60 s / hold before the present | %s / %s |\n", how,
+                Spread(FromEven(l->Ints("presentgap"), 16667)).c_str(), Spread(l->Ints("presenthold")).c_str());
+    std::printf("| sound request to its first sample in the mixer's stream (%s%s) | %s |\n", sound.Name.c_str(), how,
+                Spread(l->Ints("soundlatency")).c_str());
+    std::printf("| held shot's starts in the stream%s: off 5/60 s (the slots are whole milliseconds: 83 or 84 ms) | %s; %d over "
+                "1 ms |\n",
+                how, Spread(FromEven(l->Ints("shotgap"), 83333)).c_str(), CountOver(FromEven(l->Ints("shotgap"), 83333), 1000));
+    std::printf("| sound blocks the device asked for over two blocks late%s | %d |\n", how, static_cast<int>(l->Num("lateblocks")));
+  }
   auto cpu = [](const ChildResult& c) { return c.Num("playwall") > 0 ? 100.0 * c.Num("playcpu") / c.Num("playwall") : 0.0; };
   std::printf("| CPU per second of play, software 640x480 / 1280x960 | %.1f %% / %.1f %% |\n", cpu(pace), cpu(sw2));
   std::printf("| CPU per second of play, OpenGL 640x480 / 1280x960 | %.1f %% / %.1f %% |\n", cpu(gl1), cpu(gl2));

@@ -12,6 +12,7 @@
 #include "frontend/sound.h"
 #include "platform/platform.h"
 #include "platform/sound_probe.h"
+#include "records/input.h"
 
 namespace {
 // The few Xlib and XTest calls the key thread makes, found at run time so
@@ -55,6 +56,7 @@ int PressesWanted = 0;
 std::vector<FrameNote> Frames;
 std::vector<SoundStartNote> Starts;
 SoundStartNote StartBuffer[SoundStartNoteCount];
+long long PlayStartMicros = -1;
 
 void Wait(long long micros) {
   const long long until = GetNowMicros() + micros;
@@ -100,12 +102,17 @@ bool StartInputProbe(int presses) {
 void ObserveInputProbeFrame(bool inPlay) {
   const int n = ReadSoundStarts(StartBuffer, SoundStartNoteCount);
   if (!inPlay) return;
-  Starts.insert(Starts.end(), StartBuffer, StartBuffer + n);
+  // Only what play asked for: the device's first blocks, before play, can
+  // come late while the sound server starts its stream.
+  if (PlayStartMicros < 0) PlayStartMicros = GetNowMicros();
+  for (int i = 0; i < n; i++)
+    if (StartBuffer[i].RequestMicros >= PlayStartMicros) Starts.push_back(StartBuffer[i]);
   PresentTiming t;
   GetPresentTiming(&t);
   if (t.Due < 0) return;
-  Frames.push_back({t.Presented, t.Due - t.Started, t.Sent - t.Held - t.Started, CheckHitKey(KEY_INPUT_LEFT) == 1,
-                    CheckHitKey(KEY_INPUT_RIGHT) == 1});
+  // The ship's move as this frame read it (a key asked about now would be a
+  // newer reading of the keyboard than the frame's own).
+  Frames.push_back({t.Presented, t.Due - t.Started, t.Sent - t.Held - t.Started, InputState.MoveX < 0, InputState.MoveX > 0});
 }
 
 void FinishInputProbe() {
@@ -141,5 +148,6 @@ void FinishInputProbe() {
   PrintValues("presentwork", works);
   PrintValues("soundlatency", soundLatency);
   PrintValues("shotgap", shotGaps);
+  std::printf("probe lateblocks %d\n", SoundLateBlocks());
   std::fflush(stdout);
 }
