@@ -7,8 +7,9 @@
 // the pictures would reach the display unevenly spaced. The flip holds the
 // present instead until the frame's start plus a hold sized to the recent
 // frames' work: the work that nine frames in ten of the last second stayed
-// under, plus a margin. So the pictures leave evenly spaced, and only as far
-// behind the slot as the work needs: every millisecond held is a
+// under, plus a margin (a hold with under a millisecond left is not waited
+// for). So the pictures leave evenly spaced, and only as far behind the
+// slot as the work needs: every millisecond held is a
 // millisecond between the player's key and the picture that answers it. A
 // frame whose work runs past its hold is presented at once, late by its
 // overrun; the hold never exceeds the frame budget.
@@ -28,6 +29,7 @@ constexpr int kWorkWindow = 60;              // the frames the hold is sized fro
 constexpr int kWorkRank = kWorkWindow / 10;  // the 6th longest of 60: nine in ten stay under it
 constexpr long long kHoldMargin = 250;       // microseconds on top, for the present call's own spread
 constexpr long long kHoldMin = 300;
+constexpr long long kShortestHold = 1000;   // the least wait the flip sleeps for
 
 long long FrameStart = -1;  // -1: no frame started since start-up
 long long LastFrameSlot = -1;  // the latest frame's slot, kept past its flip
@@ -100,7 +102,9 @@ void HoldPresent() {
   Last.Started = FrameStart;
   Last.Due = FrameStart + PresentHoldMicros();
   Last.Sent = before;
-  if (before < Last.Due) {
+  // Under a millisecond to go: presented at once. A wait that short buys
+  // next to no evenness, and a thread put to sleep for it can wake late.
+  if (before + kShortestHold < Last.Due) {
     SleepUntilMicros(Last.Due);
     Last.Sent = RealMicros();
     Last.Held = Last.Sent - before;

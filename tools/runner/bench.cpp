@@ -527,7 +527,7 @@ int RunBenchTable(const char* runner, const std::string& dir, int paceSeconds) {
               pace.Num("playwall"));
   std::printf("| frame work (logic, drawing, present; not the hold before the present) | %s; %d over 4 ms |\n",
               Distribution(work).c_str(), CountOver(work, 4000));
-  std::printf("| present after its due time (frame start + 4 ms) | %s; %d over 2 ms |\n", Distribution(late).c_str(),
+  std::printf("| present after its due time (frame start + the hold, at most 4 ms) | %s; %d over 2 ms |\n", Distribution(late).c_str(),
               CountOver(late, 2000));
   std::printf("| present after its slot (frame start) | %s; %d over 6 ms |\n", Distribution(afterSlot).c_str(),
               CountOver(afterSlot, 6000));
