@@ -573,7 +573,7 @@ TEST_F(PlatformTest, APictureDecodedAheadIsHeldUntilDrawnAndDroppedWhenReleased)
 TEST_F(PlatformTest, ADamagedPictureLoadsByItsHeaderButDrawsNothing) {
   // A PNG header of 8 x 8 with nothing decodable behind it, then the end
   // chunk: the size is known at the load, the failure shows at the first
-  // draw, and nothing of libpng's own is printed.
+  // draw, said once in the game's own line (nothing of libpng's own).
   const unsigned char header[33] = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1A, '\n', 0, 0, 0, 13, 'I', 'H', 'D', 'R',
                                     0, 0, 0, 8, 0, 0, 0, 8, 8, 6, 0, 0, 0, 0, 0, 0, 0};
   const unsigned char end[12] = {0, 0, 0, 0, 'I', 'E', 'N', 'D', 0xAE, 0x42, 0x60, 0x82};
@@ -593,7 +593,8 @@ TEST_F(PlatformTest, ADamagedPictureLoadsByItsHeaderButDrawsNothing) {
   SetDrawScreen(screen);
   EXPECT_EQ(DrawGraph(0, 0, picture, TRUE), -1);
   EXPECT_EQ(DrawRotaGraph(4, 4, 1.0, 0.5, picture, TRUE, FALSE), -1);
-  EXPECT_EQ(::testing::internal::GetCapturedStderr(), "");
+  EXPECT_EQ(::testing::internal::GetCapturedStderr(),
+            "Korvane: picture platform_test_damaged.png skipped when drawn: its data does not decode\n");
   for (uint32_t p : Pixels(screen, 8, 8)) EXPECT_EQ(p, kBlack);
   EXPECT_EQ(GetPictureMemoryBytes(), 0);
 }

@@ -419,6 +419,7 @@ TEST_F(SaveFileSafetyTest, UnreadableReplaySlotsStayAsTheyAre) {
             }),
             "");
   EXPECT_EQ(ModeOf("replay/replay_03.dat"), 0200u);
+  chmod("replay/replay_03.dat", 0600);  // to read it back (as its player when not root)
   EXPECT_EQ(ReadBytes("replay/replay_03.dat"), "a replay");
   EXPECT_EQ(ReadBytes("replay/replay_04.dat").size(), static_cast<size_t>(REPLAY_FILE_BYTES));
 }

@@ -114,6 +114,7 @@ int LoadTexture(const char* path, int* w, int* h) {
   const int index = AddTexture(nullptr, *w, *h, 0, 1);
   Textures[index].File = bytes;
   Textures[index].FileSize = size;
+  NamePicture(index, path);
   return index;
 }
 

@@ -118,6 +118,18 @@ int OpenPng(RowReader& r) {
   return 0;
 }
 
+// The end of each picture's file name, for the line of a picture whose data
+// turns out damaged when it is first drawn (its load only read its header).
+constexpr int kNameTail = 64;
+char PictureNames[kMaxTextures][kNameTail];
+
+// Said once: the picture draws nothing from then on.
+void MarkBroken(int sheet) {
+  if (Textures[sheet].Broken) return;
+  Textures[sheet].Broken = 1;
+  std::fprintf(stderr, "Korvane: picture %s skipped when drawn: its data does not decode\n", PictureNames[sheet]);
+}
+
 int OpenWhole(RowReader& r) {
   SDL_Surface* s = IMG_Load_RW(SDL_RWFromConstMem(r.Bytes, static_cast<int>(r.Size)), 1);
   if (!s) return -1;
@@ -298,6 +310,13 @@ int DecodeSheet(int sheet, int opaque, int* found) {
 
 }  // namespace
 
+void NamePicture(int index, const char* path) {
+  if (index <= 0 || index >= kMaxTextures || !path) return;
+  const size_t length = std::strlen(path);
+  const size_t from = length < kNameTail ? 0 : length - (kNameTail - 4);
+  std::snprintf(PictureNames[index], kNameTail, "%s%s", from ? "..." : "", path + from);
+}
+
 int SheetOf(int index) { return Textures[index].Sheet ? Textures[index].Sheet : index; }
 int FirstTile(int sheet) { return Textures[sheet].TileCount ? Textures[sheet].TileFirst : sheet; }
 int TileCountOf(int sheet) { return Textures[sheet].TileCount ? Textures[sheet].TileCount : 1; }
@@ -447,7 +466,7 @@ int EnsureTile(int index, int sheet) {
     }
   if (!ok) {
     DropTextures(first, last);
-    Textures[sheet].Broken = 1;
+    MarkBroken(sheet);
   }
   return t.Texture ? 0 : -1;
 }
@@ -480,7 +499,7 @@ int EnsureTexture(int index) {
       ok = DecodeSheet(sheet, 1, nullptr) == 0;
     }
   }
-  if (!ok) s.Broken = 1;
+  if (!ok) MarkBroken(sheet);
   return t.Texture ? 0 : -1;
 }
 

@@ -82,6 +82,9 @@ void ClearTarget(int textureIndex);
 // decoded once); 0, or -1 with *why saying what is wrong with it. *bytes is
 // the file mapped.
 int ReadPictureFile(const char* path, unsigned char** bytes, size_t* size, int* w, int* h, const char** why);
+// Keeps (the end of) a loaded picture's file name for its slot, to name it
+// should its data fail to decode at a draw.
+void NamePicture(int index, const char* path);
 // Makes sure the texture of slot index has its pixels; 0 or -1. A tile's
 // draw counts as its sheet's (a ByCell sheet's tile: as its own).
 int EnsureTexture(int index);
