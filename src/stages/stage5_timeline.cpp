@@ -18,10 +18,12 @@
 //            carrier rises out of the hole, then sinks slowly toward the
 //            player firing its fan pairs and three-way volleys; hatch cars
 //            cross beneath it (left, right, left), creeping tanks close in on
-//            both banks, and as it sinks a second carrier comes down from the
-//            top. It holds the player for some 18 s: the first carrier is
-//            shootable only once it has surfaced and takes most of that to
-//            burn down, and the escorts keep the lanes under it closed.
+//            both banks, and as it sinks two more carriers come down from the
+//            top one after the other, over the right bank and then the crack.
+//            It holds the player for some 18 s: there is a carrier on the
+//            ice from 2580 to past 3200 (each takes 650 to burn down, the
+//            first only once it has surfaced), and the escorts keep the lanes
+//            under them closed.
 //  3720-4690 Turning columns. Spawners send tank files in from the left that
 //            turn down the ice, then from the right; launcher vehicles drive
 //            in and dig in, dive bombers and snakes between.
@@ -38,7 +40,7 @@
 //  8620-9400 Creeping front. A line of creeping tanks across both banks with
 //            nests behind it, tank files crossing under it.
 //  9680-11340 Climb. The ice bursts again and a carrier rises out of the
-//            crack; then two carriers from the top, six-gun cars, burst and
+//            crack; then one from the top, six-gun cars, burst and
 //            aiming tanks, nests and every squadron of the stage, the waves
 //            closer and closer together; the last snakes leave room before
 //            the battleship (11700).
@@ -143,7 +145,7 @@ constexpr StageEvent kEvents[] = {
     Spawn(2405, 300, kTop32, 90, Kind::StopAndGoGunner),
     Spawn(2455, 440, kTop32, 90, Kind::TwinTurretEmplacement),
     Spawn(2470, kRight32, 70, 160, Kind::Snake),
-    // Breaking ice: a carrier rises out of the crack, hatch cars cross beneath it, a second carrier follows
+    // Breaking ice: a carrier rises out of the crack, hatch cars cross beneath it, two more carriers follow
     Spawn(2560, 370, 150, 90, Kind::TimedWreck),
     Spawn(2560, 370, 220, 90, Kind::HatchCarrier, {.P1 = 1}),
     Spawn(2620, 190, kTop32, 90, Kind::CreepingTank, {.P1 = 50, .P2 = 140}),
@@ -153,8 +155,9 @@ constexpr StageEvent kEvents[] = {
     Spawn(2690, kLeft62, 330, 0, Kind::HatchCar, {.P2 = 120}),
     Spawn(2730, 250, kTop32, 90, Kind::StopAndGoGunner),
     Spawn(2745, 470, kTop32, 90, Kind::StopAndGoGunner),
-    Squadron(2760, 320, kTop32, 90, Kind::Pouncer, 4, 20),
+    Spawn(2760, 420, kTop82, 90, Kind::HatchCarrier),
     Squadron(2760, kLeft32, 200, 5, Kind::Snake, 5, 14),
+    Squadron(2775, 320, kTop32, 90, Kind::Pouncer, 4, 20),
     Squadron(2820, kRight32, 30, 160, Kind::Snake, 5, 14),
     Spawn(2860, kRight62, 260, 180, Kind::HatchCar, {.P2 = 120}),
     Spawn(2880, kLeft62, 150, 0, Kind::HatchCar, {.P2 = 120}),
@@ -363,7 +366,7 @@ constexpr StageEvent kEvents[] = {
     Spawn(9310, 190, kTop32, 90, Kind::CreepingTank, {.P1 = 50, .P2 = 150}),
     Spawn(9310, 460, kTop32, 90, Kind::CreepingTank, {.P1 = 50, .P2 = 150}),
     Spawn(9400, 440, kTop32, 90, Kind::TwinTurretEmplacement),
-    // Climb: a second carrier out of the crack, two more from the top, the densest stretch
+    // Climb: a second carrier out of the crack, one more from the top, the densest stretch
     Spawn(9680, 300, 160, 90, Kind::TimedWreck),
     Spawn(9700, 300, 230, 90, Kind::HatchCarrier, {.P1 = 1}),
     Spawn(9720, kLeft32, 60, 20, Kind::Snake),
@@ -403,7 +406,6 @@ constexpr StageEvent kEvents[] = {
     Spawn(10700, kRight32, 90, 155, Kind::Snake),
     Squadron(10740, kLeft32, 30, 20, Kind::Snake, 7, 12),
     Spawn(10780, 440, kTop42, 90, Kind::BurstTank, {.P1 = 30, .P2 = 120}),
-    Spawn(10800, 260, kTop82, 90, Kind::HatchCarrier),
     Spawn(10840, 420, kTop32, 90, Kind::StopAndGoGunner),
     Spawn(10840, 320, kTop32, 90, Kind::Snake),
     Squadron(10880, kLeft32, 40, 25, Kind::Swerver, 6, 12),
