@@ -18,7 +18,7 @@
 #include "frontend/sound_table.h"
 #include "platform/platform.h"
 #include "platform/sound_internal.h"
-#include "platform/sound_probe.h"
+#include "platform/stream_clock.h"
 #include "shell/game_state.h"
 
 namespace {
@@ -726,46 +726,84 @@ TEST_F(SoundTest, SoundsWithoutSamplesAreRefused) {
 
 }  // namespace
 
-// While the device plays, a sound asked for lands in the stream at its
+// Sounds asked for while the device plays land in its stream at their
 // request's time on the stream's clock, one block and a margin later, not
-// at the next block's start: sounds asked for a steady time apart land the
-// same time apart (to the millisecond), and each within a frame of its
-// request. Sounds rendered by hand still begin at once.
+// at the next block's start: asked for a steady time apart, they land the
+// same time apart (to the millisecond) and each within a frame of its
+// request, whatever the device's blocks do. Driven through the clock with
+// made-up block times: a device on time, one whose thread wakes up to 3 ms
+// late, one whose server asks for a block early now and then, one that runs
+// 5 % fast (a dummy device sleeping whole milliseconds), one that fills its
+// buffer at once first. Sounds rendered by hand begin at once.
 TEST_F(SoundTest, PlaysLandInTheStreamAtTheirRequestsTime) {
-  PlatformSoundQuit();
-  setenv("SDL_AUDIODRIVER", "dummy", 1);  // a device that takes blocks in real time
-  ASSERT_EQ(PlatformSoundInit(), 0);
-  int h = Load(kWav, DX_SOUNDDATATYPE_MEMNOPRESS, 8);
-  ASSERT_GT(h, 0);
-  SoundStartNote notes[16];
-  ReadSoundStarts(notes, 16);
-  const long long wait = GetNowMicros() + 700000;
-  while (GetNowMicros() < wait) Sleep(1);  // the device mixes a few blocks first
-  constexpr int kPlays = 6;
-  constexpr int kApartMs = 37;  // not a whole number of blocks
-  for (int i = 0; i < kPlays; i++) {
-    const long long due = GetNowMicros() + kApartMs * 1000;
-    ASSERT_EQ(PlaySoundMem(h, DX_PLAYTYPE_BACK, TRUE), 0);
-    while (GetNowMicros() < due) {
+  struct DeviceCase {
+    const char* Name;
+    double BlockMicros;  // the device's pace for a 512-frame block
+    int Jitter;          // 0 none, 1 late wake-ups, 2 early asks
+    int Burst;           // blocks asked for at once when it opens
+  };
+  const DeviceCase cases[] = {
+      {"on time", 512e6 / 44100, 0, 0},
+      {"late wake-ups", 512e6 / 44100, 1, 0},
+      {"early asks", 512e6 / 44100, 2, 0},
+      {"5 % fast", 11000, 1, 0},
+      {"fills first", 512e6 / 44100, 0, 6},
+  };
+  static StreamClockRecord clock;
+  for (const DeviceCase& d : cases) {
+    SCOPED_TRACE(d.Name);
+    ResetStreamClock(&clock);
+    uint32_t seed = 99;
+    auto random = [&seed](int n) {
+      seed = seed * 1664525u + 1013904223u;
+      return (int)((seed >> 8) % (uint32_t)n);
+    };
+    long long t0 = 1000000;
+    for (int i = 0; i < d.Burst; i++) {
+      NoteStreamBlock(&clock, t0 + i * 50, 512);
+      EndStreamBlock(&clock);
+    }
+    int block = 0;
+    auto due = [&](int k) { return t0 + 20000 + (long long)(k * d.BlockMicros); };
+    auto blockAt = [&](int k) {
+      long long t = due(k);
+      if (d.Jitter == 1) t += random(3000);
+      if (d.Jitter == 2 && k % 37 == 5) t -= 2900;
+      return t;
+    };
+    // Two seconds of blocks, then plays 37 ms apart, asked for between blocks.
+    std::vector<long long> asked, landed;
+    long long nextPlay = due(180) + 1234;
+    while (block < 400) {
+      const long long t = blockAt(block);
+      while (nextPlay < t && asked.size() < 20) {
+        const int64_t at = PlaceInStream(&clock, nextPlay, 3000);
+        ASSERT_GE(at, clock.Frames);
+        asked.push_back(nextPlay);
+        landed.push_back(at);
+        nextPlay += 37000;
+      }
+      NoteStreamBlock(&clock, t, 512);
+      EndStreamBlock(&clock);
+      block++;
+    }
+    ASSERT_EQ(asked.size(), 20u);
+    const StreamTime st = ReadStreamTime(&clock);
+    for (size_t i = 0; i < asked.size(); i++) {
+      // When the device takes that frame, by its true pace.
+      const double takenAt = due(0) + (landed[i] - d.Burst * 512) * d.BlockMicros / 512;
+      EXPECT_GE(takenAt - asked[i], 0) << i;
+      EXPECT_LE(takenAt - asked[i], 16667) << i;
+      if (i == 0) continue;
+      const double apart = (landed[i] - landed[i - 1]) * st.MicrosPerFrame;
+      EXPECT_NEAR(apart, 37000, 1000) << i;
     }
   }
-  const long long settle = GetNowMicros() + 100000;
-  while (GetNowMicros() < settle) Sleep(1);
-  const int n = ReadSoundStarts(notes, 16);
-  ASSERT_EQ(n, kPlays);
-  for (int i = 0; i < n; i++) {
-    EXPECT_EQ(notes[i].Handle, h);
-    const long long latency = notes[i].MixedMicros - notes[i].RequestMicros;
-    EXPECT_GE(latency, 0) << i;
-    EXPECT_LE(latency, 16667) << i;
-    if (i == 0) continue;
-    const long long asked = notes[i].RequestMicros - notes[i - 1].RequestMicros;
-    const long long landed = notes[i].MixedMicros - notes[i - 1].MixedMicros;
-    EXPECT_NEAR(landed, asked, 1000) << i;
-  }
-  HoldSoundOutput(1);
-  StopSoundMem(h);
+  // Rendered by hand, a play placed in the stream still begins at once.
+  int h = Load(kWav, DX_SOUNDDATATYPE_MEMNOPRESS, 8);
+  ASSERT_GT(h, 0);
   EXPECT_EQ(PlaySoundMem(h, DX_PLAYTYPE_BACK, TRUE), 0);
+  SoundFromHandle(h)->Voices[0].StartAt = 1000000;
   std::vector<int16_t> out = Render(h, 100, 100);
   EXPECT_NE(out[0] | out[1] | out[2] | out[3], 0);
 }

@@ -2,13 +2,13 @@
 // volume operations on sound handles.
 #include <SDL.h>
 
-#include <algorithm>
 #include <cstring>
 
 #include "platform/platform.h"
 #include "platform/platform_internal.h"
 #include "platform/sound_internal.h"
 #include "platform/sound_probe.h"
+#include "platform/stream_clock.h"
 
 constexpr int MixChunkFrames = 4096;
 // The device's block: 512 frames, 11.6 ms at 44.1 kHz, so a sound asked
@@ -48,58 +48,14 @@ static int16_t SoftLimit(int32_t v) {
   return (int16_t)(v < 0 ? -bent : bent);
 }
 
-// Where the device's stream stands: the frames mixed since it opened (the
-// next block begins there), and when the last block was mixed (real clock,
-// microseconds; -1 before the first) and its length.
-static int64_t StreamFrames = 0;
-static long long LastBlockMicros = -1;
-static int LastBlockFrames = 0;
-// The stream's clock: which stream frame the device takes at a given time.
-// The device's rate is fitted to the last two seconds' blocks (least
-// squares of each block's time against its first frame: a device's clock
-// is not the system's, and a dummy device that sleeps whole milliseconds
-// runs 5 % fast), and the clock's offset is the middle one of the blocks'
-// own, so an audio thread that woke late, or a server that asked for one
-// block early, does not move where sounds land.
-constexpr int EpochBlocks = 2 * SoundOutputRate / DeviceBlockFrames;
-static long long BlockMicros[EpochBlocks];
-static int64_t BlockFrames[EpochBlocks];
-static int EpochCount = 0;
-
-struct StreamClock {
-  double Epoch;           // microseconds at stream frame 0
-  double MicrosPerFrame;  // the device's rate
-};
-
-static StreamClock ReadStreamClock() {
-  const int n = EpochCount < EpochBlocks ? EpochCount : EpochBlocks;
-  double slope = 1e6 / SoundOutputRate;
-  if (n >= 8) {
-    // Relative to the first block kept, so the sums stay small.
-    const long long t0 = BlockMicros[0];
-    const int64_t p0 = BlockFrames[0];
-    double sp = 0, st = 0, spp = 0, spt = 0;
-    for (int i = 0; i < n; i++) {
-      const double p = (double)(BlockFrames[i] - p0), t = (double)(BlockMicros[i] - t0);
-      sp += p, st += t, spp += p * p, spt += p * t;
-    }
-    const double var = spp - sp * sp / n;
-    if (var > 0) {
-      const double fitted = (spt - sp * st / n) / var;
-      if (fitted > slope * 0.5 && fitted < slope * 2) slope = fitted;
-    }
-  }
-  double epochs[EpochBlocks];
-  for (int i = 0; i < n; i++) epochs[i] = BlockMicros[i] - BlockFrames[i] * slope;
-  std::nth_element(epochs, epochs + n / 2, epochs + n);
-  return {epochs[n / 2], slope};
-}
+// Where the device's stream stands and the clock it keeps (stream_clock.h).
+static StreamClockRecord Stream;
+static_assert(StreamClockRate == SoundOutputRate && StreamClockBlocks == 2 * SoundOutputRate / DeviceBlockFrames);
 
 static SoundStartNote StartNotes[SoundStartNoteCount];
 static int StartNoteTotal = 0;
-static int LateBlocks = 0;
 
-int SoundLateBlocks() { return LateBlocks; }
+int SoundLateBlocks() { return Stream.LateBlocks; }
 
 static void MixAllInto(int32_t* acc, int16_t* out, int frames, SoundData* only, int64_t streamPos) {
   while (frames > 0) {
@@ -124,20 +80,9 @@ static void DeviceCallback(void*, Uint8* stream, int len) {
     return;
   }
   const int frames = len / 4;
-  const long long now = RealMicros();
-  // A block asked for right after the last (a server filling its buffer
-  // when the device opens, or catching up) tells nothing of the clock.
-  const bool burst = LastBlockMicros >= 0 && (now - LastBlockMicros) * 2 * SoundOutputRate < 1000000LL * frames;
-  if (LastBlockMicros >= 0 && (now - LastBlockMicros) * SoundOutputRate > 2000000LL * frames) LateBlocks += 1;
-  LastBlockMicros = now;
-  LastBlockFrames = frames;
-  if (!burst) {
-    BlockMicros[EpochCount % EpochBlocks] = now;
-    BlockFrames[EpochCount % EpochBlocks] = StreamFrames;
-    EpochCount += 1;
-  }
-  MixAllInto(DeviceAcc, reinterpret_cast<int16_t*>(stream), frames, nullptr, StreamFrames);
-  StreamFrames += frames;
+  NoteStreamBlock(&Stream, RealMicros(), frames);
+  MixAllInto(DeviceAcc, reinterpret_cast<int16_t*>(stream), frames, nullptr, Stream.Frames);
+  EndStreamBlock(&Stream);
 }
 
 // The stream frame a play asked for now begins at: the frame the stream's
@@ -146,23 +91,18 @@ static void DeviceCallback(void*, Uint8* stream, int len) {
 // already mixed, and never more than two blocks ahead (a stalled device).
 // -1: at once (no device, held output, or no block mixed yet).
 static int64_t PlacePlay(long long now) {
-  if (!SoundDeviceOpen || SoundOutputHeld || EpochCount == 0) return -1;
+  if (!SoundDeviceOpen || SoundOutputHeld) return -1;
   const long long slot = FrameSlotMicros();
-  const long long at = slot >= 0 && slot <= now ? slot : now;
-  const StreamClock c = ReadStreamClock();
-  const int64_t place = (int64_t)((at + StartMarginMicros - c.Epoch) / c.MicrosPerFrame) + LastBlockFrames;
-  if (place < StreamFrames) return StreamFrames;
-  if (place > StreamFrames + 2LL * LastBlockFrames) return StreamFrames + 2LL * LastBlockFrames;
-  return place;
+  return PlaceInStream(&Stream, slot >= 0 && slot <= now ? slot : now, StartMarginMicros);
 }
 
 void NoteSoundStart(const SoundData* s, const SoundVoice* v, int offset) {
   SoundStartNote& n = StartNotes[StartNoteTotal % SoundStartNoteCount];
   n.Handle = (int)(s - SoundTable) + 1;
   n.RequestMicros = v->RequestMicros;
-  n.StreamFrame = StreamFrames + offset;
-  const StreamClock c = ReadStreamClock();
-  n.MixedMicros = (long long)(c.Epoch + (StreamFrames + offset) * c.MicrosPerFrame);
+  n.StreamFrame = Stream.Frames + offset;
+  const StreamTime t = ReadStreamTime(&Stream);
+  n.MixedMicros = (long long)(t.Epoch + n.StreamFrame * t.MicrosPerFrame);
   StartNoteTotal += 1;
 }
 
@@ -198,11 +138,8 @@ int PlatformSoundInit() {
     return -1;
   }
   SoundDeviceOpen = 1;
-  StreamFrames = 0;
-  LastBlockMicros = -1;
-  EpochCount = 0;
+  ResetStreamClock(&Stream);
   StartNoteTotal = 0;
-  LateBlocks = 0;
   SDL_PauseAudioDevice(SoundDevice, 0);
   return 0;
 }
