@@ -22,20 +22,21 @@
 //              Breather to 2960.
 //   2960-3660  Flagship, the set piece: a four-gun gunship sinks through
 //              the middle while two column gunships hold the columns beside
-//              it, boxing the player in below it; a twin gunship comes in
-//              over it and curlers sweep in from the left under it, homing
-//              drones from the flanks, then homing gunners. It holds for
-//              some 15 s: the flagship (700) sinks at 1.5 to 0.5 pixels a
-//              frame and its four guns fire the whole way down, and the
-//              column gunships stop the player from going round it.
+//              it, boxing the player in below it; swervers sweep in from the
+//              left under it, homing drones come from the flanks, and a
+//              second flagship follows off centre before the first is gone;
+//              then a twin gunship and homing gunners. It holds for 15 s and
+//              more: each flagship (700) sinks at 1.5 to 0.5 pixels a frame
+//              and its four guns fire the whole way down, and the column
+//              gunships stop the player from going round.
 //              Breather to 3800.
 //   3800-4840  Hunters. Homing gunners, bobbing gunships, lunger fans from
 //              the left and then the right, dive bombers, dive gunners from
 //              the right, a spreader, curlers low from the right, snakes
 //              low from both sides.
 //              Breather to 4940.
-//   4940-5935  Pincer. A flagship on the left; column gunships cross to the
-//              far columns, pouncers close from both sides, swervers low
+//   4980-5935  Pincer. Column gunships cross to the far columns, pouncers
+//              close from both sides, twin fighters, swervers low
 //              from the left, spreaders, a snake train low from the right,
 //              homing missiles.
 //   6000-7050  Storm, the climb: the last flagship, two gunboats, every flier
@@ -143,16 +144,17 @@ constexpr StageEvent kEvents[] = {
     Spawn(3000, kRight42, 60, 180, Kind::ColumnGunship, {.P1 = 390}),
     Spawn(3080, 172, kTop32, 90, Kind::HomingDrone),
     Spawn(3080, 452, kTop32, 90, Kind::HomingDrone),
-    Spawn(3080, 320, kTop42, 90, Kind::TwinGunship),
-    Squadron(3160, kLeft32, 60, 20, Kind::Curler, 7, 15),
+    Squadron(3160, kLeft32, 60, 20, Kind::Swerver, 5, 15),
+    Spawn(3220, 240, kTop62, 90, Kind::FourGunGunship),
     Spawn(3220, 380, kTop32, 90, Kind::TwinGunFighter),
     Spawn(3230, 440, kTop32, 90, Kind::TwinGunFighter),
     Spawn(3300, 460, kTop32, 90, Kind::HomingDrone),
     Spawn(3310, 400, kTop32, 90, Kind::HomingDrone),
     Spawn(3380, 240, kTop32, 90, Kind::StopAndGoGunner),
     Spawn(3390, 300, kTop32, 90, Kind::StopAndGoGunner),
+    Spawn(3440, 320, kTop42, 90, Kind::TwinGunship),
     Squadron(3500, 180, kTop32, 90, Kind::Pouncer, 4, 20),
-    Squadron(3520, 250, kTop32, 90, Kind::Curler, 5, 18),
+    Squadron(3520, 250, kTop32, 90, Kind::Pouncer, 4, 20),
     Squadron(3600, 320, kTop32, 90, Kind::HomingGunner, 4, 25),
     // Hunters.
     Spawn(3800, 190, kTop32, 90, Kind::HomingGunner),
@@ -189,7 +191,6 @@ constexpr StageEvent kEvents[] = {
     Squadron(4760, kLeft32, 200, 10, Kind::Snake, 7, 10),
     Squadron(4780, kRight32, 260, 170, Kind::Snake, 7, 10),
     // Pincer.
-    Spawn(4940, 240, kTop62, 90, Kind::FourGunGunship),
     Spawn(4980, kLeft42, 80, 0, Kind::ColumnGunship, {.P1 = 340}),
     Spawn(4980, kRight42, 100, 180, Kind::ColumnGunship, {.P1 = 300}),
     Spawn(5060, 180, kTop32, 90, Kind::Pouncer),

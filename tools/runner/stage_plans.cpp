@@ -11,7 +11,7 @@ constexpr PlanSection kStage2[] = {
 };
 constexpr PlanSection kStage3[] = {
     {60, "Open sea"}, {960, "Columns"}, {1960, "Spreaders"}, {2960, "Flagship"},
-    {3800, "Hunters"}, {4940, "Pincer"}, {6000, "Storm"},
+    {3800, "Hunters"}, {4980, "Pincer"}, {6000, "Storm"},
 };
 constexpr PlanSection kStage4[] = {
     {60, "Rush"}, {800, "Lanes"}, {1720, "Sweepers"}, {2620, "Turret gunship"}, {3600, "Armour column"},
