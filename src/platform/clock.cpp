@@ -7,31 +7,22 @@
 // wait that ends on the millisecond the schedule names keeps frames from
 // drifting late by the part of a millisecond already gone, and a deadline
 // cannot be overslept by the time spent getting to sleep.
-#include <sys/prctl.h>
-#include <time.h>
-
-#include <cerrno>
-
 #include "platform/platform.h"
 #include "platform/platform_internal.h"
+#include "platform/system.h"
 
 namespace {
 int FakeClockOn = 0;
 int FakeNowMs = 0;
 int SleepTotalMs = 0;
-timespec Start = {0, 0};
+long long Start = 0;  // the system clock at DxLib_Init, microseconds
 
-long long MicrosSinceStart() {
-  timespec now;
-  clock_gettime(CLOCK_MONOTONIC, &now);
-  return (static_cast<long long>(now.tv_sec) - Start.tv_sec) * 1000000LL + (now.tv_nsec - Start.tv_nsec) / 1000;
-}
+long long MicrosSinceStart() { return SysMonotonicMicros() - Start; }
 }  // namespace
 
 void ClockStartup() {
-  clock_gettime(CLOCK_MONOTONIC, &Start);
-  // Wake-ups to the microsecond rather than the default 50 us slack.
-  prctl(PR_SET_TIMERSLACK, 1UL, 0, 0, 0);
+  Start = SysMonotonicMicros();
+  SysClockStartup();
 }
 
 // Milliseconds since DxLib_Init (or the fake time).
@@ -49,17 +40,7 @@ long long RealMicros() { return MicrosSinceStart(); }
 
 int IsFakeClockOn() { return FakeClockOn; }
 
-void SleepUntilMicros(long long due) {
-  timespec at = Start;
-  at.tv_sec += static_cast<time_t>(due / 1000000);
-  at.tv_nsec += static_cast<long>(due % 1000000) * 1000;
-  if (at.tv_nsec >= 1000000000L) {
-    at.tv_sec += 1;
-    at.tv_nsec -= 1000000000L;
-  }
-  while (clock_nanosleep(CLOCK_MONOTONIC, TIMER_ABSTIME, &at, nullptr) == EINTR) {
-  }
-}
+void SleepUntilMicros(long long due) { SysWaitUntilMicros(Start + due); }
 
 int Sleep(int ms) {
   if (ms <= 0) return 0;

@@ -2,7 +2,6 @@
 // the message pump.
 #include <SDL_image.h>
 
-#include <malloc.h>
 
 #include <cstdio>
 #include <cstdlib>
@@ -11,6 +10,7 @@
 #include "platform/platform.h"
 #include "platform/platform_internal.h"
 #include "platform/renderer_choice.h"
+#include "platform/system.h"
 
 PlatformState Platform;
 
@@ -150,11 +150,7 @@ int IsHeadlessMode() { return Platform.Headless; }
 
 int DxLib_Init() {
   if (Platform.Initialised) return 0;
-  // Pictures' pixels and files are large blocks that come and go with the
-  // stages: each gets its own mapping and goes back to the system when
-  // freed. (The allocator's default raises this threshold after such a free,
-  // after which freed pictures stayed resident: 15-25 MiB more at the peak.)
-  mallopt(M_MMAP_THRESHOLD, 128 * 1024);
+  SysTuneAllocator();
   if (VideoKeptFromQuery && Platform.Headless) SDL_QuitSubSystem(SDL_INIT_VIDEO);  // asked in the other mode
   VideoKeptFromQuery = 0;
   NoDisplay = 0;

@@ -5,9 +5,7 @@
 #include <cstdio>
 #include <cstring>
 
-#include <fcntl.h>
-#include <sys/stat.h>
-#include <unistd.h>
+#include "platform/system.h"
 
 namespace {
 constexpr int kHeaderBytes = 26;
@@ -25,16 +23,15 @@ int Side(int64_t v) { return (v >= 1 && v <= INT32_MAX) ? static_cast<int>(v) : 
 
 // 1 read, 0 no such file, -1 something there that cannot be read.
 int ReadHeader(const char* path, unsigned char* head, int* got) {
-  const int fd = open(path, O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+  const int fd = SysOpenRead(path);
   if (fd < 0) return errno == ENOENT || errno == ENOTDIR ? 0 : -1;
-  struct stat st;
-  if (fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
-    close(fd);
+  if (SysFileKind(fd, nullptr) != SYS_REGULAR) {
+    SysClose(fd);
     return -1;
   }
-  const ssize_t n = read(fd, head, kHeaderBytes);
-  close(fd);
-  *got = n < 0 ? 0 : static_cast<int>(n);
+  const int n = SysRead(fd, head, kHeaderBytes);
+  SysClose(fd);
+  *got = n < 0 ? 0 : n;
   return 1;
 }
 

@@ -4,10 +4,7 @@
 #include <cerrno>
 #include <cstring>
 
-#include <fcntl.h>
-#include <sys/mman.h>
-#include <sys/stat.h>
-#include <unistd.h>
+#include "platform/system.h"
 
 int MapDataFile(const char* path, size_t maxBytes, MappedFile* out, const char** why) {
   out->Data = nullptr;
@@ -15,49 +12,47 @@ int MapDataFile(const char* path, size_t maxBytes, MappedFile* out, const char**
   *why = nullptr;
   // Only a regular file: opening a FIFO would wait, and a device never ends.
   // Checked before opening for that reason, and again on what was opened.
-  struct stat st;
-  if (stat(path, &st) != 0) {
+  const int kind = SysPathKind(path, nullptr);
+  if (kind < 0 || kind == SYS_MISSING) {
     *why = strerror(errno);
     return -1;
   }
-  if (!S_ISREG(st.st_mode)) {
+  if (kind != SYS_REGULAR) {
     *why = "not a regular file";
     return -1;
   }
-  const int fd = open(path, O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+  const int fd = SysOpenRead(path);
   if (fd < 0) {
     *why = strerror(errno);
     return -1;
   }
   int result = -1;
-  if (fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
+  long long size = 0;
+  if (SysFileKind(fd, &size) != SYS_REGULAR) {
     *why = "not a regular file";
-  } else if ((unsigned long long)st.st_size > maxBytes) {
+  } else if ((unsigned long long)size > maxBytes) {
     *why = "file too large";
-  } else if (st.st_size == 0) {
+  } else if (size == 0) {
     *why = "empty file";
   } else {
-    void* p = mmap(nullptr, (size_t)st.st_size, PROT_READ, MAP_PRIVATE, fd, 0);
-    if (p != MAP_FAILED) {
-      out->Data = static_cast<const unsigned char*>(p);
-      out->Size = (size_t)st.st_size;
+    if (const unsigned char* p = SysMapFile(fd, (size_t)size)) {
+      out->Data = p;
+      out->Size = (size_t)size;
       result = 0;
     } else {
       *why = strerror(errno);
     }
   }
-  close(fd);  // the mapping keeps the file
+  SysClose(fd);  // the mapping keeps the file
   return result;
 }
 
 void UnmapDataFile(MappedFile* file) {
-  if (file->Data) munmap(const_cast<unsigned char*>(file->Data), file->Size);
+  if (file->Data) SysUnmapFile(file->Data, file->Size);
   file->Data = nullptr;
   file->Size = 0;
 }
 
 void ForgetReadPages(const MappedFile& file) {
-  // A private read-only mapping of an unchanged file: dropping its pages
-  // loses nothing, the next read faults them in from the file again.
-  if (file.Data) madvise(const_cast<unsigned char*>(file.Data), file.Size, MADV_DONTNEED);
+  if (file.Data) SysForgetMappedPages(file.Data, file.Size);
 }

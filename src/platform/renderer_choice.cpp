@@ -7,29 +7,8 @@
 // renderer. A renderer named in SDL_RENDER_DRIVER still wins.
 #include "platform/renderer_choice.h"
 
-#include <dirent.h>
-#include <unistd.h>
-
-#include <cstdio>
-#include <cstring>
-
-int HasGpuRenderNode(const char* folder) {
-  DIR* dir = folder ? opendir(folder) : nullptr;
-  if (!dir) return 0;
-  int found = 0;
-  while (const dirent* entry = readdir(dir)) {
-    if (std::strncmp(entry->d_name, "renderD", 7) != 0) continue;
-    char path[512];
-    std::snprintf(path, sizeof path, "%s/%s", folder, entry->d_name);
-    if (access(path, R_OK | W_OK) == 0) {
-      found = 1;
-      break;
-    }
-  }
-  closedir(dir);
-  return found;
-}
+#include "platform/system.h"
 
 Uint32 DefaultRendererFlags() {
-  return HasGpuRenderNode("/dev/dri") ? SDL_RENDERER_ACCELERATED : SDL_RENDERER_SOFTWARE;
+  return SysHasGraphicsProcessor() ? SDL_RENDERER_ACCELERATED : SDL_RENDERER_SOFTWARE;
 }

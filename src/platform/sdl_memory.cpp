@@ -12,9 +12,7 @@
 #include <cstring>
 #include <mutex>
 
-#include <malloc.h>
-#include <sys/mman.h>
-#include <unistd.h>
+#include "platform/system.h"
 
 namespace {
 
@@ -48,10 +46,7 @@ unsigned Trims = 0;
 bool Installed = false;
 thread_local size_t FreshBytes = 0;  // pages mapped new by SDL's requests on this thread
 
-size_t PageSize() {
-  static const size_t page = static_cast<size_t>(sysconf(_SC_PAGESIZE));
-  return page;
-}
+size_t PageSize() { return SysPageSize(); }
 
 size_t PagesFor(size_t bytes) { return (bytes + PageSize() - 1) / PageSize() * PageSize(); }
 
@@ -97,7 +92,7 @@ void StoreOrUnmap(void* base, size_t length, int prepared) {
           return;
         }
   }
-  munmap(base, length);
+  SysGivePages(base, length);
 }
 
 void* Wrap(void* base, uint64_t kind, size_t length) {
@@ -117,8 +112,8 @@ void* AllocateBig(size_t size, bool* fresh) {
   *fresh = base == nullptr;
   if (!base) {
     got = length;
-    base = mmap(nullptr, length, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
-    if (base == MAP_FAILED) return nullptr;
+    base = SysTakePages(length);
+    if (!base) return nullptr;
     FreshBytes += length;
   }
   return Wrap(base, kBig, got);
@@ -167,7 +162,7 @@ void* SdlRealloc(void* p, size_t size) {
     void* base = std::realloc(h, size + kHeader);
     return base ? static_cast<char*>(base) + kHeader : nullptr;
   }
-  const size_t old = (h->Kind == kBig ? h->Length : malloc_usable_size(h)) - kHeader;
+  const size_t old = (h->Kind == kBig ? h->Length : SysBlockSize(h)) - kHeader;
   void* q = Allocate(size);
   if (!q) return nullptr;
   std::memcpy(q, p, old < size ? old : size);
@@ -202,8 +197,8 @@ void PrepareTextureMemory(size_t bytes, int count) {
       std::lock_guard<std::mutex> hold(StoreLock);
       if (PreparedBytes + length > kPreparedLimit) return;
     }
-    void* base = mmap(nullptr, length, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
-    if (base == MAP_FAILED) return;
+    void* base = SysTakePages(length);
+    if (!base) return;
     // One write a page brings each page in here, not on the game's thread.
     for (size_t at = 0; at < length; at += PageSize()) static_cast<volatile char*>(base)[at] = 0;
     StoreOrUnmap(base, length, 1);
@@ -215,7 +210,7 @@ void TrimTextureMemory() {
   ++Trims;
   for (StoredBlock& b : Store)
     if (b.Base && Trims - b.Since > kStoreFlips / 30) {
-      munmap(b.Base, b.Length);
+      SysGivePages(b.Base, b.Length);
       Forget(b);
     }
 }
@@ -223,7 +218,7 @@ void TrimTextureMemory() {
 void EmptyTextureMemoryStore() {
   std::lock_guard<std::mutex> hold(StoreLock);
   for (StoredBlock& b : Store)
-    if (b.Base) munmap(b.Base, b.Length);
+    if (b.Base) SysGivePages(b.Base, b.Length);
   for (StoredBlock& b : Store) b = StoredBlock{};
   StoredBytes = 0;
   PreparedBytes = 0;

@@ -1,16 +1,11 @@
 #include "records/record_io.h"
 
 #include <cerrno>
-#include <csignal>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
 
-#include <dirent.h>
-#include <fcntl.h>
-#include <sys/stat.h>
-#include <unistd.h>
-
+#include "platform/system.h"
 #include "records/run_folder_lock.h"
 
 namespace {
@@ -23,13 +18,10 @@ constexpr int kMaxLinks = 16;
 int ReadFully(int fd, uint8_t* out, int count) {
   int total = 0;
   while (total < count) {
-    const ssize_t n = read(fd, out + total, static_cast<size_t>(count - total));
+    const int n = SysRead(fd, out + total, count - total);
     if (n == 0) break;
-    if (n < 0) {
-      if (errno == EINTR) continue;
-      return -1;
-    }
-    total += static_cast<int>(n);
+    if (n < 0) return -1;
+    total += n;
   }
   return total;
 }
@@ -37,12 +29,9 @@ int ReadFully(int fd, uint8_t* out, int count) {
 bool WriteFully(int fd, const uint8_t* data, int count) {
   int done = 0;
   while (done < count) {
-    const ssize_t n = write(fd, data + done, static_cast<size_t>(count - done));
-    if (n < 0) {
-      if (errno == EINTR) continue;
-      return false;
-    }
-    done += static_cast<int>(n);
+    const int n = SysWrite(fd, data + done, count - done);
+    if (n < 0) return false;
+    done += n;
   }
   return true;
 }
@@ -69,30 +58,28 @@ int OpenPlace(const char* path, RecordPlace* place) {
   }
   const char* name = slash ? slash + 1 : path;
   if (!name[0] || std::snprintf(place->Name, sizeof place->Name, "%s", name) >= kPathBytes) return RECORD_UNREADABLE;
-  place->Folder = open(folder, O_PATH | O_DIRECTORY | O_CLOEXEC);
+  place->Folder = SysOpenFolder(folder);
   if (place->Folder < 0) return (errno == ENOENT || errno == ENOTDIR) ? RECORD_MISSING : RECORD_UNREADABLE;
   return 0;
 }
 
 void ClosePlace(RecordPlace* place) {
-  if (place->Folder >= 0) close(place->Folder);
+  SysCloseFolder(place->Folder);
   place->Folder = -1;
 }
 
 // Follows the name's links while they stay in the folder (a target that is
 // a plain name there), leaving place->Name at the file they end on. 0 with
-// *st filled for something there, RECORD_MISSING when nothing is (a new file
+// *e filled for something there, RECORD_MISSING when nothing is (a new file
 // may be made under the name), RECORD_FOREIGN for a link out of the folder,
 // a loop, or a file of another user, RECORD_UNREADABLE otherwise.
-int ResolveInFolder(RecordPlace* place, struct stat* st) {
+int ResolveInFolder(RecordPlace* place, SysEntry* e) {
   for (int depth = 0; depth <= kMaxLinks; ++depth) {
-    if (fstatat(place->Folder, place->Name, st, AT_SYMLINK_NOFOLLOW) != 0)
-      return errno == ENOENT ? RECORD_MISSING : RECORD_UNREADABLE;
-    if (!S_ISLNK(st->st_mode)) return st->st_uid == geteuid() ? 0 : RECORD_FOREIGN;
+    if (SysEntryAt(place->Folder, place->Name, e) != 0) return errno == ENOENT ? RECORD_MISSING : RECORD_UNREADABLE;
+    if (!e->Link) return e->Own ? 0 : RECORD_FOREIGN;
     char target[kPathBytes];
-    const ssize_t n = readlinkat(place->Folder, place->Name, target, sizeof target - 1);
+    const int n = SysLinkTargetAt(place->Folder, place->Name, target, sizeof target);
     if (n <= 0) return RECORD_UNREADABLE;
-    target[n] = '\0';
     if (std::strchr(target, '/') || std::strcmp(target, ".") == 0 || std::strcmp(target, "..") == 0)
       return RECORD_FOREIGN;
     std::memcpy(place->Name, target, static_cast<size_t>(n) + 1);
@@ -100,17 +87,16 @@ int ResolveInFolder(RecordPlace* place, struct stat* st) {
   return RECORD_FOREIGN;
 }
 
-bool SameFile(const struct stat& a, const struct stat& b) { return a.st_dev == b.st_dev && a.st_ino == b.st_ino; }
+bool SameFile(const SysEntry& a, const SysEntry& b) { return a.Volume == b.Volume && a.Index == b.Index; }
 
 // A fresh file beside the target, of a name no other writer uses (the
 // process id and a count); its descriptor, or -1.
 int CreateTemporary(const RecordPlace& place, char* tmp) {
   static unsigned counter = 0;
   for (int attempt = 0; attempt < 100; ++attempt) {
-    if (std::snprintf(tmp, kPathBytes + 32, "%s.%ld-%u.tmp", place.Name, static_cast<long>(getpid()), counter++) >=
-        kPathBytes + 32)
+    if (std::snprintf(tmp, kPathBytes + 32, "%s.%ld-%u.tmp", place.Name, SysProcessId(), counter++) >= kPathBytes + 32)
       return -1;
-    const int fd = openat(place.Folder, tmp, O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0600);
+    const int fd = SysCreateAt(place.Folder, tmp);
     if (fd >= 0 || errno != EEXIST) return fd;
   }
   return -1;
@@ -130,7 +116,7 @@ long TemporaryWriter(const char* name) {
   return std::strtol(name + i, nullptr, 10);
 }
 
-bool ProcessRunning(long pid) { return pid > 0 && (kill(static_cast<pid_t>(pid), 0) == 0 || errno == EPERM); }
+
 }  // namespace
 
 void EncodeWordsLE(const int32_t* words, int wordCount, uint8_t* out) {
@@ -161,20 +147,20 @@ int ReadRecordFile(const char* path, int32_t* words, int wordCount, uint8_t* tai
   RecordPlace place;
   const int opened = OpenPlace(path, &place);
   if (opened != 0) return opened;
-  struct stat found;
+  SysEntry found;
   const int state = ResolveInFolder(&place, &found);
-  if (state != 0 || !S_ISREG(found.st_mode)) {
+  if (state != 0 || found.Kind != SYS_REGULAR) {
     ClosePlace(&place);
     return state != 0 ? state : RECORD_UNREADABLE;
   }
   // Without waiting: opening a FIFO for reading would block until a writer came.
-  const int fd = openat(place.Folder, place.Name, O_RDONLY | O_NONBLOCK | O_NOCTTY | O_NOFOLLOW | O_CLOEXEC);
+  const int fd = SysOpenReadAt(place.Folder, place.Name);
   const int why = errno;
   ClosePlace(&place);
   if (fd < 0) return why == ENOENT ? RECORD_MISSING : RECORD_UNREADABLE;
-  struct stat st;
-  if (fstat(fd, &st) != 0 || !S_ISREG(st.st_mode) || !SameFile(st, found)) {
-    close(fd);
+  SysEntry st;
+  if (SysOpenEntry(fd, &st) != 0 || st.Kind != SYS_REGULAR || !SameFile(st, found)) {
+    SysClose(fd);
     return RECORD_UNREADABLE;
   }
   uint8_t buf[kChunk];
@@ -184,7 +170,7 @@ int ReadRecordFile(const char* path, int32_t* words, int wordCount, uint8_t* tai
     const int more = ReadFully(fd, tail, tailBytes);
     total = more < 0 ? -1 : total + more;
   }
-  close(fd);
+  SysClose(fd);
   return total < 0 ? RECORD_UNREADABLE : total;
 }
 
@@ -192,10 +178,10 @@ int WriteRecordFile(const char* path, const int32_t* words, int wordCount, const
   if (!SavingAllowed()) return -1;
   RecordPlace place;
   if (OpenPlace(path, &place) != 0) return -1;
-  struct stat old;
+  SysEntry old;
   const int state = ResolveInFolder(&place, &old);
   const bool exists = state == 0;
-  mode_t mode = 0600;
+  int mode = 0600;
   if (state != 0 && state != RECORD_MISSING) {
     ClosePlace(&place);
     return -1;
@@ -203,17 +189,15 @@ int WriteRecordFile(const char* path, const int32_t* words, int wordCount, const
   if (exists) {
     // Only a regular file the player may both read and write is replaced;
     // the rename alone would need no permission on the file itself.
-    const int probe = S_ISREG(old.st_mode)
-                          ? openat(place.Folder, place.Name, O_RDWR | O_NONBLOCK | O_NOCTTY | O_NOFOLLOW | O_CLOEXEC)
-                          : -1;
-    struct stat st;
-    const bool usable = probe >= 0 && fstat(probe, &st) == 0 && SameFile(st, old);
-    if (probe >= 0) close(probe);
+    const int probe = old.Kind == SYS_REGULAR ? SysOpenReadWriteAt(place.Folder, place.Name) : -1;
+    SysEntry st;
+    const bool usable = probe >= 0 && SysOpenEntry(probe, &st) == 0 && SameFile(st, old);
+    if (probe >= 0) SysClose(probe);
     if (!usable) {
       ClosePlace(&place);
       return -1;
     }
-    mode = old.st_mode & 0755;
+    mode = old.Mode & 0755;
   }
 
   char tmp[kPathBytes + 32];
@@ -223,7 +207,7 @@ int WriteRecordFile(const char* path, const int32_t* words, int wordCount, const
     return -1;
   }
   // The mode asked for at creation passed through the umask.
-  bool ok = fchmod(fd, mode) == 0;
+  bool ok = SysSetMode(fd, mode) == 0;
   uint8_t buf[kChunk];
   for (int i = 0; i < wordCount && ok; i += kChunk / 4) {
     int n = wordCount - i;
@@ -234,12 +218,11 @@ int WriteRecordFile(const char* path, const int32_t* words, int wordCount, const
   if (ok && tail && tailBytes > 0) ok = WriteFully(fd, tail, tailBytes);
   // On the disk before the rename, so a crash of the machine cannot leave
   // the new name pointing at data that was never written.
-  if (ok && fsync(fd) != 0) ok = false;
-  if (close(fd) != 0) ok = false;
+  if (SysFlushAndClose(fd) != 0) ok = false;
   // The rename replaces whatever is at the name by then (a link put there
   // meanwhile included) and never writes through it.
-  if (!ok || renameat(place.Folder, tmp, place.Folder, place.Name) != 0) {
-    unlinkat(place.Folder, tmp, 0);
+  if (!ok || SysReplaceAt(place.Folder, tmp, place.Name) != 0) {
+    SysRemoveAt(place.Folder, tmp);
     ClosePlace(&place);
     return -1;
   }
@@ -248,20 +231,21 @@ int WriteRecordFile(const char* path, const int32_t* words, int wordCount, const
 }
 
 void RemoveStaleTemporaries(const char* folder) {
-  const int fd = open(folder, O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
-  if (fd < 0) return;
-  DIR* dir = fdopendir(fd);
-  if (!dir) {
-    close(fd);
-    return;
-  }
-  while (const dirent* e = readdir(dir)) {
-    const long pid = TemporaryWriter(e->d_name);
-    if (pid <= 0 || pid == getpid() || ProcessRunning(pid)) continue;
-    struct stat st;
-    if (fstatat(fd, e->d_name, &st, AT_SYMLINK_NOFOLLOW) != 0 || !S_ISREG(st.st_mode) || st.st_uid != geteuid())
-      continue;
-    unlinkat(fd, e->d_name, 0);
-  }
-  closedir(dir);
+  SysEntry self;
+  if (SysPathEntry(folder, &self) != 0 || self.Link || self.Kind != SYS_FOLDER) return;
+  const int dir = SysOpenFolder(folder);
+  if (dir < 0) return;
+  struct Listing {
+    int Folder;
+    static void Each(const char* name, void* context) {
+      const int at = static_cast<Listing*>(context)->Folder;
+      const long pid = TemporaryWriter(name);
+      if (pid <= 0 || pid == SysProcessId() || SysProcessRunning(pid)) return;
+      SysEntry e;
+      if (SysEntryAt(at, name, &e) != 0 || e.Link || e.Kind != SYS_REGULAR || !e.Own) return;
+      SysRemoveAt(at, name);
+    }
+  } listing{dir};
+  SysListFolder(dir, Listing::Each, &listing);
+  SysCloseFolder(dir);
 }

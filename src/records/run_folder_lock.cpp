@@ -1,4 +1,4 @@
-// The save folder's lock: flock on the folder itself and on the run folder
+// The save folder's lock: one on the folder itself and on the run folder
 // that holds it, so no file is added to either. The locks belong to the open
 // folders and go when the process ends, however it ends. A save folder the
 // player may write but not list cannot be opened for a lock; the run folder
@@ -6,46 +6,25 @@
 // never both save whatever the save folder's mode.
 #include "records/run_folder_lock.h"
 
-#include <cerrno>
 #include <cstdio>
 
-#include <fcntl.h>
-#include <sys/file.h>
-#include <sys/stat.h>
-#include <unistd.h>
-
+#include "platform/system.h"
 #include "records/record_io.h"
 
 namespace {
 struct FolderClaim {
-  int Fd[2];     // the open save and run folders while this copy holds them, else -1
-  int Claimed;   // 1 once a folder was claimed (Device, Inode name it)
-  int Allowed;   // the answer for that folder
-  dev_t Device;
-  ino_t Inode;
+  long long Held[2];  // the save and run folders' locks while this copy holds them, else -1
+  int Claimed;        // 1 once a folder was claimed (Key names it)
+  int Allowed;        // the answer for that folder
+  SysFolderKey Key;
 };
-FolderClaim Claim = {{-1, -1}, 0, 1, 0, 0};
+FolderClaim Claim = {{-1, -1}, 0, 1, {0, 0}};
 int NoSaveFolder = 0;
-
-// 0 locked, 1 held by another copy, -1 not lockable (cannot be opened).
-int LockFolder(const char* path, int* fd) {
-  *fd = open(path, O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-  if (*fd < 0) return -1;
-  int r;
-  do r = flock(*fd, LOCK_EX | LOCK_NB);
-  while (r != 0 && errno == EINTR);
-  if (r == 0) return 0;
-  const int why = errno;
-  close(*fd);
-  *fd = -1;
-  return why == EWOULDBLOCK ? 1 : -1;
-}
 }  // namespace
 
 void ReleaseSaveFolder() {
-  for (int fd : Claim.Fd)
-    if (fd >= 0) close(fd);
-  Claim = {{-1, -1}, 0, 1, 0, 0};
+  for (long long held : Claim.Held) SysUnlockFolder(held);
+  Claim = {{-1, -1}, 0, 1, {0, 0}};
 }
 
 void SetNoSaveFolder(int none) { NoSaveFolder = none ? 1 : 0; }
@@ -53,16 +32,15 @@ int HasSaveFolder() { return !NoSaveFolder; }
 
 int SavingAllowed() {
   if (NoSaveFolder) return 0;
-  struct stat st;
-  if (stat("save", &st) != 0 || !S_ISDIR(st.st_mode)) return 1;
-  if (Claim.Claimed && Claim.Device == st.st_dev && Claim.Inode == st.st_ino) return Claim.Allowed;
+  SysFolderKey key;
+  if (SysFolderKeyOf("save", &key) != 0) return 1;
+  if (Claim.Claimed && Claim.Key.Volume == key.Volume && Claim.Key.Index == key.Index) return Claim.Allowed;
 
   ReleaseSaveFolder();
   Claim.Claimed = 1;
-  Claim.Device = st.st_dev;
-  Claim.Inode = st.st_ino;
-  const int save = LockFolder("save", &Claim.Fd[0]);
-  const int run = save == 1 ? 1 : LockFolder(".", &Claim.Fd[1]);
+  Claim.Key = key;
+  const int save = SysLockFolder("save", &Claim.Held[0]);
+  const int run = save == 1 ? 1 : SysLockFolder(".", &Claim.Held[1]);
   if (save == 1 || run == 1) {
     Claim.Allowed = 0;
     std::fprintf(stderr, "Korvane: another copy of the game is running in this folder; this one will not save.\n");
@@ -73,7 +51,7 @@ int SavingAllowed() {
   }
   if (!Claim.Allowed) {
     ReleaseSaveFolder();
-    Claim = {{-1, -1}, 1, 0, st.st_dev, st.st_ino};
+    Claim = {{-1, -1}, 1, 0, key};
     return 0;
   }
   RemoveStaleTemporaries("save");

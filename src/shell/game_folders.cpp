@@ -2,54 +2,59 @@
 
 #include <cerrno>
 #include <cstdio>
-#include <cstdlib>
 #include <cstring>
-#include <filesystem>
-#include <system_error>
-
-#include <pwd.h>
-#include <sys/stat.h>
-#include <unistd.h>
 
 #include "platform/data_path.h"
 #include "platform/platform.h"
+#include "platform/system.h"
 #include "records/run_folder_lock.h"
 
-namespace fs = std::filesystem;
-
 namespace {
+constexpr int kPathBytes = 4096;
 
-bool IsFolder(const std::string& path) {
-  struct stat st;
-  return stat(path.c_str(), &st) == 0 && S_ISDIR(st.st_mode);
-}
+bool IsFolder(const std::string& path) { return SysPathKind(path.c_str(), nullptr) == SYS_FOLDER; }
 
 // A folder of the player's alone: a real folder (not a link to one), owned
 // by the player, which no one else may write in.
 bool IsOwnFolder(const std::string& path) {
-  struct stat st;
-  return lstat(path.c_str(), &st) == 0 && S_ISDIR(st.st_mode) && st.st_uid == geteuid() &&
-         (st.st_mode & (S_IWGRP | S_IWOTH)) == 0;
+  SysEntry e;
+  return SysPathEntry(path.c_str(), &e) == 0 && !e.Link && e.Kind == SYS_FOLDER && e.Own && (e.Mode & 022) == 0;
 }
 
+// The path without "." parts, doubled or trailing slashes, and with each
+// "name/.." dropped (a ".." stays where nothing is left to drop, except at
+// the root). Folders are parted by '/' on every system.
 std::string Normal(const std::string& path) {
-  std::string s = fs::path(path).lexically_normal().string();
-  while (s.size() > 1 && s.back() == '/') s.pop_back();
+  const bool rooted = !path.empty() && path[0] == '/';
+  std::vector<std::string> parts;
+  size_t at = 0;
+  while (at <= path.size()) {
+    size_t end = path.find('/', at);
+    if (end == std::string::npos) end = path.size();
+    const std::string part = path.substr(at, end - at);
+    at = end + 1;
+    if (part.empty() || part == ".") continue;
+    if (part == ".." && !parts.empty() && parts.back() != "..") {
+      parts.pop_back();
+      continue;
+    }
+    if (part == ".." && rooted) continue;
+    parts.push_back(part);
+  }
+  std::string s = rooted ? "/" : "";
+  for (size_t i = 0; i < parts.size(); ++i) s += (i ? "/" : "") + parts[i];
+  if (s.empty()) return path.empty() ? s : ".";
   return s;
 }
 
 std::string ExeDir() {
-  char buf[4096];
-  const ssize_t n = readlink("/proc/self/exe", buf, sizeof buf - 1);
-  if (n <= 0) return "";
-  buf[n] = 0;
-  return fs::path(buf).parent_path().string();
+  char buf[kPathBytes];
+  return SysProgramFolder(buf, sizeof buf) < 0 ? std::string() : std::string(buf);
 }
 
 std::string CurrentDir() {
-  std::error_code ec;
-  const fs::path p = fs::current_path(ec);
-  return ec ? std::string(".") : p.string();
+  char buf[kPathBytes];
+  return SysCurrentFolder(buf, sizeof buf) < 0 ? std::string(".") : std::string(buf);
 }
 
 }  // namespace
@@ -65,17 +70,17 @@ bool IsOwnRunFolder(const std::string& dir) {
 }
 
 std::string PlayerFolder(const char* xdgDataHome, const char* home) {
+  char buf[kPathBytes];
+  if (SysAppDataFolder(buf, sizeof buf) > 0) return Normal(std::string(buf) + "/Korvane");
   if (xdgDataHome && xdgDataHome[0] == '/') return Normal(std::string(xdgDataHome) + "/korvane");
   std::string h = home ? home : "";
-  if (h.empty()) {
-    if (const passwd* pw = getpwuid(getuid())) h = pw->pw_dir ? pw->pw_dir : "";
-  }
+  if (h.empty() && SysAccountHome(buf, sizeof buf) > 0) h = buf;
   if (h.empty()) return "";
   return Normal(h + "/.local/share/korvane");
 }
 
 int MakePrivateFolders(const std::string& root, std::string* error) {
-  if (root.empty() || root[0] != '/') {
+  if (!SysIsAbsolutePath(root.c_str())) {
     if (error) *error = "no home folder";
     return -1;
   }
@@ -84,14 +89,16 @@ int MakePrivateFolders(const std::string& root, std::string* error) {
   for (size_t i = 1; i <= whole.size(); ++i) {
     if (i < whole.size() && whole[i] != '/') continue;
     path = whole.substr(0, i);
-    if (mkdir(path.c_str(), 0700) != 0 && errno != EEXIST) {
+    // A drive's root ("C:/") answers as it likes; only a failure to make a
+    // folder that is not there counts.
+    if (SysMakeFolder(path.c_str()) != 0 && errno != EEXIST && !IsFolder(path)) {
       if (error) *error = path + ": " + std::strerror(errno);
       return -1;
     }
   }
   for (const char* sub : {"/save", "/replay"}) {
     const std::string p = root + sub;
-    if (mkdir(p.c_str(), 0700) != 0 && errno != EEXIST) {
+    if (SysMakeFolder(p.c_str()) != 0 && errno != EEXIST) {
       if (error) *error = p + ": " + std::strerror(errno);
       return -1;
     }
@@ -147,7 +154,7 @@ std::string MissingDataText(const GameFolders& folders) {
 
 int EnterGameFolders(const char* installDataDir) {
   const FolderPlaces places = {CurrentDir(), ExeDir(), installDataDir ? installDataDir : "",
-                               std::getenv("XDG_DATA_HOME"), std::getenv("HOME")};
+                               SysGetEnv("XDG_DATA_HOME"), SysGetEnv("HOME")};
   const GameFolders f = FindGameFolders(places);
   if (f.DataDir.empty()) {
     const std::string text = MissingDataText(f);
@@ -162,7 +169,7 @@ int EnterGameFolders(const char* installDataDir) {
   if (!f.RunFolder && MakePrivateFolders(f.SaveRoot, &error) != 0) {
     std::fprintf(stderr, "korvane: cannot make the save folder (%s); nothing will be saved\n", error.c_str());
     SetNoSaveFolder(1);
-  } else if (chdir(f.SaveRoot.c_str()) != 0) {
+  } else if (SysEnterFolder(f.SaveRoot.c_str()) != 0) {
     std::fprintf(stderr, "korvane: cannot enter %s: %s; nothing will be saved\n", f.SaveRoot.c_str(),
                  std::strerror(errno));
     SetNoSaveFolder(1);

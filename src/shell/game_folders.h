@@ -5,8 +5,9 @@
 // moved installation) and in the install prefix's share folder. Saves go to
 // a run folder when the current folder (or the binary's) has its own save/
 // and replay/, as the build tree and the tests have; otherwise to the
-// player's folder, $XDG_DATA_HOME/korvane (~/.local/share/korvane), made on
-// first start with save/ and replay/ readable by the player alone.
+// player's folder, $XDG_DATA_HOME/korvane (~/.local/share/korvane; on
+// Windows %APPDATA%\Korvane), made on first start with save/ and replay/
+// readable by the player alone.
 #pragma once
 
 #include <string>
@@ -33,7 +34,8 @@ bool HasSaveFolders(const std::string& dir);
 // else may write in.
 bool IsOwnRunFolder(const std::string& dir);
 // $XDG_DATA_HOME/korvane when that is an absolute path, else
-// $HOME/.local/share/korvane (the password file's home when HOME is empty).
+// $HOME/.local/share/korvane (the password file's home when HOME is empty);
+// on Windows %APPDATA%/Korvane.
 std::string PlayerFolder(const char* xdgDataHome, const char* home);
 // Makes root (and any missing parent), root/save and root/replay, each new
 // one with mode 0700; folders already there are left as they are, but root,

@@ -6,9 +6,9 @@
 #include <filesystem>
 #include <system_error>
 
-#include <unistd.h>
-
+#include "platform/data_path.h"
 #include "platform/platform.h"
+#include "platform/system.h"
 #include "shell/fps_display.h"
 #include "shell/main_loop.h"
 
@@ -16,16 +16,11 @@ namespace fs = std::filesystem;
 
 std::string ExeDir() {
   char buf[4096];
-  const ssize_t n = readlink("/proc/self/exe", buf, sizeof buf - 1);
-  if (n <= 0) return ".";
-  buf[n] = 0;
-  char* slash = std::strrchr(buf, '/');
-  if (slash) *slash = 0;
-  return buf;
+  return SysProgramFolder(buf, sizeof buf) < 0 ? std::string(".") : std::string(buf);
 }
 
 bool StartHeadlessGame(const std::string& dir, bool drawing, bool realClock) {
-  if (chdir(dir.c_str()) != 0) {
+  if (SysEnterFolder(dir.c_str()) != 0) {
     std::fprintf(stderr, "runner: cannot enter %s\n", dir.c_str());
     return false;
   }
@@ -55,11 +50,17 @@ std::string MakeScratchRunDir(const std::string& dataDir) {
   const fs::path base = fs::temp_directory_path(ec);
   if (ec) return "";
   std::string pattern = (base / "korvane-run-XXXXXX").string();
-  if (!mkdtemp(pattern.data())) return "";
+  if (!SysMakeScratchFolder(pattern.data())) return "";
   const fs::path dir = pattern;
   fs::create_directory(dir / "save", ec);
   fs::create_directory(dir / "replay", ec);
-  fs::create_directory_symlink(fs::absolute(dataDir, ec), dir / "data", ec);
+  const fs::path data = fs::absolute(dataDir, ec);
+  fs::create_directory_symlink(data, dir / "data", ec);
+  // Where folders cannot be linked, the loaders are pointed at the data.
+  if (ec) {
+    ec.clear();
+    SetDataFolder(data.string().c_str());
+  }
   if (ec) {
     fs::remove_all(dir, ec);
     return "";
