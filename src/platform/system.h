@@ -57,7 +57,6 @@ bool SysProcessRunning(long pid);
 
 // The file's bytes on the disk, then closed: 0, or -1.
 int SysFlushAndClose(int fd);
-int SysRemoveFile(const char* path);
 
 // A folder readable by its owner alone where the system has owners: 0, or
 // -1 (EEXIST when something is there already).

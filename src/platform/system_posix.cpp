@@ -144,8 +144,6 @@ int SysFlushAndClose(int fd) {
   return synced && closed ? 0 : -1;
 }
 
-int SysRemoveFile(const char* path) { return unlink(path); }
-
 int SysMakeFolder(const char* path) { return mkdir(path, 0700); }
 
 int SysEnterFolder(const char* path) { return chdir(path); }

@@ -54,10 +54,152 @@ void KeepError() {
   }
 }
 
-HANDLE LockedFolder = nullptr;  // the save folder's named mutex while it is held
+// Open folders are slots here: a folder's path, each name joined to it.
+constexpr int kFolderSlots = 8;
+char Folders[kFolderSlots][kWidePath];
+bool FolderUsed[kFolderSlots];
+
+bool PathAt(int folder, const char* name, wchar_t* out) {
+  if (folder < 0 || folder >= kFolderSlots || !FolderUsed[folder]) {
+    errno = EBADF;
+    return false;
+  }
+  char joined[kWidePath * 2];
+  if (std::snprintf(joined, sizeof joined, "%s/%s", Folders[folder], name) >= static_cast<int>(sizeof joined)) {
+    errno = ENAMETOOLONG;
+    return false;
+  }
+  return Wide(joined, out);
+}
+
+bool EntryOfHandle(HANDLE h, SysEntry* e) {
+  BY_HANDLE_FILE_INFORMATION info;
+  if (!GetFileInformationByHandle(h, &info)) {
+    KeepError();
+    return false;
+  }
+  const bool folder = info.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY;
+  e->Kind = folder ? SYS_FOLDER : SYS_REGULAR;
+  e->Link = (info.dwFileAttributes & FILE_ATTRIBUTE_REPARSE_POINT) ? 1 : 0;
+  e->Own = 1;
+  e->Mode = folder ? 0700 : 0600;
+  e->Volume = info.dwVolumeSerialNumber;
+  e->Index = (static_cast<unsigned long long>(info.nFileIndexHigh) << 32) | info.nFileIndexLow;
+  return true;
+}
+
+// The thing at a path itself (a link not followed).
+int EntryOfPath(const wchar_t* w, SysEntry* e) {
+  const HANDLE h = CreateFileW(w, 0, FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr, OPEN_EXISTING,
+                               FILE_FLAG_BACKUP_SEMANTICS | FILE_FLAG_OPEN_REPARSE_POINT, nullptr);
+  if (h == INVALID_HANDLE_VALUE) {
+    KeepError();
+    return -1;
+  }
+  const bool ok = EntryOfHandle(h, e);
+  CloseHandle(h);
+  return ok ? 0 : -1;
+}
+
+int OpenAt(int folder, const char* name, int flags) {
+  wchar_t w[kWidePath];
+  return PathAt(folder, name, w) ? _wopen(w, flags | _O_BINARY | _O_NOINHERIT, _S_IREAD | _S_IWRITE) : -1;
+}
+
 HANDLE WaitTimer = nullptr;
 long long CounterHz = 0;
 }  // namespace
+
+int SysOpenFolder(const char* path) {
+  wchar_t w[kWidePath];
+  SysEntry e;
+  if (!Wide(path, w) || EntryOfPath(w, &e) != 0) return -1;
+  if (e.Kind != SYS_FOLDER) {
+    errno = ENOTDIR;
+    return -1;
+  }
+  for (int i = 0; i < kFolderSlots; ++i)
+    if (!FolderUsed[i] && std::snprintf(Folders[i], kWidePath, "%s", path) < kWidePath) {
+      FolderUsed[i] = true;
+      return i;
+    }
+  errno = EMFILE;
+  return -1;
+}
+
+void SysCloseFolder(int folder) {
+  if (folder >= 0 && folder < kFolderSlots) FolderUsed[folder] = false;
+}
+
+int SysEntryAt(int folder, const char* name, SysEntry* e) {
+  wchar_t w[kWidePath];
+  return PathAt(folder, name, w) ? EntryOfPath(w, e) : -1;
+}
+
+int SysPathEntry(const char* path, SysEntry* e) {
+  wchar_t w[kWidePath];
+  return Wide(path, w) ? EntryOfPath(w, e) : -1;
+}
+
+int SysOpenEntry(int fd, SysEntry* e) {
+  const HANDLE h = reinterpret_cast<HANDLE>(_get_osfhandle(fd));
+  return h != INVALID_HANDLE_VALUE && EntryOfHandle(h, e) ? 0 : -1;
+}
+
+// Links are the rare exception here and are not followed.
+int SysLinkTargetAt(int, const char*, char*, int) {
+  errno = EINVAL;
+  return -1;
+}
+
+int SysOpenReadAt(int folder, const char* name) { return OpenAt(folder, name, _O_RDONLY); }
+
+int SysOpenReadWriteAt(int folder, const char* name) { return OpenAt(folder, name, _O_RDWR); }
+
+int SysCreateAt(int folder, const char* name) { return OpenAt(folder, name, _O_WRONLY | _O_CREAT | _O_EXCL); }
+
+int SysSetMode(int, int) { return 0; }
+
+// rename would refuse an existing target here: MoveFileEx replaces it, and
+// with write-through it returns once the move is on the disk.
+int SysReplaceAt(int folder, const char* from, const char* to) {
+  wchar_t wf[kWidePath], wt[kWidePath];
+  if (!PathAt(folder, from, wf) || !PathAt(folder, to, wt)) return -1;
+  if (MoveFileExW(wf, wt, MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH)) return 0;
+  KeepError();
+  return -1;
+}
+
+int SysRemoveAt(int folder, const char* name) {
+  wchar_t w[kWidePath];
+  return PathAt(folder, name, w) ? _wunlink(w) : -1;
+}
+
+void SysListFolder(int folder, void (*each)(const char* name, void* context), void* context) {
+  wchar_t w[kWidePath];
+  if (!PathAt(folder, "*", w)) return;
+  WIN32_FIND_DATAW found;
+  const HANDLE h = FindFirstFileW(w, &found);
+  if (h == INVALID_HANDLE_VALUE) return;
+  do {
+    char name[MAX_PATH * 3];
+    if (WideCharToMultiByte(CP_UTF8, 0, found.cFileName, -1, name, sizeof name, nullptr, nullptr) > 0)
+      each(name, context);
+  } while (FindNextFileW(h, &found));
+  FindClose(h);
+}
+
+long SysProcessId() { return static_cast<long>(GetCurrentProcessId()); }
+
+bool SysProcessRunning(long pid) {
+  if (pid <= 0) return false;
+  const HANDLE h = OpenProcess(PROCESS_QUERY_LIMITED_INFORMATION, FALSE, static_cast<DWORD>(pid));
+  if (!h) return GetLastError() == ERROR_ACCESS_DENIED;
+  DWORD code = 0;
+  const bool running = GetExitCodeProcess(h, &code) && code == STILL_ACTIVE;
+  CloseHandle(h);
+  return running;
+}
 
 int SysPathKind(const char* path, long long* size) {
   wchar_t w[kWidePath];
@@ -80,58 +222,16 @@ int SysOpenRead(const char* path) {
   return Wide(path, w) ? _wopen(w, _O_RDONLY | _O_BINARY | _O_NOINHERIT) : -1;
 }
 
-int SysOpenWriteExisting(const char* path) {
-  wchar_t w[kWidePath];
-  return Wide(path, w) ? _wopen(w, _O_WRONLY | _O_BINARY | _O_NOINHERIT) : -1;
-}
-
 int SysRead(int fd, void* out, int count) { return _read(fd, out, static_cast<unsigned>(count)); }
 
 int SysWrite(int fd, const void* data, int count) { return _write(fd, data, static_cast<unsigned>(count)); }
 
 int SysClose(int fd) { return _close(fd); }
 
-// Links are the rare exception here; a write lands at the path itself.
-bool SysFollowLinks(const char* path, char* out, int outBytes) {
-  return std::snprintf(out, outBytes, "%s", path) < outBytes;
-}
-
-int SysCreateBeside(const char* target, char* tmp, int tmpBytes) {
-  static unsigned counter = 0;
-  for (int attempt = 0; attempt < 100; ++attempt) {
-    if (std::snprintf(tmp, tmpBytes, "%s.%lu-%u.tmp", target, GetCurrentProcessId(), counter++) >= tmpBytes)
-      return -1;
-    wchar_t w[kWidePath];
-    if (!Wide(tmp, w)) return -1;
-    const int fd = _wopen(w, _O_WRONLY | _O_CREAT | _O_EXCL | _O_BINARY | _O_NOINHERIT, _S_IREAD | _S_IWRITE);
-    if (fd >= 0 || errno != EEXIST) return fd;
-  }
-  return -1;
-}
-
-// Files have no owner and mode to carry over here (the old file was
-// already found writable).
-bool SysTakeOwnerAndMode(int, const char*) { return true; }
-
 int SysFlushAndClose(int fd) {
   const bool synced = _commit(fd) == 0;
   const bool closed = _close(fd) == 0;
   return synced && closed ? 0 : -1;
-}
-
-// rename would refuse an existing target here: MoveFileEx replaces it, and
-// with write-through it returns once the move is on the disk.
-int SysReplaceFile(const char* from, const char* to) {
-  wchar_t wf[kWidePath], wt[kWidePath];
-  if (!Wide(from, wf) || !Wide(to, wt)) return -1;
-  if (MoveFileExW(wf, wt, MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH)) return 0;
-  KeepError();
-  return -1;
-}
-
-int SysRemoveFile(const char* path) {
-  wchar_t w[kWidePath];
-  return Wide(path, w) ? _wunlink(w) : -1;
 }
 
 int SysMakeFolder(const char* path) {
@@ -228,8 +328,8 @@ int SysFolderKeyOf(const char* path, SysFolderKey* key) {
 
 // A named mutex for the folder, by its volume and its index there (the
 // same folder by any path): the system lets it go when the process ends.
-int SysLockFolder(const char* path) {
-  SysUnlockFolder();
+int SysLockFolder(const char* path, long long* held) {
+  *held = -1;
   SysFolderKey key;
   if (SysFolderKeyOf(path, &key) != 0) return -1;
   wchar_t name[96];
@@ -240,16 +340,15 @@ int SysLockFolder(const char* path) {
     CloseHandle(m);
     return 1;
   }
-  LockedFolder = m;
+  *held = reinterpret_cast<intptr_t>(m);
   return 0;
 }
 
-void SysUnlockFolder() {
-  if (LockedFolder) {
-    ReleaseMutex(LockedFolder);
-    CloseHandle(LockedFolder);
-  }
-  LockedFolder = nullptr;
+void SysUnlockFolder(long long held) {
+  if (held < 0) return;
+  const HANDLE m = reinterpret_cast<HANDLE>(static_cast<intptr_t>(held));
+  ReleaseMutex(m);
+  CloseHandle(m);
 }
 
 const unsigned char* SysMapFile(int fd, size_t size) {
