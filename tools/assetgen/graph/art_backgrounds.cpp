@@ -49,6 +49,7 @@ struct LayerDesc {
   bool opaque;          // back layers cover the whole cell
   std::vector<int> held;  // cells the layer can stop at
   std::vector<int> clear; // cells left (nearly) empty
+  bool dusk = false;      // clouds of the ending: its day gives way to dusk from cell 2
 };
 
 // Ground tones, dark to light, per theme: two sets, and the stage moves
@@ -301,7 +302,8 @@ void Cloud(cairo_t* cr, double x, double y, double r, uint32_t seed, bool veil, 
   static const Rgb kVeil[3] = {Hex(0x46506c), Hex(0x606c8a), Hex(0x7c88a6)};
   static const Rgb kDusk[3] = {Hex(0x6a4060), Hex(0xc87a6a), Hex(0xffc890)};
   Rgb tones[3];
-  for (int i = 0; i < 3; ++i) tones[i] = veil ? kVeil[i] : Mix(kSky[i], kDusk[i], dusk);
+  static const Rgb kVeilDusk[3] = {Hex(0x4a3a5c), Hex(0x6a5070), Hex(0x8a6a84)};
+  for (int i = 0; i < 3; ++i) tones[i] = veil ? Mix(kVeil[i], kVeilDusk[i], dusk) : Mix(kSky[i], kDusk[i], dusk);
   double alpha = veil ? 0.55 : 1.0;
   for (int pass = 0; pass < 3; ++pass) {
     cairo_new_path(cr);
@@ -772,7 +774,7 @@ void Objects(cairo_t* cr, const Ctx& k, int c) {
     case Theme::Sky:
     case Theme::Clouds:
       for (int i = 0; i < (t == Theme::Sky ? 5 : 4); ++i)
-        if (place(60, &x, &y)) Cloud(cr, x, y, rng.Range(30, 56), rng.Next(), t == Theme::Clouds, t == Theme::Sky ? k.Zone(y) : 0);
+        if (place(60, &x, &y)) Cloud(cr, x, y, rng.Range(30, 56), rng.Next(), t == Theme::Clouds, t == Theme::Sky ? k.Zone(y) : k.d->dusk ? Smooth(1.5, 3.0, -y / kH) : 0);
       break;
     case Theme::Catwalk:
       // Girder bridges pass over the floor, but never in a cell the layer
@@ -1015,7 +1017,7 @@ const LayerDesc kLayers[] = {
     {"bg_1_003", Theme::Clouds, false, {5, 9}, {0}},
     {"bg_1_004", Theme::Catwalk, false, {5, 9}, {}},
     {"bg_1_005", Theme::Fortress, false, {35, 37, 39}, {}},
-    {"bg_1_006", Theme::Clouds, false, {9}, {0}},
+    {"bg_1_006", Theme::Clouds, false, {9}, {0}, true},
     {"bg_2_001", Theme::Meadow, true, {14}, {}},
     {"bg_2_002", Theme::Desert, true, {16, 19}, {}},
     {"bg_2_003", Theme::Sea, true, {21, 24}, {}},
