@@ -70,14 +70,18 @@ case "$cmd" in
     ;;
   test)
     install_packages $BUILD_PACKAGES $DATA_PACKAGES $TEST_PACKAGES
+    # Every part runs even when one before it fails; the exit tells whether all passed.
+    failed=""
     build build -DKORVANE_TESTS=ON
-    (cd build && ctest --output-on-failure -j2)
+    (cd build && ctest --output-on-failure -j2) || failed+=" tests"
     build build-san -DKORVANE_SANITIZE=ON -DKORVANE_ASSETS=OFF
     rm -rf build-san/run/data && ln -s "$PWD/build/run/data" build-san/run/data
-    (cd build-san && ASAN_OPTIONS=detect_leaks=0 UBSAN_OPTIONS=print_stacktrace=1 ctest --output-on-failure -j2)
+    (cd build-san && ASAN_OPTIONS=detect_leaks=0 UBSAN_OPTIONS=print_stacktrace=1 ctest --output-on-failure -j2) \
+      || failed+=" sanitizer-tests"
     # Determinism across compilers: a Clang build must give the committed digests too.
     build build-clang -DCMAKE_CXX_COMPILER=clang++ -DKORVANE_ASSETS=OFF -DKORVANE_TESTS=OFF
-    tests/golden/run_golden.sh build-clang/run/korvane_runner build/run/data
+    tests/golden/run_golden.sh build-clang/run/korvane_runner build/run/data || failed+=" clang-digests"
+    [ -z "$failed" ] || { echo "korvane.sh test: failed:$failed" >&2; exit 1; }
     ;;
   deb)  # the Debian package, build/korvane_VERSION_ARCH.deb
     install_packages $BUILD_PACKAGES $DATA_PACKAGES $DEB_PACKAGES
