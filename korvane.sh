@@ -40,7 +40,9 @@ install_packages() {
   # With the package lists at hand, apt can tell beforehand how many come with them.
   local all
   all=$(apt-get install -s "${missing[@]}" 2>/dev/null | grep -c '^Inst ') || all=""
-  echo "korvane.sh: installing ${#missing[@]} Debian packages with apt-get${all:+ ($all with what they depend on)}:"
+  local noun=packages
+  [ ${#missing[@]} -eq 1 ] && noun=package
+  echo "korvane.sh: installing ${#missing[@]} Debian $noun with apt-get${all:+ ($all with what they depend on)}:"
   echo "${missing[*]}" | fold -s -w 76 | sed 's/^/  /'
   local sudo=()
   if [ "$(id -u)" -ne 0 ]; then
