@@ -16,6 +16,7 @@
 
 #include "field/background.h"
 #include "platform/platform.h"
+#include "platform/platform_hooks.h"
 #include "png_fixture.h"
 #include "shell/game_state.h"
 

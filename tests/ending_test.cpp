@@ -5,6 +5,7 @@
 
 #include "enemies_fixture.h"
 #include "platform/platform.h"
+#include "platform/platform_hooks.h"
 #include "shell/main_loop.h"
 #include "stages/ending.h"
 #include "test_env.h"

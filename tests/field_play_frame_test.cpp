@@ -2,6 +2,7 @@
 
 #include "field_fixture.h"
 #include "platform/platform.h"
+#include "platform/platform_hooks.h"
 #include "shell/main_loop.h"
 #include "shell/state_hash.h"
 #include "test_env.h"

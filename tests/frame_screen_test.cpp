@@ -12,6 +12,7 @@
 #include <gtest/gtest.h>
 
 #include "platform/platform.h"
+#include "platform/platform_hooks.h"
 #include "png_fixture.h"
 
 namespace {

@@ -10,6 +10,7 @@
 #include "frontend/front_end.h"
 #include "frontend/sound.h"
 #include "platform/platform.h"
+#include "platform/platform_hooks.h"
 #include "records/glyphs.h"
 #include "records/input.h"
 #include "records/replay_record.h"

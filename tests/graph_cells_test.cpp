@@ -12,6 +12,7 @@
 
 #include "platform/graph_tables.h"
 #include "platform/platform.h"
+#include "platform/platform_hooks.h"
 #include "png_fixture.h"
 #include "test_env.h"
 

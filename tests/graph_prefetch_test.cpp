@@ -12,6 +12,7 @@
 
 #include "bmp_fixture.h"
 #include "platform/platform.h"
+#include "platform/platform_hooks.h"
 
 namespace {
 

@@ -16,6 +16,7 @@
 #include "ogg_encode.h"
 #include "platform/image_check.h"
 #include "platform/platform.h"
+#include "platform/platform_hooks.h"
 #include "test_env.h"
 
 namespace {

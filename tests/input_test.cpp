@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "platform/platform.h"
+#include "platform/platform_hooks.h"
 #include "records/input.h"
 #include "records/replay_record.h"
 #include "shell/game_state.h"

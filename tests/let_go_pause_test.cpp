@@ -12,6 +12,7 @@
 #include "frontend/front_end.h"
 #include "frontend/pause.h"
 #include "platform/platform.h"
+#include "platform/platform_hooks.h"
 #include "records/input.h"
 #include "records/replay_files.h"
 #include "records/replay_record.h"

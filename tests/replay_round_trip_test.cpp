@@ -17,6 +17,7 @@
 #include "frontend/grid_cursor.h"
 #include "frontend/results.h"
 #include "platform/platform.h"
+#include "platform/platform_hooks.h"
 #include "records/replay_files.h"
 #include "records/replay_list.h"
 #include "records/replay_record.h"

@@ -9,6 +9,7 @@
 #include "frontend/results.h"
 #include "records/replay_list.h"
 #include "platform/platform.h"
+#include "platform/platform_hooks.h"
 #include "shell/game_state.h"
 #include "shell/main_loop.h"
 #include "test_env.h"

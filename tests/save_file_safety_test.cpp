@@ -25,6 +25,7 @@
 #include "fixture_bytes.h"
 #include "frontend/sound.h"
 #include "platform/platform.h"
+#include "platform/platform_hooks.h"
 #include "records/glyphs.h"
 #include "records/input.h"
 #include "records/record_io.h"

@@ -14,6 +14,7 @@
 
 #include "bmp_fixture.h"
 #include "platform/platform.h"
+#include "platform/platform_hooks.h"
 #include "platform/sdl_memory.h"
 #include "test_env.h"
 

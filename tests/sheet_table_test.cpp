@@ -8,6 +8,7 @@
 #include <sys/stat.h>
 
 #include "platform/platform.h"
+#include "platform/platform_hooks.h"
 #include "shell/scene.h"
 #include "shell/sheet_table.h"
 

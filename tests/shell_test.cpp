@@ -7,6 +7,7 @@
 
 #include "frontend/pause.h"
 #include "platform/platform.h"
+#include "platform/platform_hooks.h"
 #include "records/input.h"
 #include "records/save_files.h"
 #include "shell/fps_display.h"

@@ -8,6 +8,7 @@
 #include "enemies/enemy_pool.h"
 #include "field/side_panels.h"
 #include "platform/platform.h"
+#include "platform/platform_hooks.h"
 #include "shell/game_state.h"
 #include "shell/main_loop.h"
 #include "shell/state_hash.h"

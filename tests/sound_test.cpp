@@ -17,6 +17,7 @@
 #include "ogg_encode.h"
 #include "frontend/sound_table.h"
 #include "platform/platform.h"
+#include "platform/platform_hooks.h"
 #include "platform/sound_internal.h"
 #include "platform/stream_clock.h"
 #include "shell/game_state.h"

@@ -1,3 +1,4 @@
+#include "platform/platform_hooks.h"
 #include "test_env.h"
 
 #include <cstdio>

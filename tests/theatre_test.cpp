@@ -10,6 +10,7 @@
 #include "field/theatre_draw.h"
 #include "frontend/sound.h"
 #include "platform/platform.h"
+#include "platform/platform_hooks.h"
 #include "records/input.h"
 #include "records/replay_files.h"
 #include "records/replay_record.h"

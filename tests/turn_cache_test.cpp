@@ -11,6 +11,7 @@
 
 #include "bmp_fixture.h"
 #include "platform/platform.h"
+#include "platform/platform_hooks.h"
 #include "test_env.h"
 
 namespace {

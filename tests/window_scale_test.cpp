@@ -13,6 +13,7 @@
 
 #include "bmp_fixture.h"
 #include "platform/platform.h"
+#include "platform/platform_hooks.h"
 #include "platform/window_scale.h"
 
 namespace {

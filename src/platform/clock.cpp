@@ -8,6 +8,7 @@
 // drifting late by the part of a millisecond already gone, and a deadline
 // cannot be overslept by the time spent getting to sleep.
 #include "platform/platform.h"
+#include "platform/platform_hooks.h"
 #include "platform/platform_internal.h"
 #include "platform/system.h"
 

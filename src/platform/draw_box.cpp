@@ -2,6 +2,7 @@
 // field and beside it.
 #include "platform/graph_tables.h"
 #include "platform/platform.h"
+#include "platform/platform_hooks.h"
 #include "platform/platform_internal.h"
 
 int DrawBox(int x1, int y1, int x2, int y2, unsigned color, int fillFlag) {

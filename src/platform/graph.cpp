@@ -8,6 +8,7 @@
 #include "platform/graph_tables.h"
 #include "platform/image_check.h"
 #include "platform/platform.h"
+#include "platform/platform_hooks.h"
 #include "platform/platform_internal.h"
 #include "platform/sdl_memory.h"
 #include "platform/texture_storage.h"

@@ -2,6 +2,7 @@
 // every following draw: brightness, clip rectangle and filter.
 #include "platform/graph_tables.h"
 #include "platform/platform.h"
+#include "platform/platform_hooks.h"
 #include "platform/platform_internal.h"
 #include "platform/turn_cache.h"
 

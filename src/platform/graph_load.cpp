@@ -18,6 +18,7 @@
 #include "platform/graph_tables.h"
 #include "platform/mapped_file.h"
 #include "platform/platform.h"
+#include "platform/platform_hooks.h"
 #include "platform/platform_internal.h"
 #include "platform/texture_storage.h"
 

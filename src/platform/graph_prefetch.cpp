@@ -32,6 +32,7 @@
 
 #include "platform/graph_tables.h"
 #include "platform/platform.h"
+#include "platform/platform_hooks.h"
 #include "platform/platform_internal.h"
 #include "platform/sdl_memory.h"
 #include "platform/texture_storage.h"

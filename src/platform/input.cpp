@@ -3,6 +3,7 @@
 // script.
 #include "platform/graph_tables.h"
 #include "platform/platform.h"
+#include "platform/platform_hooks.h"
 #include "platform/platform_internal.h"
 
 namespace {

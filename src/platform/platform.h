@@ -1,6 +1,8 @@
 // Korvane's multimedia layer: window, pictures, input, clock, random numbers
 // and sound, written on SDL2. Nothing outside src/platform includes SDL; the
-// game calls only what is declared here.
+// game calls only what is declared here. What tests and tools ask of it
+// besides (reading pixels back, fake clock and keys, the sound mix, load
+// logs) is in platform_hooks.h.
 //
 // Conventions: operations return 0 (or a handle) on success and -1 on
 // failure. Picture and sound handles are small positive integers into fixed
@@ -53,15 +55,9 @@ DisplayModeData GetDisplayMode(int index);
 
 // The window is resizable; the picture keeps its shape and square pixels in
 // it (window_scale.h). Alt+Enter switches between window and full screen
-// (ToggleFullScreen). The rest is for tests and tools: ResizeWindow sizes
-// the window as the player would (-1 headless or in full screen);
-// GetWindowOutputSize gives the drawable size; ReadWindowPixels copies what
-// the last flip put there (top-left w x h, 0xFFRRGGBB). 0 or -1.
+// (ToggleFullScreen).
 int ToggleFullScreen();
 int IsFullScreen();
-int ResizeWindow(int w, int h);
-int GetWindowOutputSize(int* w, int* h);
-int ReadWindowPixels(uint32_t* out, int w, int h);
 
 // The window's close button: when disabled it only raises a flag that the
 // main loop polls.
@@ -118,40 +114,6 @@ int IsFrameScreenInWindow();  // 1 while it is drawn in the window
 // outline; clipped like the pictures, tinted by nothing.
 int DrawBox(int x1, int y1, int x2, int y2, unsigned color, int fillFlag);
 
-// Rendering switch for the runner's logic benchmark: while off, every draw,
-// clear and flip returns at once as if done. The game's own state (which
-// drawing can change, e.g. enemies held until first drawn) is unaffected,
-// because the game code runs exactly as before.
-void SetRenderingEnabled(int enabled);
-int IsRenderingEnabled();
-
-// Copies the 640 x 480 (or the size of the screen) pixels of a drawable
-// screen as 0xAARRGGBB; returns 0 or -1. For tests and the runner.
-int ReadScreenPixels(int screen, uint32_t* out, int w, int h);
-// Writes a drawable screen to a PNG file.
-int SaveScreenPNG(int screen, const char* path);
-
-// Every LoadGraph / LoadDivGraph call is logged so a test can compare the
-// game's loaders with the asset tables.
-struct GraphLoadRecord {
-  char Path[64];
-  int AllNum, XNum, YNum, Width, Height;  // LoadGraph: 1, 1, 1, 0, 0
-  int Ok;                                 // 1 when the file loaded
-};
-int GetGraphLoadLog(GraphLoadRecord* out, int max);  // returns the count
-// Bytes of picture pixels decoded at the moment. A picture is decoded when
-// first drawn (opaque ones at 16 bits where the renderer allows) and dropped
-// again after three seconds without a draw; its handles stay valid.
-long long GetPictureMemoryBytes();
-// Pictures decoded since start-up (each first draw, and each draw after a drop;
-// a sheet decoded cell by cell counts each tile it decodes).
-int GetPictureDecodeCount();
-// Pixels decoded ahead and not yet copied into textures. The decode worker
-// outruns the flips' copying: it starts a picture only while this stays
-// within the limit with it (or is 0), so that a stage's many hints do not
-// hold all their pixels twice at once.
-constexpr long long kPrefetchWaitingLimit = 3 << 20;
-long long GetPrefetchWaitingBytes();
 // The game's hints about what it is about to draw. PrefetchGraph decodes the
 // picture behind a handle ahead, off the game's thread, and keeps it until
 // it is drawn; a draw before that finishes it on the spot. ReleaseGraphPixels
@@ -174,9 +136,6 @@ int KeepGraphDecoded(int handle);
 // kept at 16 bits. Sheets small enough for one texture are left as they are.
 // 0, or -1 as above.
 int DecodeGraphByCell(int handle);
-// Turned pictures are turned once and kept (drawn with the same pixels as
-// turned at every draw); 0 turns them at every draw, for tests.
-void SetTurnCacheEnabled(int enabled);
 
 // ---------------------------------------------------------------- input
 
@@ -220,10 +179,6 @@ int GetJoypadInputState(int inputType);
 // Replaces every key of one pad bit with up to four keys (-1 = none).
 int SetJoypadInputToKeyInput(int inputType, int padInput, int key1, int key2, int key3, int key4);
 
-// Keys held by a script (tests, the runner) in addition to the real keyboard.
-void SetInjectedKey(int key, int down);
-void ClearInjectedKeys();
-
 // 1 once after the window lost the keyboard focus or the game controller the
 // game reads was pulled out (each seen by ProcessMessage), 0 until it
 // happens again.
@@ -242,46 +197,11 @@ int PadButtonKey(int button);
 // when there is none to ask or the key has no name.
 int GetKeyLabel(int key, char* out, int size);
 
-// For tests and tools: the window losing the focus as the window system
-// reports it, and a game controller of our own, plugged in, pressed and
-// pulled out (button 1..12 as the pad fills them). 0 or -1.
-int SendWindowFocusLost();
-int AttachTestPad();
-int SetTestPadButton(int button, int down);
-int DetachTestPad();
-
 // ---------------------------------------------------------------- clock
 
 int GetNowCount();  // milliseconds
 // Waits until GetNowCount has advanced by ms (at most ms, at least ms - 1).
 int Sleep(int ms);
-// The same clock in microseconds, for the runner's frame timing.
-long long GetNowMicros();
-// A fake clock for tests and the runner: GetNowCount returns the fake time
-// and Sleep advances it instead of waiting. Each call also counts.
-void SetFakeClock(int enabled, int startMs);
-void AdvanceFakeClock(int ms);
-int GetSleepTotalMs();  // sum of Sleep arguments since SetFakeClock
-
-// The last flip's present, in microseconds of the real clock (GetNowMicros
-// when the fake clock is off): when the frame started (the message pump
-// after its slot), when it was due on the screen (its start plus the hold
-// the recent frames' work asks for, at most the frame budget; -1 when the
-// flip did not hold it: headless, the fake clock, or no frame started),
-// when the present was done, how long the flip held the present back to its
-// due time, and when the present call began after the hold; with the main
-// thread's CPU time (microseconds) at the call's start and end.
-constexpr long long kFrameBudgetMicros = 4000;
-struct PresentTiming {
-  long long Started;
-  long long Due;
-  long long Presented;
-  long long Held;
-  long long Sent;
-  long long SentCpu;
-  long long PresentedCpu;
-};
-void GetPresentTiming(PresentTiming* out);
 // The millisecond (GetNowCount) the next frame is due at, noted by the main
 // loop's wait: the sounds that frame asks for are placed in the stream at
 // its slot, not at the moment it happened to wake.
@@ -310,24 +230,3 @@ int PlaySoundMem(int handle, int playType, int topPositionFlag = TRUE);
 int StopSoundMem(int handle);
 int ChangeVolumeSoundMem(int volume, int handle);  // 0..255
 int CheckSoundMem(int handle);  // 1 while playing, 0 not, -1 bad handle
-
-// For tests and tools. While output is held, the audio device plays silence
-// and no sound advances except through RenderSoundMem; without an audio
-// device, sounds only play while output is held.
-void HoldSoundOutput(int hold);
-// Mixes the next `frames` stereo frames of one sound's playing buffers into
-// out (frames * 2 samples), exactly as the audio device would hear them,
-// loops included, and advances them. 0 or -1.
-int RenderSoundMem(int handle, int16_t* out, int frames);
-// The same for every playing sound together: the whole mix the device would
-// play next.
-int RenderMixedSound(int16_t* out, int frames);
-struct SoundInfo {
-  int Compressed;     // 1: kept as Ogg bytes and decoded while playing
-  int BufferNum;      // simultaneous plays
-  int Volume;         // 0..255
-  int PlayCount;      // PlaySoundMem calls accepted so far
-  int64_t Frames;     // length in frames at 44100 Hz
-  int64_t LoopFrame;  // where a looping play returns to
-};
-int GetSoundInfo(int handle, SoundInfo* out);

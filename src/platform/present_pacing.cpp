@@ -22,6 +22,7 @@
 #include <cerrno>
 
 #include "platform/platform.h"
+#include "platform/platform_hooks.h"
 #include "platform/platform_internal.h"
 
 namespace {

@@ -5,6 +5,7 @@
 #include <cstring>
 
 #include "platform/platform.h"
+#include "platform/platform_hooks.h"
 #include "platform/platform_internal.h"
 #include "platform/sound_internal.h"
 #include "platform/sound_probe.h"

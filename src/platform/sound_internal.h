@@ -9,6 +9,7 @@
 #include <vorbis/vorbisfile.h>
 
 #include "platform/mapped_file.h"
+#include "platform/platform_hooks.h"
 
 constexpr int SoundMaxHandles = 64;
 constexpr int SoundMaxBuffers = 8;

@@ -12,6 +12,7 @@
 #include "platform/data_path.h"
 #include "platform/mapped_file.h"
 #include "platform/platform.h"
+#include "platform/platform_hooks.h"
 #include "platform/sound_internal.h"
 
 SoundData SoundTable[SoundMaxHandles];

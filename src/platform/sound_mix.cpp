@@ -3,6 +3,7 @@
 // what a test decodes is what the player hears.
 #include <cstring>
 
+#include "platform/platform_hooks.h"
 #include "platform/sound_internal.h"
 
 constexpr int DecodeChunkFrames = 4096;

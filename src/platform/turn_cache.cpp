@@ -16,6 +16,7 @@
 
 #include "platform/graph_tables.h"
 #include "platform/platform.h"
+#include "platform/platform_hooks.h"
 #include "platform/platform_internal.h"
 
 namespace {

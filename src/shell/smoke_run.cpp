@@ -3,6 +3,7 @@
 // through its own exit. An installation can be checked this way on a
 // machine without a display.
 #include "platform/platform.h"
+#include "platform/platform_hooks.h"
 #include "shell/fps_display.h"
 #include "shell/main_loop.h"
 #include "shell/start_options.h"

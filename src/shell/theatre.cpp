@@ -2,6 +2,7 @@
 
 #include "field/draw_scene.h"
 #include "platform/platform.h"
+#include "platform/platform_hooks.h"
 #include "records/input.h"
 #include "records/replay_record.h"
 #include "shell/game_state.h"

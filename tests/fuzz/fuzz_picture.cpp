@@ -3,6 +3,7 @@
 // input's length), then drawn, so a loader that decodes late decodes it too.
 #include "fuzz_common.h"
 #include "platform/platform.h"
+#include "platform/platform_hooks.h"
 #include "shell/sheet_table.h"
 
 namespace {

@@ -7,6 +7,7 @@
 #include "field/player.h"
 #include "fuzz_common.h"
 #include "platform/platform.h"
+#include "platform/platform_hooks.h"
 #include "records/replay_files.h"
 #include "records/replay_record.h"
 #include "shell/main_loop.h"

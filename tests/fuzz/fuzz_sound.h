@@ -5,6 +5,7 @@
 
 #include "fuzz_common.h"
 #include "platform/platform.h"
+#include "platform/platform_hooks.h"
 
 inline int FuzzSoundLoads = 0;
 

@@ -21,6 +21,7 @@
 #include "field/stage_flow.h"
 #include "bench_common.h"
 #include "platform/platform.h"
+#include "platform/platform_hooks.h"
 #include "shell/game_state.h"
 #include "shell/main_loop.h"
 #include "shell/state_hash.h"

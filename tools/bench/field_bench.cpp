@@ -27,6 +27,7 @@
 #include "frontend/sound.h"
 #include "bench_common.h"
 #include "platform/platform.h"
+#include "platform/platform_hooks.h"
 #include "shell/game_state.h"
 #include "shell/main_loop.h"
 #include "shell/scene.h"

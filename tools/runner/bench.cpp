@@ -18,6 +18,7 @@
 #include <string>
 
 #include "platform/platform.h"
+#include "platform/platform_hooks.h"
 #include "runner_session.h"
 #include "shell/fps_display.h"
 #include "shell/main_loop.h"

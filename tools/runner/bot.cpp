@@ -9,6 +9,7 @@
 #include "frontend/grid_cursor.h"
 #include "frontend/results.h"
 #include "platform/platform.h"
+#include "platform/platform_hooks.h"
 #include "records/replay_files.h"
 #include "shell/game_state.h"
 

@@ -11,6 +11,7 @@
 
 #include "frontend/sound.h"
 #include "platform/platform.h"
+#include "platform/platform_hooks.h"
 #include "platform/sound_probe.h"
 #include "records/input.h"
 

@@ -1,3 +1,4 @@
+#include "platform/platform_hooks.h"
 #include "replay_verify.h"
 
 #include <cstdio>

@@ -75,6 +75,7 @@
 #include "input_probe.h"
 #include "keep_alive.h"
 #include "platform/platform.h"
+#include "platform/platform_hooks.h"
 #include "replay_verify.h"
 #include "runner_script.h"
 #include "runner_session.h"

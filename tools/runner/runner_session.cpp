@@ -1,3 +1,4 @@
+#include "platform/platform_hooks.h"
 #include "runner_session.h"
 
 #include <cstdio>

@@ -1,3 +1,4 @@
+#include "platform/platform_hooks.h"
 #include "start_seed.h"
 
 #include "platform/platform.h"

@@ -22,6 +22,7 @@
 #include "loudness.h"
 #include "mix_figures.h"
 #include "music.h"
+#include "platform/platform_hooks.h"
 #include "similarity.h"
 #include "tune_figures.h"
 #include "platform/platform.h"
