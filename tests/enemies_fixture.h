@@ -5,9 +5,13 @@
 #include "enemies/enemy_pool.h"
 #include "enemies/enemy_routines.h"
 #include "field_fixture.h"
+#include "stages/kind_dispatch.h"
 #include "stages/stage_script.h"
 
 #include <ostream>
+
+// One enemy update, as the play frame runs it with the game's dispatch.
+inline void UpdateEnemies() { UpdateEnemies(BehaviourOf); }
 
 inline EnemyKind KindOf(const EnemyRecord& e) { return {e.Family, e.Variant}; }
 inline void PrintTo(EnemyKind k, std::ostream* os) { *os << k.Family << "/" << k.Variant; }

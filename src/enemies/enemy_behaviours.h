@@ -2,11 +2,9 @@
 // bosses' routines live with their stages.
 #pragma once
 
-// Runs the behaviour of the enemy in `slot`; kinds without one do nothing.
-// UpdateEnemies calls it; the switch that picks a routine by kind is the
-// game's kind dispatch (stages/kind_dispatch.h), which sees both these
-// routines and the bosses'.
-void RunEnemyBehaviour(int slot);
+// The switch that picks a routine by kind is the game's kind dispatch
+// (stages/kind_dispatch.h), which sees both these routines and the bosses'
+// and is handed to UpdateEnemies by the play frame.
 
 // Spawners, emitters and ground effects (spawners_and_ground_effects.cpp).
 void RunLoopingGroundAnimation(int slot);  // 0/0, 0/1, 0/2

@@ -77,7 +77,7 @@ void RemoveEnemy(int slot) {
   EnemyHitBox[slot].Right = 0;
 }
 
-void UpdateEnemies() {
+void UpdateEnemies(EnemyBehaviourOf behaviourOf) {
   EnemyShipBox = ReadShipBox();
   const ShipBox& ship = EnemyShipBox;
   for (int f = 0; f < EnemyFamilyCount; ++f) FamilyListCount[f] = 0;
@@ -103,7 +103,8 @@ void UpdateEnemies() {
       }
     }
 
-    RunEnemyBehaviour(i);
+    const EnemyBehaviour run = behaviourOf(e.Family, e.Variant);
+    if (run != nullptr) run(i);
     if (e.Alive != 1) continue;
 
     EnemyHitBoxRecord& box = EnemyHitBox[i];

@@ -101,4 +101,10 @@ inline void SpawnEnemy(int x, int y, int angle, EnemyKind kind, int hold, int p1
   SpawnEnemy(x, y, angle, kind.Family, kind.Variant, hold, p1, p2, p3, p4);
 }
 void RemoveEnemy(int slot);
-void UpdateEnemies();
+
+// The routine that runs an enemy of a kind each update (nullptr: none).
+using EnemyBehaviour = void (*)(int slot);
+using EnemyBehaviourOf = EnemyBehaviour (*)(int family, int variant);
+// Moves every enemy one frame; behaviourOf is the game's kind dispatch,
+// handed down by the play frame (the pool itself knows no routine).
+void UpdateEnemies(EnemyBehaviourOf behaviourOf);

@@ -13,6 +13,7 @@
 #include "frontend/sound.h"
 #include "records/input.h"
 #include "shell/game_state.h"
+#include "stages/kind_dispatch.h"
 #include "stages/stage_script.h"
 
 namespace {
@@ -44,7 +45,7 @@ void RunPlayFrame() {
   else RecordInput();
   UpdatePlayer(StageNumber - 1);
   UpdatePlayerShots();
-  UpdateEnemies();
+  UpdateEnemies(BehaviourOf);
   UpdateEnemyBullets();
   GameOver = UpdatePlayerDeath();
   UpdateEffects();
@@ -59,7 +60,7 @@ void RunPlayFrame() {
 
 void RunEndingFrame() {
   RunEndingFlight();
-  UpdateEnemies();
+  UpdateEnemies(BehaviourOf);
   UpdateEffects();
   RunStageScript();
   StageFrame += 1;

@@ -1,7 +1,7 @@
 // The kind-to-routine table: which behaviour routine runs an enemy of a given
 // (family, variant). It lives with the stages because it names the routines
-// of both the ordinary kinds and the bosses; the pool only calls
-// RunEnemyBehaviour and never sees a boss.
+// of both the ordinary kinds and the bosses; the pool is handed it by the
+// play frame and never sees a boss.
 #include "enemies/enemy_behaviours.h"
 #include "enemies/enemy_kinds.h"
 #include "enemies/enemy_pool.h"
@@ -160,9 +160,4 @@ EnemyBehaviour BehaviourOf(int family, int variant) {
     case KindCode(Kind::BossCore): return RunBossCore;
     default: return nullptr;
   }
-}
-
-void RunEnemyBehaviour(int slot) {
-  const EnemyBehaviour run = BehaviourOf(Enemies[slot].Family, Enemies[slot].Variant);
-  if (run != nullptr) run(slot);
 }

@@ -2,7 +2,7 @@
 // kinds table, ordinary kinds and bosses alike.
 #pragma once
 
-using EnemyBehaviour = void (*)(int slot);
+#include "enemies/enemy_pool.h"
 
 // The routine that runs an enemy of kind (family, variant) each update, or
 // nullptr for a pair the kinds table does not hold. Every row of the table

@@ -25,6 +25,7 @@
 #include "shell/game_state.h"
 #include "shell/main_loop.h"
 #include "shell/state_hash.h"
+#include "stages/kind_dispatch.h"
 
 namespace {
 
@@ -89,7 +90,7 @@ int main(int argc, char** argv) {
     start.Restore();
     const int cursor = EnemyBulletCursor;
     const auto t0 = std::chrono::steady_clock::now();
-    UpdateEnemies();
+    UpdateEnemies(BehaviourOf);
     const auto t1 = std::chrono::steady_clock::now();
     us.push_back(std::chrono::duration<double, std::micro>(t1 - t0).count());
     if (f == 0) {
