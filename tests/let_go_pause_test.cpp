@@ -1,6 +1,6 @@
 // A player who lets go of the game mid-play: the window losing the focus or
 // the pad in use pulled out presses the pause button on the next frame; the
-// pad's Start pauses as well while its button is free. Through the real
+// pad's Start is the pause button by default. Through the real
 // input path: the window system's events, ProcessMessage, ReadInput and the
 // pause toggle.
 #include <gtest/gtest.h>
@@ -126,39 +126,39 @@ TEST_F(LetGoPauseTest, OutsidePlayLettingGoIsForgotten) {
   EXPECT_EQ(Paused, 0);
 }
 
-TEST_F(LetGoPauseTest, PadStartPausesWhileItsButtonIsFree) {
+// Start fills button 4, the default pause button: it pauses and goes on,
+// and Y (button 8) does nothing in play. Made the shot button on the option
+// page, button 4 shoots instead, as any button does.
+TEST_F(LetGoPauseTest, PadStartIsThePauseButtonByDefault) {
   BootToTitle();
   ASSERT_EQ(AttachTestPad(), 0);
   Step();
-  // On the title Start is only button 8: it does not hold up the cursor as pause would.
-  ASSERT_EQ(SetTestPadButton(8, 1), 0);
-  Step();
-  EXPECT_EQ(InputState.Pause, 0);
-  ASSERT_EQ(SetTestPadButton(8, 0), 0);
   StartPlay();
-  ASSERT_EQ(SetTestPadButton(8, 1), 0);
+  ASSERT_EQ(SetTestPadButton(4, 1), 0);
   Step();
   EXPECT_EQ(Paused, 1);
-  EXPECT_EQ(InputState.PadBits & PAD_INPUT_8, PAD_INPUT_8);
-  ASSERT_EQ(SetTestPadButton(8, 0), 0);
+  EXPECT_EQ(InputState.PadBits & PAD_INPUT_4, PAD_INPUT_4);
+  ASSERT_EQ(SetTestPadButton(4, 0), 0);
   Step();
-  ASSERT_EQ(SetTestPadButton(8, 1), 0);
+  ASSERT_EQ(SetTestPadButton(4, 1), 0);
   Step();
   EXPECT_EQ(Paused, 0);  // and goes on, as the pause button does
+  ASSERT_EQ(SetTestPadButton(4, 0), 0);
+  Step();
+  ASSERT_EQ(SetTestPadButton(8, 1), 0);
+  Step();
+  EXPECT_EQ(InputState.PadBits & PAD_INPUT_8, PAD_INPUT_8);
+  EXPECT_EQ(InputState.Pause, 0);
+  EXPECT_EQ(Paused, 0);
   ASSERT_EQ(SetTestPadButton(8, 0), 0);
   Step();
-  // Made the shot button, Start shoots and no longer pauses.
-  InputState.ShotMask = PAD_INPUT_8;
-  ASSERT_EQ(SetTestPadButton(8, 1), 0);
+  InputState.ShotMask = PAD_INPUT_4;
+  InputState.PauseMask = PAD_INPUT_8;
+  ASSERT_EQ(SetTestPadButton(4, 1), 0);
   Step();
   EXPECT_EQ(InputState.Shot, 1);
   EXPECT_EQ(InputState.Pause, 0);
   EXPECT_EQ(Paused, 0);
-  // The pad's Y is button 4, the pause button by default.
-  ASSERT_EQ(SetTestPadButton(8, 0), 0);
-  ASSERT_EQ(SetTestPadButton(4, 1), 0);
-  Step();
-  EXPECT_EQ(Paused, 1);
 }
 
 TEST_F(LetGoPauseTest, TheLatestPressSaysWhetherThePadIsInUse) {

@@ -14,8 +14,8 @@ enum {
 };
 
 // In the order the pad fills buttons 1..12.
-constexpr const char* kPadButtonNames[PAD_BUTTON_NAMES] = {"A",  "B",  "X",  "Y",  "LB", "RB",
-                                                           "BACK", "START", "LS", "RS", "LT", "RT"};
+constexpr const char* kPadButtonNames[PAD_BUTTON_NAMES] = {"A",  "B",  "X",  "START", "LB", "RB",
+                                                           "BACK", "Y", "LS", "RS", "LT", "RT"};
 
 // Letters, digits and the punctuation keys of the letter rows, then the
 // names of the keys that keep their label on every layout.

@@ -46,11 +46,12 @@ constexpr int kDefaultPadKeys[kPadBits][kKeysPerBit] = {
 };
 
 // Controller buttons in the order they fill buttons 1..10; the triggers
-// give buttons 11 and 12.
+// give buttons 11 and 12. Start fills button 4, the default pause button,
+// so that a pad pauses with Start as players expect; Y fills button 8.
 constexpr SDL_GameControllerButton kPadButtons[10] = {
-    SDL_CONTROLLER_BUTTON_A, SDL_CONTROLLER_BUTTON_B, SDL_CONTROLLER_BUTTON_X, SDL_CONTROLLER_BUTTON_Y,
+    SDL_CONTROLLER_BUTTON_A, SDL_CONTROLLER_BUTTON_B, SDL_CONTROLLER_BUTTON_X, SDL_CONTROLLER_BUTTON_START,
     SDL_CONTROLLER_BUTTON_LEFTSHOULDER, SDL_CONTROLLER_BUTTON_RIGHTSHOULDER, SDL_CONTROLLER_BUTTON_BACK,
-    SDL_CONTROLLER_BUTTON_START, SDL_CONTROLLER_BUTTON_LEFTSTICK, SDL_CONTROLLER_BUTTON_RIGHTSTICK,
+    SDL_CONTROLLER_BUTTON_Y, SDL_CONTROLLER_BUTTON_LEFTSTICK, SDL_CONTROLLER_BUTTON_RIGHTSTICK,
 };
 constexpr int kStickDeadZone = 32767 / 3;
 constexpr int kTriggerThreshold = 32767 / 2;
@@ -170,10 +171,6 @@ int TakePlayInterruption() {
 }
 
 int IsPadInUse() { return Controller && PadLastUsed ? 1 : 0; }
-
-int IsPadStartHeld() {
-  return Controller && SDL_GameControllerGetButton(Controller, SDL_CONTROLLER_BUTTON_START) ? 1 : 0;
-}
 
 int CheckHitKey(int key) {
   int numKeys;

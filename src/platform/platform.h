@@ -186,9 +186,6 @@ int TakePlayInterruption();
 // 1 while a game controller is open and the latest new press of a button
 // or direction came from it (or none has come since it was plugged in).
 int IsPadInUse();
-// The controller's Start button, which fills button PAD_START_BUTTON.
-#define PAD_START_BUTTON PAD_INPUT_8
-int IsPadStartHeld();
 // The first key of pad button 1..12 in the keyboard's pad table, or -1.
 int PadButtonKey(int button);
 // The name the player's keyboard layout gives the key in that position

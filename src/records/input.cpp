@@ -23,16 +23,12 @@ int LowestButtonHeld(int bits) {
 
 // In play the pause button is also pressed for the player who has let go
 // of the game: the window lost the focus or the pad in use was pulled out
-// (unless play is paused already, which that press would undo). And the
-// pad's Start pauses too while its button is neither the shot nor the
-// pause button. Pausing is not recorded, so a replay plays such a game
-// back exactly.
+// (unless play is paused already, which that press would undo). Pausing is
+// not recorded, so a replay plays such a game back exactly.
 void PauseForLetGo() {
   const int interrupted = TakePlayInterruption();
   if (GameScene != SCENE_PLAY || GameOver != 0) return;
   if (interrupted && Paused == 0) InputState.Pause = 1;
-  const int assigned = InputState.ShotMask | InputState.PauseMask;
-  if ((assigned & PAD_START_BUTTON) == 0 && IsPadStartHeld()) InputState.Pause = 1;
 }
 
 int ButtonNumberOf(int mask, int fallback) {
