@@ -2,6 +2,8 @@
 // question and slot list.
 #include <gtest/gtest.h>
 
+#include <unistd.h>
+
 #include <filesystem>
 
 #include "field/hud.h"
@@ -257,6 +259,34 @@ TEST_F(ResultsTest, ReplayIsSavedToTheChosenSlot) {
   EXPECT_EQ(Replay.Seed, 777);
   EXPECT_EQ(Replay.LastStage, 2);
   EXPECT_EQ(Replay.Input[1][5], 16);
+}
+
+// A slot whose file is not the game's (here a link out of the replay
+// folder) cannot be chosen to save into: the cursor stays on the list.
+TEST_F(ResultsTest, ASlotTakenBySomethingElseCannotBeChosen) {
+  WriteBytes("elsewhere.txt", "notes", 5);
+  ASSERT_EQ(symlink((dir_ + "/elsewhere.txt").c_str(), "replay/replay_01.dat"), 0);
+  InitReplayList();
+  ASSERT_EQ(ReplayList.ReplaySlotEmpty[0], SLOT_NOT_OURS);
+  InitResults();
+  Score = 1234;  // no ranking: straight to the replay question
+  Frame(0, 0);
+  ASSERT_EQ(Results.ResultsStep, RESULTS_QUESTION);
+  Frame(0, 0);
+  Frame(0, 0, 1);  // yes
+  ASSERT_EQ(Results.ResultsStep, RESULTS_SLOT);
+  Frame(0, 0);
+  EXPECT_EQ(Results.CursorY, 208);
+  Frame(0, 0, 1);  // slot 1: taken
+  EXPECT_EQ(Results.ResultsStep, RESULTS_SLOT);
+  Frame(0, 0);
+  Frame(0, +1);
+  Frame(0, 0);
+  EXPECT_EQ(Results.CursorY, 208 + 24);
+  Frame(0, 0, 1);  // slot 2: free
+  EXPECT_EQ(Results.ResultsStep, RESULTS_REPLAY_NAME);
+  EXPECT_EQ(Results.ReplaySlot, 1);
+  EXPECT_EQ(ReadBytes("elsewhere.txt"), "notes");
 }
 
 TEST_F(ResultsTest, OverflowedRecordingIsOnlyAcknowledged) {
