@@ -85,6 +85,13 @@ TEST(StartOptions, Table) {
       {{"--headless", "-5"}, START_BAD, -1, 0},
       {{"--headless", "12x"}, START_BAD, -1, 0},
       {{"--headless", "99999999999"}, START_BAD, -1, 0},
+      {{"--export-video", "r.dat", "v.mp4"}, START_EXPORT_VIDEO, -1, 0},
+      {{"--export-video", "r.dat", "v.mp4", "--from-stage", "3", "--video-2x"}, START_EXPORT_VIDEO, -1, 0},
+      {{"--export-video", "r.dat"}, START_BAD, -1, 0},
+      {{"--export-video", "r.dat", "v.mp4", "--from-stage", "7"}, START_BAD, -1, 0},
+      {{"--export-video", "r.dat", "v.mp4", "--from-stage", "0"}, START_BAD, -1, 0},
+      {{"--from-stage", "2"}, START_BAD, -1, 0},  // only an export starts at a stage
+      {{"--video-2x", "--window"}, START_BAD, -1, 0},
   };
   for (const Case& c : cases) {
     std::vector<const char*> argv = {"korvane"};
@@ -103,6 +110,25 @@ TEST(StartOptions, Table) {
     EXPECT_EQ(o.ScreenMode, c.screenMode);
     EXPECT_EQ(o.HeadlessFrames, c.headlessFrames);
   }
+}
+
+TEST(StartOptions, ExportVideoAndRumbleSwitches) {
+  const char* argv[] = {"korvane", "--video-2x", "--export-video", "r.dat", "v.mp4", "--from-stage", "3"};
+  const StartOptions o = ParseStartOptions(7, argv);
+  ASSERT_EQ(o.Action, START_EXPORT_VIDEO);
+  EXPECT_STREQ(o.ExportReplay, "r.dat");
+  EXPECT_STREQ(o.ExportOut, "v.mp4");
+  EXPECT_EQ(o.ExportStage, 3);
+  EXPECT_EQ(o.ExportScale, 2);
+  const char* plain[] = {"korvane", "--export-video", "r.dat", "v.mp4"};
+  const StartOptions p = ParseStartOptions(4, plain);
+  EXPECT_EQ(p.ExportStage, 0);
+  EXPECT_EQ(p.ExportScale, 1);
+  EXPECT_EQ(p.NoRumble, 0);
+  const char* quiet[] = {"korvane", "--no-rumble", "--window"};
+  const StartOptions q = ParseStartOptions(3, quiet);
+  EXPECT_EQ(q.Action, START_PLAY);
+  EXPECT_EQ(q.NoRumble, 1);
 }
 
 // ---------------------------------------------------------------- data file names

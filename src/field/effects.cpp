@@ -1,6 +1,7 @@
 #include "field/effects.h"
 
 #include "base/game_constants.h"
+#include "base/rumble_requests.h"
 #include "field/background.h"
 #include "frontend/sound.h"
 #include "platform/platform.h"
@@ -123,6 +124,9 @@ void SpawnEffect(int x, int y, int kind, int scrolls) {
     e.Delay = row.Delay;
     e.Layer = row.Layer;
     if (row.Sound >= 0) SoundRequest[row.Sound] = 1;
+    // The two blasts the player should feel: the ship's and a boss's last.
+    if (kind == EFFECT_SHIP_BLAST) RequestRumble(RUMBLE_SHIP_HIT);
+    if (kind == EFFECT_BOSS_BLAST) RequestRumble(RUMBLE_BOSS_DOWN);
   } else {  // no such kind: the slot is taken but shows nothing
     e.Kind = 0;
     e.LastCell = 0;

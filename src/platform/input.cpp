@@ -64,6 +64,8 @@ int PlayInterrupted = 0;   // the focus went or the pad in use was pulled out
 int PadLastUsed = 0;       // the latest new press came from the pad
 int LastKeyboardBits = 0;  // the pad word's two sources at the latest read
 int LastControllerBits = 0;
+int RumbleEnabled = 1;     // process-wide: --no-rumble turns it off for the run
+RumbleNote LastRumble = {0, 0, 0};
 
 void ResetPadKeys() {
   for (int b = 0; b < kPadBits; ++b)
@@ -130,6 +132,7 @@ int ControllerBits() {
 
 void InputStartup() {
   PumpedAtFlip = ~0u;  // the flips count from 0 again
+  LastRumble = RumbleNote{0, 0, 0};
   PlayInterrupted = 0;
   PadLastUsed = 0;
   LastKeyboardBits = 0;
@@ -290,3 +293,20 @@ void SetInjectedKey(int key, int down) {
 void ClearInjectedKeys() {
   for (int k = 0; k < KEY_INPUT_COUNT; ++k) InjectedKeys[k] = 0;
 }
+
+void SetRumbleEnabled(int enabled) { RumbleEnabled = enabled ? 1 : 0; }
+
+int RumblePad(int strength, int ms) {
+  if (!RumbleEnabled) return -1;
+  strength = strength < 0 ? 0 : strength > 100 ? 100 : strength;
+  ms = ms < 0 ? 0 : ms;
+  LastRumble = RumbleNote{LastRumble.Count + 1, strength, ms};
+  if (!Controller) return -1;
+  const Uint16 level = static_cast<Uint16>(strength * 0xFFFF / 100);
+  // The low (heavy) motor at the strength, the high one a little under it.
+  return SDL_GameControllerRumble(Controller, level, static_cast<Uint16>(level * 3 / 4), static_cast<Uint32>(ms)) == 0
+             ? 0
+             : -1;
+}
+
+RumbleNote GetLastRumble() { return LastRumble; }

@@ -194,6 +194,12 @@ int PadButtonKey(int button);
 // when there is none to ask or the key has no name.
 int GetKeyLabel(int key, char* out, int size);
 
+// Rumble on the game controller the game reads, where it has a motor:
+// strength 0..100 for ms milliseconds (a new request replaces the last).
+// Off (SetRumbleEnabled(0)), nothing is sent. 0, or -1 when no pad took it.
+int RumblePad(int strength, int ms);
+void SetRumbleEnabled(int enabled);
+
 // ---------------------------------------------------------------- clock
 
 int GetNowCount();  // milliseconds

@@ -72,6 +72,14 @@ int SendWindowFocusLost();
 int AttachTestPad();
 int SetTestPadButton(int button, int down);
 int DetachTestPad();
+// The last rumble request sent on since the platform started (as a pad
+// would have got it, also with none plugged in), and how many there were.
+struct RumbleNote {
+  int Count;
+  int Strength;
+  int Milliseconds;
+};
+RumbleNote GetLastRumble();
 
 // ---------------------------------------------------------------- clock
 

@@ -2,6 +2,7 @@
 
 #include "field/draw_scene.h"
 #include "field/theatre_draw.h"
+#include "frontend/rumble.h"
 #include "frontend/sound.h"
 #include "platform/platform.h"
 #include "records/save_files.h"
@@ -89,6 +90,7 @@ int RunFrame() {
   DrawTheatre();
   ReleaseHeldSounds();
   PlayRequestedSounds();
+  PlayRequestedRumble();
   UpdateFpsDisplay();
 
   SetDrawScreen(DX_SCREEN_BACK);

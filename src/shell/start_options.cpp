@@ -22,7 +22,8 @@ int FrameCount(const char* text) {
 }  // namespace
 
 StartOptions ParseStartOptions(int argc, const char* const* argv) {
-  StartOptions o = {START_PLAY, -1, 0, ""};
+  StartOptions o = {START_PLAY, -1, 0, "", nullptr, nullptr, 0, 1, 0};
+  bool videoOption = false;  // --from-stage or --video-2x, which only an export takes
   for (int i = 1; i < argc; ++i) {
     const char* a = argv[i];
     if (std::strcmp(a, "--help") == 0 || std::strcmp(a, "-h") == 0) {
@@ -39,11 +40,28 @@ StartOptions ParseStartOptions(int argc, const char* const* argv) {
       o.ScreenMode = 3;
     } else if (std::strcmp(a, "--headless") == 0 && i + 1 < argc && FrameCount(argv[i + 1]) > 0) {
       o.HeadlessFrames = FrameCount(argv[++i]);
+    } else if (std::strcmp(a, "--export-video") == 0 && i + 2 < argc && argv[i + 1][0] && argv[i + 2][0]) {
+      o.Action = START_EXPORT_VIDEO;
+      o.ExportReplay = argv[++i];
+      o.ExportOut = argv[++i];
+    } else if (std::strcmp(a, "--from-stage") == 0 && i + 1 < argc && std::strlen(argv[i + 1]) == 1 &&
+               argv[i + 1][0] >= '1' && argv[i + 1][0] <= '6') {
+      o.ExportStage = argv[++i][0] - '0';
+      videoOption = true;
+    } else if (std::strcmp(a, "--no-rumble") == 0) {
+      o.NoRumble = 1;
+    } else if (std::strcmp(a, "--video-2x") == 0) {
+      o.ExportScale = 2;
+      videoOption = true;
     } else {
       o.Action = START_BAD;
       std::snprintf(o.Bad, sizeof o.Bad, "%s", a);
       return o;
     }
+  }
+  if (videoOption && o.Action != START_EXPORT_VIDEO) {
+    o.Action = START_BAD;
+    std::snprintf(o.Bad, sizeof o.Bad, "%s", o.ExportScale == 2 ? "--video-2x" : "--from-stage");
   }
   return o;
 }
@@ -82,7 +100,8 @@ const char* StartUsageText() {
   for (int i = 0; i < kCount; ++i) k[i] = KeyName(kKeys[i].Key, kKeys[i].UsName, labels[i], sizeof labels[i]);
   std::snprintf(
       text, sizeof text,
-      "usage: korvane [--window | --window2x | --fullscreen] [--headless FRAMES]\n"
+      "usage: korvane [--window | --window2x | --fullscreen] [--no-rumble] [--headless FRAMES]\n"
+      "       korvane --export-video REPLAY OUT.mp4 [--from-stage N] [--video-2x]\n"
       "       korvane --help | --version\n"
       "\n"
       "  --window        a 640 x 480 window, for this start only\n"
@@ -90,8 +109,17 @@ const char* StartUsageText() {
       "  --fullscreen    full screen, for this start only\n"
       "                  (without these the saved screen mode is used; the option page\n"
       "                  changes it, and its first setting asks at every start)\n"
+      "  --no-rumble     the game controller does not rumble (it does when the ship\n"
+      "                  is hit and when a boss goes down, on pads that can)\n"
       "  --headless N    no window and no sound: run N frames, then save and quit as\n"
       "                  Escape does (checks an installation)\n"
+      "  --export-video REPLAY OUT.mp4\n"
+      "                  play a replay file (e.g. replay/replay_01.dat) unseen and write\n"
+      "                  it as a video: the game's pictures and sound, H.264 and AAC in\n"
+      "                  MP4 at 60 frames a second, faster than real time; nothing of\n"
+      "                  your saves is read or changed\n"
+      "  --from-stage N  the video starts at recorded stage N (1..6) of the replay\n"
+      "  --video-2x      1280 x 960 with sharp pixels instead of 640 x 480\n"
       "  --help, -h      this text\n"
       "  --version       the game's version\n"
       "\n"

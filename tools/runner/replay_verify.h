@@ -35,10 +35,6 @@ struct VerifyOptions {
   std::vector<std::pair<int, std::string>> Shots;
 };
 
-// Checks a replay file's bytes before anything plays them. Returns "" when
-// they can be a recording of this game, else what is wrong.
-std::string CheckReplayBytes(const std::vector<uint8_t>& bytes);
-
 // Plays the file from its first recorded stage, which must end as recorded,
 // and, asked for a later stage, from that stage too: every stage that
 // playback plays must end as the whole playback ends it (frames, score,

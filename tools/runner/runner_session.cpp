@@ -36,14 +36,6 @@ bool StartHeadlessGame(const std::string& dir, bool drawing, bool realClock) {
   return true;
 }
 
-int StepGame() {
-  const int result = RunFrame();
-  if (result != FRAME_CONTINUE) return result;
-  WaitNextFrame();
-  if (ProcessMessage() != 0) return FRAME_FAILED;
-  return FRAME_CONTINUE;
-}
-
 void StopHeadlessGame() { DxLib_End(); }
 
 std::string MakeScratchRunDir(const std::string& dataDir) {

@@ -4,6 +4,8 @@
 #pragma once
 #include <string>
 
+#include "shell/replay_run.h"
+
 // The folder of the runner binary (its run directory in a build).
 std::string ExeDir();
 
@@ -11,9 +13,7 @@ std::string ExeDir();
 // realClock); drawing off skips the pixels at the platform level only.
 // Returns false when the folder or the platform does not start.
 bool StartHeadlessGame(const std::string& dir, bool drawing, bool realClock);
-// One frame of the main loop with its pacing (free on the fake clock).
-// Returns RunFrame's result; FRAME_FAILED also when the messages end.
-int StepGame();
+// One frame of the main loop with its pacing: StepGame (shell/replay_run.h).
 void StopHeadlessGame();
 
 // A new folder under the system's temporary folder with empty save/ and

@@ -1,0 +1,153 @@
+// The pad's rumble: the ship's blast asks for a short pulse, a boss's last
+// blast for a long one, the main loop sends the strongest of a frame to the
+// pad once, and --no-rumble sends nothing. Rumble is output: the game plays
+// the same frames with it on or off. The platform notes the last request it
+// sent on, as a pad would have got it, also with no pad plugged in.
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <cstring>
+#include <string>
+#include <tuple>
+#include <vector>
+
+#include "field/effects.h"
+#include "field/player.h"
+#include "frontend/front_end.h"
+#include "frontend/rumble.h"
+#include "platform/platform.h"
+#include "shell/fps_display.h"
+#include "shell/game_state.h"
+#include "shell/main_loop.h"
+#include "shell/state_hash.h"
+#include "test_env.h"
+
+namespace {
+
+// The state of play alone: not the menus, the live input or the replay
+// record, which differ between two scratch folders' games.
+uint64_t PlayHash() {
+  static const char* const kOutside[] = {"MenuPage", "ReplayPlayback", "InputState", "Replay",    "ScoreFile",
+                                         "FrontEnd", "Grid",           "Results",    "ReplayList", "ConfigFile"};
+  const StateBlock* blocks = nullptr;
+  const int n = GetStateBlocks(&blocks);
+  uint64_t h = 0xcbf29ce484222325ULL;
+  for (int i = 0; i < n; ++i) {
+    bool outside = false;
+    for (const char* name : kOutside) outside = outside || std::strcmp(name, blocks[i].Name) == 0;
+    if (!outside) h = HashBytes(h, blocks[i].Data, blocks[i].Size);
+  }
+  return h;
+}
+
+class RumbleTest : public HeadlessGameTest {
+ public:
+  void TearDown() override {
+    SetRumbleEnabled(1);
+    HeadlessGameTest::TearDown();
+  }
+  static void Step() {
+    RunFrame();
+    WaitNextFrame();
+    ProcessMessage();
+  }
+  static void StartPlay() {
+    for (int i = 0; i < 30 && GameScene != SCENE_FRONT_END; ++i) Step();
+    ASSERT_EQ(GameScene, SCENE_FRONT_END);
+    StartTitleGame();
+    RandomSeed = 4242;  // the same game whatever the clock read
+    SRand(RandomSeed);
+    Step();
+    ASSERT_EQ(GameScene, SCENE_PLAY);
+  }
+  // Plays until the ship has been hit (forced from frame 200 on, once its
+  // start's shield is down) and its blast is long gone, noting the state hash and the rumble count of every frame.
+  static void PlayThroughAHit(std::vector<uint64_t>* hashes, std::vector<int>* rumbles) {
+    StartPlay();
+    bool hit = false;
+    for (int f = 0; f < 400; ++f) {
+      if (!hit && f >= 200 && PlayerState.DeathTimer == 0 && PlayerState.InvincibleTimer == 0) {
+        PlayerHitCount += 1;
+        hit = true;
+      }
+      Step();
+      hashes->push_back(PlayHash());
+      rumbles->push_back(GetLastRumble().Count);
+    }
+  }
+};
+
+}  // namespace
+
+TEST_F(RumbleTest, BlastsAskForTheirPulseAndTheStrongestOfAFrameIsSent) {
+  struct Case {
+    const char* what;
+    std::vector<int> kinds;  // effects spawned in one frame
+    int sent;                // the kind of rumble sent, RUMBLE_NONE for none
+  } cases[] = {
+      {"the ship's blast", {EFFECT_SHIP_BLAST}, RUMBLE_SHIP_HIT},
+      {"a boss's last blast", {EFFECT_BOSS_BLAST}, RUMBLE_BOSS_DOWN},
+      {"both: the boss's wins", {EFFECT_BOSS_BLAST, EFFECT_SHIP_BLAST}, RUMBLE_BOSS_DOWN},
+      {"an enemy's large blast", {EFFECT_BLAST_LARGE, EFFECT_BLAST_SMALL, EFFECT_HIT_SPARK}, RUMBLE_NONE},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    const int before = GetLastRumble().Count;
+    for (int kind : c.kinds) SpawnEffect(320, 240, kind, 0);
+    PlayRequestedRumble();
+    PlayRequestedRumble();  // a request is sent once
+    const RumbleNote note = GetLastRumble();
+    EXPECT_EQ(RumbleRequest, RUMBLE_NONE);
+    if (c.sent == RUMBLE_NONE) {
+      EXPECT_EQ(note.Count, before);
+      continue;
+    }
+    EXPECT_EQ(note.Count, before + 1);
+    EXPECT_EQ(note.Strength, RumblePulseOf(c.sent).Strength);
+    EXPECT_EQ(note.Milliseconds, RumblePulseOf(c.sent).Milliseconds);
+  }
+  // The boss's pulse is the longer and the stronger.
+  EXPECT_GT(RumblePulseOf(RUMBLE_BOSS_DOWN).Milliseconds, RumblePulseOf(RUMBLE_SHIP_HIT).Milliseconds);
+  EXPECT_GE(RumblePulseOf(RUMBLE_BOSS_DOWN).Strength, RumblePulseOf(RUMBLE_SHIP_HIT).Strength);
+}
+
+TEST_F(RumbleTest, AHitInPlayPulsesOnceAndTheGameIsTheSameWithRumbleOff) {
+  // The same game twice from here, in two children of this process (the
+  // pictures' handles are those of this start in both): once with rumble
+  // on, once off. Each writes its frames' hashes and rumble counts.
+  for (int on = 1; on >= 0; --on) {
+    const std::string error = RunInChild(false, [on] {
+      SetRumbleEnabled(on);
+      std::vector<uint64_t> hashes;
+      std::vector<int> rumbles;
+      RumbleTest::PlayThroughAHit(&hashes, &rumbles);
+      const bool hitTaken = PlayerState.DeathTimer + PlayerState.InvincibleTimer > 0;
+      std::string out(hitTaken ? "hit\n" : "no hit\n");
+      for (size_t i = 0; i < hashes.size(); ++i)
+        out += std::to_string(hashes[i]) + " " + std::to_string(rumbles[i]) + "\n";
+      WriteBytes(on ? "on.txt" : "off.txt", out.data(), out.size());
+    });
+    ASSERT_EQ(error, "");
+  }
+  const std::string on = ReadBytes("on.txt"), off = ReadBytes("off.txt");
+  ASSERT_EQ(on.rfind("hit\n", 0), 0u);
+  std::vector<int> onRumbles;
+  std::string onHashes, offHashes;
+  for (const auto& [text, rumbles, hashes] :
+       {std::tuple{&on, &onRumbles, &onHashes}, std::tuple{&off, static_cast<std::vector<int>*>(nullptr), &offHashes}}) {
+    size_t at = text->find('\n') + 1;
+    while (at < text->size()) {
+      const size_t end = text->find('\n', at);
+      const std::string line = text->substr(at, end - at);
+      const size_t space = line.find(' ');
+      *hashes += line.substr(0, space) + "\n";
+      if (rumbles) rumbles->push_back(std::stoi(line.substr(space + 1)));
+      else EXPECT_EQ(line.substr(space + 1), "0");  // off: nothing sent
+      at = end + 1;
+    }
+  }
+  ASSERT_FALSE(onRumbles.empty());
+  EXPECT_EQ(onRumbles.front(), 0);
+  EXPECT_EQ(onRumbles.back(), 1);  // one pulse for the one hit
+  EXPECT_EQ(onHashes, offHashes);
+}
