@@ -16,6 +16,7 @@
 #include "frontend/front_end.h"
 #include "frontend/rumble.h"
 #include "platform/platform.h"
+#include "platform/platform_hooks.h"
 #include "shell/fps_display.h"
 #include "shell/game_state.h"
 #include "shell/main_loop.h"

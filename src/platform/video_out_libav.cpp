@@ -16,6 +16,7 @@ extern "C" {
 }
 
 #include "platform/platform.h"
+#include "platform/platform_hooks.h"
 
 namespace {
 

@@ -6,6 +6,7 @@
 #include "field/hud.h"
 #include "frontend/front_end.h"
 #include "platform/platform.h"
+#include "platform/platform_hooks.h"
 #include "records/input.h"
 #include "records/replay_record.h"
 #include "shell/fps_display.h"

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "platform/platform.h"
+#include "platform/platform_hooks.h"
 #include "platform/video_out.h"
 #include "records/run_folder_lock.h"
 #include "shell/game_state.h"
