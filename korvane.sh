@@ -14,7 +14,7 @@ cd "$(dirname "$0")"
 # The Debian packages each command needs, one list per purpose.
 # Building the game and its tools:
 BUILD_PACKAGES="build-essential cmake pkg-config libsdl2-dev libsdl2-image-dev libpng-dev
-  libvorbis-dev libogg-dev"
+  libvorbis-dev libogg-dev libavcodec-dev libavformat-dev libavutil-dev libswscale-dev"
 # Generating data/: the pictures' drawing library and fonts (the Condensed and
 # Serif faces are in fonts-dejavu-extra), the music's synthesiser and instruments.
 DATA_PACKAGES="libcairo2-dev fonts-dejavu-core fonts-dejavu-extra libfluidsynth-dev
