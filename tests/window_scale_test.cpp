@@ -1,9 +1,11 @@
 // The resizable window: where the picture goes for a window of any size
 // (a table), and what a real window shows after the flip, read back pixel
 // by pixel (SDL's dummy video driver, software renderer).
+#include <algorithm>
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -311,31 +313,32 @@ TEST_F(WindowTest, TheFlipHoldsAFramesPresentToItsStartPlusTheBudget) {
   EXPECT_GE(t.Presented - t.Due, 1000);
   EXPECT_GE(t.Sent - t.Due, 1000);  // the overrun comes before the call
 
-  // A second of quick frames: the hold shrinks to their work and a margin.
-  for (int i = 0; i < 60; i++) {
+  // After a second of frames the hold is the work nine frames in ten of the
+  // last sixty stayed under (the sixth longest) plus 0.25 ms, between 0.3 ms
+  // and the budget: one slow frame in a second does not move it, a run of
+  // them does. Each frame's work is read back from its own timing, so the
+  // rule holds exactly however busy the machine is.
+  std::vector<long long> works;
+  auto frame = [&](int sleepMs) {
     ASSERT_EQ(ProcessMessage(), 0);
+    if (sleepMs) Sleep(sleepMs);
     ASSERT_EQ(ScreenFlip(), 0);
-  }
-  GetPresentTiming(&t);
-  const long long quickHold = t.Due - t.Started;
-  EXPECT_GE(quickHold, 300);
-  EXPECT_LT(quickHold, 2500);
-  // One slow frame in a second does not move it; a run of them does.
-  ASSERT_EQ(ProcessMessage(), 0);
-  Sleep(3);
-  ASSERT_EQ(ScreenFlip(), 0);
-  ASSERT_EQ(ProcessMessage(), 0);
-  ASSERT_EQ(ScreenFlip(), 0);
-  GetPresentTiming(&t);
-  EXPECT_LT(t.Due - t.Started, 2500);
-  for (int i = 0; i < 8; i++) {
-    ASSERT_EQ(ProcessMessage(), 0);
-    Sleep(3);
-    ASSERT_EQ(ScreenFlip(), 0);
-  }
-  GetPresentTiming(&t);
-  EXPECT_GE(t.Due - t.Started, 3000);
-  EXPECT_LE(t.Due - t.Started, kFrameBudgetMicros);
+    GetPresentTiming(&t);
+    works.push_back(t.Sent - t.Held - t.Started);
+  };
+  auto expectedHold = [&]() {
+    std::vector<long long> last(works.end() - 60, works.end());
+    std::sort(last.begin(), last.end(), std::greater<long long>());
+    return std::clamp(last[5] + 250, 300LL, kFrameBudgetMicros);
+  };
+  for (int i = 0; i < 60; i++) frame(0);
+  EXPECT_EQ(t.Due - t.Started, expectedHold());
+  frame(3);
+  frame(0);
+  EXPECT_EQ(t.Due - t.Started, expectedHold());
+  for (int i = 0; i < 8; i++) frame(3);
+  EXPECT_EQ(t.Due - t.Started, expectedHold());
+  EXPECT_GE(t.Due - t.Started, 2250);  // Sleep(3) waits past two whole milliseconds at least
 
   SetFakeClock(1, 0);
   ASSERT_EQ(ProcessMessage(), 0);
