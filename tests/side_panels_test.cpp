@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "enemies/enemy_pool.h"
+#include "field/hud.h"
 #include "field/side_panels.h"
 #include "platform/platform.h"
 #include "platform/platform_hooks.h"
@@ -74,19 +75,28 @@ class SidePanelsTest : public HeadlessGameTest {
   std::vector<uint32_t> px_ = std::vector<uint32_t>(640 * 480);
 };
 
-TEST_F(SidePanelsTest, CurrentCardLitOthersDimmedBossGaugeWhileItFights) {
+TEST_F(SidePanelsTest, CurrentCardLitOthersOffBossGaugeWhileItFights) {
   for (int i = 0; i < 20 && GameScene != SCENE_FRONT_END; ++i) RunFrames(1);
   ASSERT_EQ(GameScene, SCENE_FRONT_END);
   GameScene = SCENE_PLAY;
   StageNumber = 3;
   ClearEnemies();
+  for (int& saved : StageSnapshotSaved) saved = 0;
+  StageSnapshotSaved[1] = StageSnapshotSaved[2] = 1;  // this game began at stage 2
   DrawAndRead();
   const int card3 = CARD_Y + 2 * CARD_STEP, card2 = CARD_Y + CARD_STEP;
   EXPECT_EQ(At(CARD_X + CARD_W / 2, card3), CARD_LIT_COLOUR);
   EXPECT_EQ(At(CARD_X + CARD_W / 2, card3 + 1), CARD_LIT_COLOUR);
   EXPECT_EQ(At(CARD_X + CARD_W / 2, card2), 0x123456u) << "an unlit card has no frame";
-  EXPECT_EQ(At(CARD_X + 20, card2 + CARD_WINDOW_INSET), CARD_DIM_COLOUR);
-  EXPECT_EQ(At(CARD_X + 20, card2 + CARD_WINDOW_INSET + 1), 0x123456u) << "every second row only";
+  const int card5 = CARD_Y + 4 * CARD_STEP;
+  for (int card : {card2, card5}) {
+    EXPECT_EQ(At(CARD_X + 20, card + CARD_WINDOW_INSET + 3), CARD_DIM_COLOUR) << "its window is off";
+    EXPECT_EQ(At(CARD_X + 20, card + CARD_H - 8), 0x123456u) << "its name stays";
+  }
+  const int foot = CARD_WINDOW_INSET + CARD_WINDOW_H - 4;
+  EXPECT_EQ(At(CARD_X + 20, card2 + foot), CARD_FLOWN_COLOUR) << "stage 2 was flown";
+  EXPECT_EQ(At(CARD_X + 20, CARD_Y + foot), CARD_DIM_COLOUR) << "stage 1 was not, in a game begun at 2";
+  EXPECT_EQ(At(CARD_X + 20, card5 + foot), CARD_DIM_COLOUR) << "stage 5 is ahead";
   EXPECT_EQ(At(BOSS_BAR_X + 5, BOSS_BAR_Y + 5), 0x123456u) << "no gauge without a boss";
 
   PlaceEnemy(40, 7, 303, 300, 1000);  // the stage-3 boss's second form, 30% left
@@ -105,6 +115,7 @@ TEST_F(SidePanelsTest, CurrentCardLitOthersDimmedBossGaugeWhileItFights) {
   for (int s = 0; s < 6; ++s) EXPECT_EQ(At(CARD_X + CARD_W / 2, CARD_Y + s * CARD_STEP), CARD_LIT_COLOUR) << s;
   EXPECT_EQ(At(BOSS_BAR_X + 1, BOSS_BAR_Y + 5), 0x123456u) << "no stage plate in the ending";
   ClearEnemies();
+  for (int& saved : StageSnapshotSaved) saved = 0;
 }
 
 }  // namespace

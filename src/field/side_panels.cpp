@@ -3,6 +3,7 @@
 #include "enemies/enemy_kinds.h"
 #include "enemies/enemy_pool.h"
 #include "field/effects.h"
+#include "field/hud.h"
 #include "field/theatre_draw.h"
 #include "platform/platform.h"
 #include "records/glyphs.h"
@@ -41,8 +42,10 @@ void DrawWord(int x, int y, const char* word) {
     if (word[i] >= 'A' && word[i] <= 'Z') DrawGraph(x + 12 * i, y, NameGlyph(word[i] - 'A'), TRUE);
 }
 
-// The lit card gets a gold frame; the window of every other card is dimmed
-// with dark lines across it, every second row.
+// The lit card gets a gold frame; every other card's window is switched
+// off (its name stays), with a gold rule along its foot for the stages
+// this game has flown. A handful of boxes: lines across each dark window would
+// cost a hundred draws a frame.
 void DrawStageCards(int current, bool allLit) {
   for (int s = 1; s <= STAGES; ++s) {
     const int y = CARD_Y + (s - 1) * CARD_STEP;
@@ -51,14 +54,18 @@ void DrawStageCards(int current, bool allLit) {
       Frame(CARD_X + 1, y + 1, CARD_W - 2, CARD_H - 2, CARD_LIT_COLOUR);
       continue;
     }
-    const int wx = CARD_X + CARD_WINDOW_INSET, wy = y + CARD_WINDOW_INSET;
-    for (int row = 0; row < CARD_WINDOW_H; row += 2) FilledBox(wx, wy + row, CARD_W - 2 * CARD_WINDOW_INSET, 1, CARD_DIM_COLOUR);
+    const int wx = CARD_X + CARD_WINDOW_INSET, wy = y + CARD_WINDOW_INSET, ww = CARD_W - 2 * CARD_WINDOW_INSET;
+    FilledBox(wx, wy, ww, CARD_WINDOW_H, CARD_DIM_COLOUR);
+    FilledBox(wx + 4, wy + CARD_WINDOW_H / 2, ww - 8, 1, CARD_OFF_LINE_COLOUR);
+    // Flown in this game: its first frame was snapshotted (a practice or a
+    // replay from a later stage has not flown the ones before it).
+    if (s < current && StageSnapshotSaved[s - 1]) FilledBox(wx + 4, wy + CARD_WINDOW_H - 5, ww - 8, 2, CARD_FLOWN_COLOUR);
   }
 }
 
-void DrawBossRows(const BossGauge& g) {
-  DrawWord(BOSS_BAR_X, BOSS_BAR_Y - 18, "BOSS");
-  // One pip per form: spent ones hollow, the current one lit.
+// The boss rows' boxes: one pip per form (spent ones hollow, the current
+// one lit) and the strength bar.
+void DrawBossBoxes(const BossGauge& g) {
   for (int f = 1; f <= g.Forms; ++f) {
     const int x = BOSS_BAR_X + BOSS_BAR_W - 6 - (g.Forms - f) * 9, y = BOSS_BAR_Y - 13;
     if (f >= g.Form) FilledBox(x, y, 6, 6, f == g.Form ? CARD_LIT_COLOUR : BOSS_BAR_EMPTY_COLOUR);
@@ -70,18 +77,21 @@ void DrawBossRows(const BossGauge& g) {
   Frame(BOSS_BAR_X - 1, BOSS_BAR_Y - 1, BOSS_BAR_W + 2, BOSS_BAR_H + 2, THEATRE_FRAME_COLOUR);
 }
 
-// The stage's number and its name (the held picture of its caption).
+// The stage's number and its name (the held picture of its caption), and
+// the boss rows while it fights. Every box comes before every picture: the
+// renderer's queued boxes land once, not between glyphs.
 void DrawStagePlate(int stage) {
   BossGauge g;
   const bool boss = ReadBossGauge(stage, &g) != 0;
   const int h = boss ? SIDE_PANEL_BOSS_H : SIDE_PANEL_H;
   FilledBox(SIDE_PANEL_X, SIDE_PANEL_Y, SIDE_PANEL_W, h, THEATRE_PANEL_COLOUR);
   Frame(SIDE_PANEL_X, SIDE_PANEL_Y, SIDE_PANEL_W, h, THEATRE_FRAME_COLOUR);
+  if (boss) DrawBossBoxes(g);
   DrawWord(SIDE_PANEL_X + 12, SIDE_PANEL_Y + 8, "STAGE");
   DrawGraph(SIDE_PANEL_X + 76, SIDE_PANEL_Y + 8, DigitGlyph(stage), TRUE);
   DrawGraph(SIDE_PANEL_X + (SIDE_PANEL_W - 84) / 2, SIDE_PANEL_Y + 30,
             EffectGraphs[EFFECT_STAGE_CAPTION + stage][CAPTION_HOLD_CELL], TRUE);
-  if (boss) DrawBossRows(g);
+  if (boss) DrawWord(BOSS_BAR_X, BOSS_BAR_Y - 18, "BOSS");
 }
 
 }  // namespace

@@ -1,5 +1,5 @@
 // The side panels beside the play area come alive during play: the card of
-// the stage being flown is lit and the others dimmed, and the lower left
+// the stage being flown is lit and the others switched off, and the lower left
 // plate names the stage and, while a boss fights, shows how much of it is
 // left. Drawing only: nothing here changes the game.
 #pragma once
@@ -27,7 +27,9 @@ enum {
 
 enum : unsigned {
   CARD_LIT_COLOUR = 0xffd866,
-  CARD_DIM_COLOUR = 0x080a14,
+  CARD_DIM_COLOUR = 0x080a14,       // the window of a card not being flown
+  CARD_OFF_LINE_COLOUR = 0x1e2440,  // the faint line across it
+  CARD_FLOWN_COLOUR = 0x8a7440,     // the rule under a stage already flown
   BOSS_BAR_COLOUR = 0xf0602e,
   BOSS_BAR_LOW_COLOUR = 0xff3c3c,
   BOSS_BAR_EMPTY_COLOUR = 0x20243a,
