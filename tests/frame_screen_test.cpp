@@ -13,6 +13,7 @@
 
 #include "platform/platform.h"
 #include "platform/platform_hooks.h"
+#include "platform/system.h"
 #include "png_fixture.h"
 
 namespace {
@@ -37,8 +38,8 @@ struct FrameRun {
 // buffer, flipped; the window and the screen read back after each.
 FrameRun Frames(bool frameScreen, Extra extra) {
   FrameRun run;
-  setenv("SDL_VIDEODRIVER", "dummy", 1);
-  setenv("SDL_AUDIODRIVER", "dummy", 1);
+  SysSetEnv("SDL_VIDEODRIVER", "dummy");
+  SysSetEnv("SDL_AUDIODRIVER", "dummy");
   SetHeadlessMode(0);
   ChangeWindowMode(TRUE);
   SetGraphMode(640, 480, 16, 60);

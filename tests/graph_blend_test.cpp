@@ -4,6 +4,7 @@
 // draws the game's loops do not take.
 #include <cstdint>
 #include <cstdio>
+#include <string>
 #include <vector>
 
 #include <gtest/gtest.h>
@@ -44,9 +45,13 @@ int LoadSheet(int* cells, bool withAlpha = true) {
       if (x % 160 >= 32 && x % 160 < 96 && y % 80 < 48) a = y % 80 < 16 ? 0 : 0xFF;
       argb[static_cast<size_t>(y) * kW + x] = a << 24 | (x * 5 & 0xFF) << 16 | (y * 9 & 0xFF) << 8 | ((x ^ y) & 0xFF);
     }
-  WritePng("graph_blend_sheet.png", kW, kH, argb, withAlpha);
-  const int loaded = LoadDivGraph("graph_blend_sheet.png", 4, 2, 2, kCellW, kCellH, cells);
-  std::remove("graph_blend_sheet.png");
+  // A name per sheet: a loaded picture keeps its file mapped until drawn,
+  // and Windows neither removes nor rewrites a mapped file.
+  static int sheets = 0;
+  const std::string file = "graph_blend_sheet_" + std::to_string(++sheets) + ".png";
+  WritePng(file.c_str(), kW, kH, argb, withAlpha);
+  const int loaded = LoadDivGraph(file.c_str(), 4, 2, 2, kCellW, kCellH, cells);
+  std::remove(file.c_str());
   return loaded;
 }
 

@@ -13,6 +13,7 @@
 #include <unistd.h>
 
 #include "platform/platform.h"
+#include "test_children.h"
 #include "test_env.h"
 
 namespace {

@@ -16,6 +16,7 @@
 #include "bmp_fixture.h"
 #include "platform/platform.h"
 #include "platform/platform_hooks.h"
+#include "platform/system.h"
 #include "test_env.h"
 
 namespace {
@@ -756,16 +757,16 @@ TEST(PlayerLanguage, JapaneseOnlyWhereTheMessagesLocaleOrLanguageListSaysSo) {
   for (const Case& c : cases) {
     const char* values[4] = {c.lcAll, c.lcMessages, c.lang, c.language};
     for (int i = 0; i < 4; ++i) {
-      if (values[i]) setenv(names[i], values[i], 1);
-      else unsetenv(names[i]);
+      if (values[i]) SysSetEnv(names[i], values[i]);
+      else SysSetEnv(names[i], nullptr);
     }
     EXPECT_EQ(PlayerReadsJapanese(), c.japanese)
         << (c.lcAll ? c.lcAll : "-") << " " << (c.lcMessages ? c.lcMessages : "-") << " "
         << (c.lang ? c.lang : "-") << " " << (c.language ? c.language : "-");
   }
   for (int i = 0; i < 4; ++i) {
-    if (had[i]) setenv(names[i], saved[i].c_str(), 1);
-    else unsetenv(names[i]);
+    if (had[i]) SysSetEnv(names[i], saved[i].c_str());
+    else SysSetEnv(names[i], nullptr);
   }
 }
 

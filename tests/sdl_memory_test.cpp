@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <cstdio>
 #include <cstring>
+#include <string>
 #include <thread>
 #include <vector>
 
@@ -98,11 +99,14 @@ TEST_F(SdlMemoryTest, PagesPreparedOnTheDecodeThreadServeThePicturesTextures) {
     SCOPED_TRACE(c.name);
     std::vector<uint32_t> argb(c.w * c.h);
     for (int i = 0; i < c.w * c.h; ++i) argb[i] = c.alpha << 24 | static_cast<uint32_t>(i * 2654435761u) >> 8;
-    WriteBmp("sdl_memory_test.bmp", c.w, c.h, argb);
+    // A name per case: a loaded picture keeps its file mapped until drawn,
+    // and Windows neither removes nor rewrites a mapped file.
+    const std::string file = std::string("sdl_memory_test_") + c.name + ".bmp";
+    WriteBmp(file.c_str(), c.w, c.h, argb);
     const int cols = c.w / c.cellW, rows = c.h / c.cellH;
     std::vector<int> cells(cols * rows);
-    ASSERT_EQ(LoadDivGraph("sdl_memory_test.bmp", cols * rows, cols, rows, c.cellW, c.cellH, cells.data()), 0);
-    std::remove("sdl_memory_test.bmp");
+    ASSERT_EQ(LoadDivGraph(file.c_str(), cols * rows, cols, rows, c.cellW, c.cellH, cells.data()), 0);
+    std::remove(file.c_str());
     const size_t freshBefore = FreshSdlMemoryHere();
     ASSERT_EQ(PrefetchGraph(cells[0]), 0);
     want += static_cast<long long>(c.w) * c.h * (c.alpha == 0xFF ? 2 : 4);

@@ -7,14 +7,9 @@
 #include <fstream>
 #include <sstream>
 
-#include <grp.h>
-#include <pwd.h>
-#include <sys/wait.h>
-#include <unistd.h>
-
-#include <cerrno>
-
+#include "platform/data_path.h"
 #include "platform/platform.h"
+#include "platform/system.h"
 #include "shell/fps_display.h"
 #include "shell/game_state.h"
 #include "shell/main_loop.h"
@@ -24,17 +19,18 @@ namespace fs = std::filesystem;
 static std::string g_oldCwd;
 
 std::string EnterScratchRunDir(bool withSaveDirs) {
-  char tmpl[] = "/tmp/korvane-test-XXXXXX";
-  const char* made = mkdtemp(tmpl);
-  if (!made) return "";
-  const std::string dir = made;
+  std::error_code ec;
+  std::string pattern = fs::temp_directory_path(ec).string() + "/korvane-test-XXXXXX";
+  if (ec || !SysMakeScratchFolder(pattern.data())) return "";
+  const std::string dir = pattern;
   if (withSaveDirs) {
     fs::create_directory(dir + "/save");
     fs::create_directory(dir + "/replay");
   }
   const fs::path data = fs::path(KORVANE_RUN_DIR) / "data";
-  std::error_code ec;
+  // Where folders cannot be linked, the loaders are pointed at the data.
   if (fs::exists(data)) fs::create_directory_symlink(fs::canonical(data), dir + "/data", ec);
+  if (ec && fs::exists(data)) SetDataFolder(fs::canonical(data).string().c_str());
   g_oldCwd = fs::current_path().string();
   fs::current_path(dir);
   return dir;
@@ -93,49 +89,4 @@ int HeadlessGameTest::RunFrames(int n) {
     WaitNextFrame();
   }
   return r;
-}
-
-// The user a player's game runs as: nobody when the tests run as root, else
-// the tests' own user. False when there is no such user.
-bool PlayerUser(uid_t* uid, gid_t* gid) {
-  if (geteuid() != 0) {
-    *uid = geteuid();
-    *gid = getegid();
-    return true;
-  }
-  const passwd* pw = getpwnam("nobody");
-  if (!pw) return false;
-  *uid = pw->pw_uid;
-  *gid = pw->pw_gid;
-  return true;
-}
-
-pid_t StartChild(bool asPlayer, const std::function<void()>& body) {
-  uid_t uid = 0;
-  gid_t gid = 0;
-  if (asPlayer && !PlayerUser(&uid, &gid)) return -1;
-  std::fflush(nullptr);
-  const pid_t pid = fork();
-  if (pid != 0) return pid;
-  alarm(10);
-  if (asPlayer && geteuid() == 0) {
-    if (setgroups(0, nullptr) != 0 || setresgid(gid, gid, gid) != 0 || setresuid(uid, uid, uid) != 0) _exit(90);
-  }
-  body();
-  _exit(0);
-}
-
-std::string WaitChild(pid_t pid) {
-  if (pid < 0) return "no child (no user to run as, or fork failed)";
-  int status = 0;
-  while (waitpid(pid, &status, 0) < 0 && errno == EINTR) {
-  }
-  if (WIFSIGNALED(status)) return "the child ended by signal " + std::to_string(WTERMSIG(status));
-  if (WEXITSTATUS(status) == 90) return "could not change user";
-  if (WEXITSTATUS(status) != 0) return "the child exited " + std::to_string(WEXITSTATUS(status));
-  return "";
-}
-
-std::string RunInChild(bool asPlayer, const std::function<void()>& body) {
-  return WaitChild(StartChild(asPlayer, body));
 }

@@ -7,8 +7,6 @@
 #include <functional>
 #include <string>
 
-#include <sys/types.h>
-
 // Makes a fresh directory under /tmp laid out like the run directory and
 // enters it. Returns its path.
 std::string EnterScratchRunDir(bool withSaveDirs = true);
@@ -17,18 +15,6 @@ void LeaveScratchRunDir(const std::string& dir);
 // Writes bytes to a file (for save-file fixtures).
 void WriteBytes(const std::string& path, const void* data, size_t size);
 std::string ReadBytes(const std::string& path);
-
-// The user a player's game runs as: nobody when the tests run as root, else
-// the tests' own user. False when there is no such user.
-bool PlayerUser(uid_t* uid, gid_t* gid);
-// Runs body in a child process, as the player's user when asPlayer, with a
-// time limit (a hang fails the test instead of stopping the suite). Returns
-// "" or what went wrong.
-std::string RunInChild(bool asPlayer, const std::function<void()>& body);
-// The same in two steps, for children that run side by side: the child's
-// pid (-1 when there is no user to run as), and its end.
-pid_t StartChild(bool asPlayer, const std::function<void()>& body);
-std::string WaitChild(pid_t pid);
 
 // Tests of the multimedia layer: the headless platform started in a run
 // folder of the test's own, so that the picture files a test writes are

@@ -16,6 +16,7 @@
 #include "bmp_fixture.h"
 #include "platform/platform.h"
 #include "platform/platform_hooks.h"
+#include "platform/system.h"
 #include "platform/window_scale.h"
 
 namespace {
@@ -108,8 +109,8 @@ void WritePatternBmp(const char* path, int w, int h) {
 class WindowTest : public ::testing::Test {
  protected:
   void Start(int graphW, int graphH) {
-    setenv("SDL_VIDEODRIVER", "dummy", 1);
-    setenv("SDL_AUDIODRIVER", "dummy", 1);
+    SysSetEnv("SDL_VIDEODRIVER", "dummy");
+    SysSetEnv("SDL_AUDIODRIVER", "dummy");
     SetHeadlessMode(0);
     ChangeWindowMode(TRUE);
     SetGraphMode(graphW, graphH, 16, 60);

@@ -1,13 +1,11 @@
 // A native question box. Text and caption are UTF-8 as given.
-#include <langinfo.h>
-
-#include <clocale>
 #include <cstdlib>
 #include <cstring>
 #include <string>
 
 #include "platform/platform.h"
 #include "platform/platform_internal.h"
+#include "platform/system.h"
 
 namespace {
 
@@ -20,16 +18,6 @@ const char* FirstSet(const char* const* names, int count) {
   return "";
 }
 
-// Whether the locale the environment names is one the C library has and
-// whose characters are UTF-8. The process's own locale is left as it was.
-bool EnvironmentLocaleIsUtf8() {
-  const char* now = std::setlocale(LC_ALL, nullptr);
-  const std::string saved = now ? now : "C";
-  const bool utf8 = std::setlocale(LC_ALL, "") != nullptr && std::strcmp(nl_langinfo(CODESET), "UTF-8") == 0;
-  std::setlocale(LC_ALL, saved.c_str());
-  return utf8;
-}
-
 // The box takes its fonts from the locale the environment names (the X11
 // box sets it from the environment while it is up): in one that is not
 // UTF-8 (C, POSIX, nothing set, or a locale the machine lacks) it finds no
@@ -39,17 +27,16 @@ bool EnvironmentLocaleIsUtf8() {
 class Utf8ForTheBox {
  public:
   Utf8ForTheBox() {
-    if (EnvironmentLocaleIsUtf8()) return;
+    if (SysEnvironmentLocaleIsUtf8()) return;
     const char* old = std::getenv("LC_ALL");
     hadOld_ = old != nullptr;
     if (old) old_ = old;
-    setenv("LC_ALL", "C.UTF-8", 1);
+    SysSetEnv("LC_ALL", "C.UTF-8");
     changed_ = true;
   }
   ~Utf8ForTheBox() {
     if (!changed_) return;
-    if (hadOld_) setenv("LC_ALL", old_.c_str(), 1);
-    else unsetenv("LC_ALL");
+    SysSetEnv("LC_ALL", hadOld_ ? old_.c_str() : nullptr);
   }
   Utf8ForTheBox(const Utf8ForTheBox&) = delete;
   Utf8ForTheBox& operator=(const Utf8ForTheBox&) = delete;

@@ -75,8 +75,14 @@ int SysProgramFolder(char* out, int outBytes);
 // length, or -1 where there is none.
 int SysAccountHome(char* out, int outBytes);
 int SysAppDataFolder(char* out, int outBytes);
-// The value of an environment variable as UTF-8, or nullptr.
+// The value of an environment variable as UTF-8, or nullptr; setting it
+// (nullptr: removing it).
 const char* SysGetEnv(const char* name);
+void SysSetEnv(const char* name, const char* value);
+// Whether the locale the environment names is one the C library has and
+// whose characters are UTF-8 (where the system's boxes take their fonts
+// from it). The process's own locale is left as it was.
+bool SysEnvironmentLocaleIsUtf8();
 
 // The save folder's lock, held until released or until the process ends,
 // however it ends. The key names the folder (another folder, another lock).
@@ -111,8 +117,8 @@ void SysClockStartup();
 long long SysMonotonicMicros();
 void SysWaitUntilMicros(long long due);
 
-// Standard output written byte for byte (no line-end translation).
-void SysBinaryStdout();
+// Standard output and error written byte for byte (no line-end translation).
+void SysBinaryOutput();
 
 // Whether a graphics processor is there to draw with.
 int SysHasGraphicsProcessor();

@@ -3,11 +3,15 @@
 
 #include <dirent.h>
 
+#include <langinfo.h>
+
 #include <cerrno>
+#include <clocale>
 #include <csignal>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <string>
 
 #include <fcntl.h>
 #include <malloc.h>
@@ -171,6 +175,19 @@ int SysAppDataFolder(char*, int) { return -1; }
 
 const char* SysGetEnv(const char* name) { return std::getenv(name); }
 
+void SysSetEnv(const char* name, const char* value) {
+  if (value) setenv(name, value, 1);
+  else unsetenv(name);
+}
+
+bool SysEnvironmentLocaleIsUtf8() {
+  const char* now = std::setlocale(LC_ALL, nullptr);
+  const std::string saved = now ? now : "C";
+  const bool utf8 = std::setlocale(LC_ALL, "") != nullptr && std::strcmp(nl_langinfo(CODESET), "UTF-8") == 0;
+  std::setlocale(LC_ALL, saved.c_str());
+  return utf8;
+}
+
 int SysFolderKeyOf(const char* path, SysFolderKey* key) {
   struct stat st;
   if (stat(path, &st) != 0 || !S_ISDIR(st.st_mode)) return -1;
@@ -281,4 +298,4 @@ int SysCurrentFolder(char* out, int outBytes) {
   return static_cast<int>(std::strlen(out));
 }
 
-void SysBinaryStdout() {}
+void SysBinaryOutput() {}

@@ -16,6 +16,12 @@
 #include <cstring>
 #include <cwchar>
 
+// Older headers lack the flag (Windows 10 1803 and later honour it; others
+// refuse it, and the plain timer serves).
+#ifndef CREATE_WAITABLE_TIMER_HIGH_RESOLUTION
+#define CREATE_WAITABLE_TIMER_HIGH_RESOLUTION 0x00000002
+#endif
+
 namespace {
 constexpr int kWidePath = 1024;
 
@@ -311,6 +317,15 @@ const char* SysGetEnv(const char* name) {
   return out;
 }
 
+void SysSetEnv(const char* name, const char* value) {
+  wchar_t wn[256], wv[kWidePath];
+  if (!Wide(name, wn, 256) || (value && !Wide(value, wv))) return;
+  _wputenv_s(wn, value ? wv : L"");
+}
+
+// The system's boxes draw any letters whatever the locale.
+bool SysEnvironmentLocaleIsUtf8() { return true; }
+
 int SysFolderKeyOf(const char* path, SysFolderKey* key) {
   wchar_t w[kWidePath];
   if (!Wide(path, w)) return -1;
@@ -423,9 +438,11 @@ void SysWaitUntilMicros(long long due) {
   while (SysMonotonicMicros() < due) SwitchToThread();
 }
 
-void SysBinaryStdout() {
+void SysBinaryOutput() {
   std::fflush(stdout);
+  std::fflush(stderr);
   _setmode(_fileno(stdout), _O_BINARY);
+  _setmode(_fileno(stderr), _O_BINARY);
 }
 
 int SysHasGraphicsProcessor() { return 1; }

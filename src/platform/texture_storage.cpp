@@ -14,6 +14,9 @@
 #include "platform/texture_storage.h"
 
 #include <SDL_opengl.h>
+// The GL header may bring a system header whose DrawState stands for another
+// name; the drawing state below is ours.
+#undef DrawState
 
 #include <cstring>
 

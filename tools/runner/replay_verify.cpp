@@ -189,7 +189,7 @@ int RunReplayVerify(const VerifyOptions& opt, const std::string& dataDir) {
     const std::string text = FormatDigest(stage == first ? whole : part);
     std::fputs(text.c_str(), stdout);
     if (!opt.DigestOut.empty()) {
-      std::ofstream out(opt.DigestOut);
+      std::ofstream out(opt.DigestOut, std::ios::binary);
       out << text;
     }
   }

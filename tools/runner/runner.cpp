@@ -76,6 +76,7 @@
 #include "keep_alive.h"
 #include "platform/platform.h"
 #include "platform/platform_hooks.h"
+#include "platform/system.h"
 #include "replay_verify.h"
 #include "runner_script.h"
 #include "runner_session.h"
@@ -113,6 +114,7 @@ void Usage() {
 }  // namespace
 
 int main(int argc, char** argv) {
+  SysBinaryOutput();  // digests and hashes byte for byte on every system
   std::string dir = ExeDir();
   int frames = -1;
   int hashEvery = 0;
@@ -362,7 +364,7 @@ int main(int argc, char** argv) {
     const std::string text = FormatDigest(digest);
     if (printDigest || useBot) std::fputs(text.c_str(), stdout);
     if (!digestOut.empty()) {
-      std::ofstream out(digestOut);
+      std::ofstream out(digestOut, std::ios::binary);
       out << text;
     }
     if (!stopReason.empty()) std::fprintf(stderr, "runner: %s\n", digest.End.c_str());
