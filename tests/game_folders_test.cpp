@@ -21,7 +21,6 @@
 #include "shell/game_folders.h"
 #include "shell/main_loop.h"
 #include "shell/start_options.h"
-#include "test_children.h"
 #include "test_env.h"
 
 namespace fs = std::filesystem;

@@ -13,7 +13,6 @@
 #include <unistd.h>
 
 #include "platform/platform.h"
-#include "test_children.h"
 #include "test_env.h"
 
 namespace {

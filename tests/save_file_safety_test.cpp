@@ -36,7 +36,6 @@
 #include "records/save_files.h"
 #include "shell/game_state.h"
 #include "shell/main_loop.h"
-#include "test_children.h"
 #include "test_env.h"
 
 namespace fs = std::filesystem;

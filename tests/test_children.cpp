@@ -9,10 +9,13 @@
 #include <cstdio>
 #include <cstdlib>
 #include <string>
+#include <type_traits>
+
+static_assert(std::is_same_v<uid_t, unsigned> && std::is_same_v<gid_t, unsigned>, "ids are unsigned");
 
 // The user a player's game runs as: nobody when the tests run as root, else
 // the tests' own user. False when there is no such user.
-bool PlayerUser(uid_t* uid, gid_t* gid) {
+bool PlayerUser(unsigned* uid, unsigned* gid) {
   if (geteuid() != 0) {
     *uid = geteuid();
     *gid = getegid();

@@ -1,5 +1,6 @@
 // Tests that run part of their work in a child process, as another user
-// where that matters (Linux: fork, setuid, waitpid).
+// where that matters (Linux: fork, setuid, waitpid; the tests that use them
+// build on Linux alone).
 #pragma once
 
 #include <sys/types.h>
@@ -9,7 +10,7 @@
 
 // The user a player's game runs as: nobody when the tests run as root, else
 // the tests' own user. False when there is no such user.
-bool PlayerUser(uid_t* uid, gid_t* gid);
+bool PlayerUser(unsigned* uid, unsigned* gid);  // uid_t, gid_t
 // Runs body in a child process, as the player's user when asPlayer, with a
 // time limit (a hang fails the test instead of stopping the suite). Returns
 // "" or what went wrong.

@@ -7,6 +7,8 @@
 #include <functional>
 #include <string>
 
+#include "test_children.h"
+
 // Makes a fresh directory under /tmp laid out like the run directory and
 // enters it. Returns its path.
 std::string EnterScratchRunDir(bool withSaveDirs = true);
