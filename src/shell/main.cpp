@@ -5,6 +5,7 @@
 #include <system_error>
 
 #include "platform/platform.h"
+#include "platform/video_out.h"
 #include "shell/game_folders.h"
 #include "shell/main_loop.h"
 #include "shell/start_options.h"
@@ -51,6 +52,8 @@ int main(int argc, char** argv) {
     video.FromStage = options.ExportStage;
     video.Scale = options.ExportScale;
   }
+  // A build without the video encoder says so before it looks for data.
+  if (options.Action == START_EXPORT_VIDEO && !VideoOutAvailable()) return ExportReplayVideo(video);
   if (options.HeadlessFrames > 0 || options.Action == START_EXPORT_VIDEO) SetHeadlessMode(1);
   if (EnterGameFolders(KORVANE_INSTALL_DATADIR) != 0) return 1;
   if (options.Action == START_EXPORT_VIDEO) return ExportReplayVideo(video);
