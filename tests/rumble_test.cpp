@@ -8,7 +8,7 @@
 #include <cstdint>
 #include <cstring>
 #include <string>
-#include <tuple>
+#include <sstream>
 #include <vector>
 
 #include "field/effects.h"
@@ -39,6 +39,28 @@ uint64_t PlayHash() {
     if (!outside) h = HashBytes(h, blocks[i].Data, blocks[i].Size);
   }
   return h;
+}
+
+// What a child wrote: whether the hit was taken, then per frame the state's
+// hash and the rumble requests sent so far.
+struct Played {
+  bool HitTaken = false;
+  std::vector<std::string> Hashes;
+  std::vector<int> Rumbles;
+};
+
+Played ReadPlayed(const std::string& path) {
+  Played p;
+  std::istringstream in(ReadBytes(path));
+  std::string first, hash;
+  int rumbles = 0;
+  std::getline(in, first);
+  p.HitTaken = first == "hit";
+  while (in >> hash >> rumbles) {
+    p.Hashes.push_back(hash);
+    p.Rumbles.push_back(rumbles);
+  }
+  return p;
 }
 
 class RumbleTest : public HeadlessGameTest {
@@ -130,25 +152,11 @@ TEST_F(RumbleTest, AHitInPlayPulsesOnceAndTheGameIsTheSameWithRumbleOff) {
     });
     ASSERT_EQ(error, "");
   }
-  const std::string on = ReadBytes("on.txt"), off = ReadBytes("off.txt");
-  ASSERT_EQ(on.rfind("hit\n", 0), 0u);
-  std::vector<int> onRumbles;
-  std::string onHashes, offHashes;
-  for (const auto& [text, rumbles, hashes] :
-       {std::tuple{&on, &onRumbles, &onHashes}, std::tuple{&off, static_cast<std::vector<int>*>(nullptr), &offHashes}}) {
-    size_t at = text->find('\n') + 1;
-    while (at < text->size()) {
-      const size_t end = text->find('\n', at);
-      const std::string line = text->substr(at, end - at);
-      const size_t space = line.find(' ');
-      *hashes += line.substr(0, space) + "\n";
-      if (rumbles) rumbles->push_back(std::stoi(line.substr(space + 1)));
-      else EXPECT_EQ(line.substr(space + 1), "0");  // off: nothing sent
-      at = end + 1;
-    }
-  }
-  ASSERT_FALSE(onRumbles.empty());
-  EXPECT_EQ(onRumbles.front(), 0);
-  EXPECT_EQ(onRumbles.back(), 1);  // one pulse for the one hit
-  EXPECT_EQ(onHashes, offHashes);
+  const Played on = ReadPlayed("on.txt"), off = ReadPlayed("off.txt");
+  EXPECT_TRUE(on.HitTaken);
+  ASSERT_FALSE(on.Rumbles.empty());
+  EXPECT_EQ(on.Rumbles.front(), 0);
+  EXPECT_EQ(on.Rumbles.back(), 1);  // one pulse for the one hit
+  EXPECT_EQ(off.Rumbles.back(), 0);  // off: nothing sent
+  EXPECT_EQ(on.Hashes, off.Hashes);
 }
