@@ -132,12 +132,16 @@ int PlayInto(const VideoExportOptions& options, int first, int last, int stage) 
   const bool closed = CloseVideoOut() == 0;
   ShowProgress(run, true);
   DxLib_End();
+  // A video that did not come out whole is not left behind.
+  std::error_code ec;
   if (!taken || !run.Started) {
     std::fprintf(stderr, "korvane: %s: the replay did not start\n", options.Replay.c_str());
+    fs::remove(options.Out, ec);
     return EXPORT_BAD_REPLAY;
   }
   if (run.Failed || !closed) {
     std::fprintf(stderr, "korvane: %s: the video could not be written\n", options.Out.c_str());
+    fs::remove(options.Out, ec);
     return EXPORT_FAILED;
   }
   const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - run.Start).count();
