@@ -14,11 +14,11 @@
 
 #include <gtest/gtest.h>
 
+#include "base/game_state.h"
 #include "field/background.h"
 #include "platform/platform.h"
 #include "platform/platform_hooks.h"
 #include "png_fixture.h"
-#include "shell/game_state.h"
 
 namespace {
 

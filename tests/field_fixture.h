@@ -3,6 +3,7 @@
 #pragma once
 #include <gtest/gtest.h>
 
+#include "base/game_state.h"
 #include "field/background.h"
 #include "field/effects.h"
 #include "field/enemy_bullets.h"
@@ -12,7 +13,6 @@
 #include "field/stage_flow.h"
 #include "frontend/sound.h"
 #include "records/input.h"
-#include "shell/game_state.h"
 
 class FieldTest : public ::testing::Test {
  protected:

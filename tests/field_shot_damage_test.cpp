@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
+#include "enemies/draw_enemies.h"
 #include "enemies/enemy_pool.h"
-#include "field/draw_enemies.h"
 #include "field_fixture.h"
 
 namespace {

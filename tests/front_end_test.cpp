@@ -5,6 +5,7 @@
 #include <filesystem>
 #include <vector>
 
+#include "base/game_state.h"
 #include "field/hud.h"
 #include "frontend/button_names.h"
 #include "frontend/front_end.h"
@@ -15,7 +16,6 @@
 #include "records/input.h"
 #include "records/replay_record.h"
 #include "records/save_files.h"
-#include "shell/game_state.h"
 #include "test_env.h"
 
 namespace fs = std::filesystem;

@@ -1,10 +1,10 @@
 #include <gtest/gtest.h>
 
+#include "base/game_state.h"
 #include "platform/platform.h"
 #include "platform/platform_hooks.h"
 #include "records/input.h"
 #include "records/replay_record.h"
-#include "shell/game_state.h"
 #include "test_env.h"
 
 // Every direction and shot combination: the recorded byte and what it plays back as.

@@ -9,6 +9,7 @@
 #include <functional>
 #include <vector>
 
+#include "base/game_state.h"
 #include "frontend/front_end.h"
 #include "frontend/pause.h"
 #include "platform/platform.h"
@@ -16,7 +17,6 @@
 #include "records/input.h"
 #include "records/replay_files.h"
 #include "records/replay_record.h"
-#include "shell/game_state.h"
 #include "shell/fps_display.h"
 #include "shell/main_loop.h"
 #include "shell/state_hash.h"

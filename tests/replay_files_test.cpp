@@ -6,6 +6,7 @@
 #include <cstring>
 #include <filesystem>
 
+#include "base/game_state.h"
 #include "base/sound_requests.h"
 #include "field/hud.h"
 #include "field/player.h"
@@ -17,7 +18,6 @@
 #include "records/replay_files.h"
 #include "records/replay_list.h"
 #include "records/replay_record.h"
-#include "shell/game_state.h"
 #include "test_env.h"
 
 namespace fs = std::filesystem;

@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "base/game_state.h"
 #include "field/hud.h"
 #include "field/player.h"
 #include "fixture_bytes.h"
@@ -23,7 +24,6 @@
 #include "records/replay_record.h"
 #include "records/save_files.h"
 #include "shell/fps_display.h"
-#include "shell/game_state.h"
 #include "shell/main_loop.h"
 #include "shell/state_hash.h"
 #include "test_env.h"

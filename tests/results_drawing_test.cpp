@@ -5,12 +5,12 @@
 
 #include <vector>
 
-#include "field/draw_scene.h"
+#include "base/game_state.h"
 #include "frontend/results.h"
-#include "records/replay_list.h"
 #include "platform/platform.h"
 #include "platform/platform_hooks.h"
-#include "shell/game_state.h"
+#include "records/replay_list.h"
+#include "shell/draw_scene.h"
 #include "shell/main_loop.h"
 #include "test_env.h"
 

@@ -6,6 +6,7 @@
 
 #include <filesystem>
 
+#include "base/game_state.h"
 #include "field/hud.h"
 #include "frontend/grid_cursor.h"
 #include "frontend/ranking.h"
@@ -18,7 +19,6 @@
 #include "records/replay_list.h"
 #include "records/replay_record.h"
 #include "records/save_files.h"
-#include "shell/game_state.h"
 #include "test_env.h"
 
 namespace fs = std::filesystem;

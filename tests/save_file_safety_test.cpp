@@ -22,6 +22,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include "base/game_state.h"
 #include "fixture_bytes.h"
 #include "frontend/sound.h"
 #include "platform/platform.h"
@@ -34,7 +35,6 @@
 #include "records/replay_record.h"
 #include "records/run_folder_lock.h"
 #include "records/save_files.h"
-#include "shell/game_state.h"
 #include "shell/main_loop.h"
 #include "test_env.h"
 

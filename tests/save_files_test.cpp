@@ -4,12 +4,12 @@
 
 #include <filesystem>
 
+#include "base/game_state.h"
 #include "fixture_bytes.h"
 #include "frontend/sound.h"
 #include "records/input.h"
 #include "records/record_io.h"
 #include "records/save_files.h"
-#include "shell/game_state.h"
 #include "test_env.h"
 
 namespace fs = std::filesystem;

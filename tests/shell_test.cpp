@@ -5,13 +5,13 @@
 #include <cstring>
 #include <limits>
 
+#include "base/game_state.h"
 #include "frontend/pause.h"
 #include "platform/platform.h"
 #include "platform/platform_hooks.h"
 #include "records/input.h"
 #include "records/save_files.h"
 #include "shell/fps_display.h"
-#include "shell/game_state.h"
 #include "shell/main_loop.h"
 #include "shell/scene.h"
 #include "test_env.h"

@@ -5,12 +5,12 @@
 
 #include <vector>
 
+#include "base/game_state.h"
 #include "enemies/enemy_pool.h"
 #include "field/hud.h"
 #include "field/side_panels.h"
 #include "platform/platform.h"
 #include "platform/platform_hooks.h"
-#include "shell/game_state.h"
 #include "shell/main_loop.h"
 #include "shell/state_hash.h"
 #include "test_env.h"

@@ -13,14 +13,14 @@
 #include <unistd.h>
 #include <vector>
 
+#include "base/game_state.h"
 #include "frontend/sound.h"
-#include "ogg_encode.h"
 #include "frontend/sound_table.h"
+#include "ogg_encode.h"
 #include "platform/platform.h"
 #include "platform/platform_hooks.h"
 #include "platform/sound_internal.h"
 #include "platform/stream_clock.h"
-#include "shell/game_state.h"
 
 namespace {
 

@@ -7,11 +7,11 @@
 #include <fstream>
 #include <sstream>
 
+#include "base/game_state.h"
 #include "platform/data_path.h"
 #include "platform/platform.h"
 #include "platform/system.h"
 #include "shell/fps_display.h"
-#include "shell/game_state.h"
 #include "shell/main_loop.h"
 
 namespace fs = std::filesystem;

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "base/game_state.h"
 #include "field/theatre_draw.h"
 #include "frontend/sound.h"
 #include "platform/platform.h"
@@ -14,7 +15,6 @@
 #include "records/input.h"
 #include "records/replay_files.h"
 #include "records/replay_record.h"
-#include "shell/game_state.h"
 #include "shell/main_loop.h"
 #include "shell/start_options.h"
 #include "shell/theatre.h"

@@ -2,11 +2,11 @@
 // vehicles of family 3. Each hull drives, keeps its gun parts on it every
 // frame and tears them all down when it dies; the parts aim and fire on
 // their own.
+#include "base/sound_requests.h"
 #include "enemies/enemy_behaviours.h"
 #include "enemies/enemy_pool.h"
 #include "enemies/enemy_routines.h"
 #include "field/angles.h"
-#include "frontend/sound.h"
 
 namespace {
 

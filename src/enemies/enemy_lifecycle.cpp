@@ -1,12 +1,12 @@
 #include "enemies/enemy_pool.h"
 
+#include "base/game_state.h"
 #include "enemies/enemy_behaviours.h"
 #include "enemies/enemy_kinds.h"
 #include "enemies/enemy_routines.h"
 #include "enemies/enemy_sprites.h"
 #include "field/background.h"
 #include "field/hud.h"
-#include "shell/game_state.h"
 
 namespace {
 

@@ -1,7 +1,7 @@
 #include "enemies/enemy_pool.h"
 
+#include "base/game_state.h"
 #include "enemies/enemy_sprites.h"
-#include "shell/game_state.h"
 
 EnemyRecord Enemies[EnemyPoolSize];
 EnemyHitBoxRecord EnemyHitBox[EnemyPoolSize];

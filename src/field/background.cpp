@@ -1,7 +1,7 @@
 #include "field/background.h"
 
+#include "base/game_state.h"
 #include "platform/platform.h"
-#include "shell/game_state.h"
 
 BackgroundStateRecord Background;
 int BackgroundGraphs[BG_LAYERS][BG_SHEETS][BG_CELLS];

@@ -1,11 +1,11 @@
 #include "field/effects.h"
 
 #include "base/game_constants.h"
+#include "base/game_state.h"
 #include "base/rumble_requests.h"
+#include "base/sound_requests.h"
 #include "field/background.h"
-#include "frontend/sound.h"
 #include "platform/platform.h"
-#include "shell/game_state.h"
 
 EffectRecord Effects[EFFECT_POOL_SIZE];
 int EffectCursor = 0;

@@ -1,12 +1,12 @@
 #include "field/enemy_bullets.h"
 
+#include "base/game_state.h"
+#include "base/sound_requests.h"
 #include "enemies/enemy_pool.h"
 #include "field/angles.h"
 #include "field/effects.h"
 #include "field/player.h"
-#include "frontend/sound.h"
 #include "platform/platform.h"
-#include "shell/game_state.h"
 
 EnemyBulletRecord EnemyBullets[ENEMY_BULLET_POOL_SIZE];
 BulletHitBoxRecord EnemyBulletHitBox[ENEMY_BULLET_POOL_SIZE];

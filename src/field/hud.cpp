@@ -2,13 +2,13 @@
 
 #include <initializer_list>
 
+#include "base/game_state.h"
+#include "base/sound_requests.h"
 #include "field/player.h"
 #include "field/stage_flow.h"
 #include "frontend/results.h"
-#include "frontend/sound.h"
 #include "platform/platform.h"
 #include "records/glyphs.h"
-#include "shell/game_state.h"
 
 int Score = 0;
 int HighScore = 0;

@@ -1,12 +1,12 @@
 #include "field/player.h"
 
+#include "base/clamp.h"
+#include "base/game_state.h"
 #include "field/effects.h"
 #include "field/hud.h"
 #include "platform/platform.h"
 #include "records/input.h"
 #include "records/replay_record.h"
-#include "shell/clamp.h"
-#include "shell/game_state.h"
 
 PlayerStateRecord PlayerState;
 

@@ -1,11 +1,11 @@
 #include "field/player_shots.h"
 
+#include "base/game_state.h"
+#include "base/sound_requests.h"
 #include "field/angles.h"
 #include "field/player.h"
-#include "frontend/sound.h"
 #include "platform/platform.h"
 #include "records/input.h"
-#include "shell/game_state.h"
 
 PlayerShotRecord PlayerShots[PLAYER_SHOT_POOL_SIZE];
 ShotHitBoxRecord PlayerShotHitBox[PLAYER_SHOT_POOL_SIZE];

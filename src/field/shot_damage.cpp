@@ -1,8 +1,8 @@
+#include "base/sound_requests.h"
 #include "enemies/enemy_pool.h"
 #include "field/effects.h"
 #include "field/hud.h"
 #include "field/player_shots.h"
-#include "frontend/sound.h"
 
 // Every shootable enemy overlapping the rectangle takes the hit, in slot
 // order; the scan goes on after the first one. The boxes are those of the

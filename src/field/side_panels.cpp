@@ -1,5 +1,6 @@
 #include "field/side_panels.h"
 
+#include "base/game_state.h"
 #include "enemies/enemy_kinds.h"
 #include "enemies/enemy_pool.h"
 #include "field/effects.h"
@@ -7,7 +8,6 @@
 #include "field/theatre_draw.h"
 #include "platform/platform.h"
 #include "records/glyphs.h"
-#include "shell/game_state.h"
 
 namespace {
 

@@ -1,5 +1,8 @@
 #include "field/stage_flow.h"
 
+#include <iterator>
+
+#include "base/game_state.h"
 #include "enemies/enemy_pool.h"
 #include "field/background.h"
 #include "field/effects.h"
@@ -10,12 +13,13 @@
 #include "platform/platform.h"
 #include "records/glyphs.h"
 #include "records/replay_record.h"
-#include "shell/game_state.h"
 
 StageClearStateRecord StageClear;
 
-const int StageBonusTable[STAGE_COUNT + 1] = {0, 5000, 10000, 15000, 20000, 30000, 50000};
-const int NoMissBonusTable[STAGE_COUNT + 1] = {0, 15000, 20000, 30000, 50000, 100000, 300000};
+const int StageBonusTable[] = {0, 5000, 10000, 15000, 20000, 30000, 50000};
+const int NoMissBonusTable[] = {0, 15000, 20000, 30000, 50000, 100000, 300000};
+static_assert(std::size(StageBonusTable) == STAGE_COUNT + 1 && std::size(NoMissBonusTable) == STAGE_COUNT + 1,
+              "one bonus per stage after the unused 0");
 const int PowersOfTen[7] = {1, 10, 100, 1000, 10000, 100000, 1000000};
 
 namespace {

@@ -20,8 +20,8 @@ struct StageClearStateRecord {
 };
 
 extern StageClearStateRecord StageClear;
-extern const int StageBonusTable[STAGE_COUNT + 1];   // by stage 1..6
-extern const int NoMissBonusTable[STAGE_COUNT + 1];  // by stage 1..6
+extern const int StageBonusTable[];   // by stage 1..STAGE_COUNT
+extern const int NoMissBonusTable[];  // by stage 1..STAGE_COUNT
 extern const int PowersOfTen[7];
 enum { SHIP_BONUS = 5000 };
 

@@ -1,8 +1,8 @@
 #include "field/stage_shade.h"
 
+#include "base/game_state.h"
 #include "field/stage_flow.h"
 #include "platform/platform.h"
-#include "shell/game_state.h"
 
 int StageShadeRows(int clearActive, int clearTimer, int stageFrame) {
   if (clearActive) {

@@ -1,10 +1,10 @@
 #include "field/theatre_draw.h"
 
+#include "base/game_state.h"
 #include "field/enemy_bullets.h"
 #include "field/player.h"
 #include "platform/platform.h"
 #include "records/glyphs.h"
-#include "shell/game_state.h"
 #include "shell/theatre.h"
 
 namespace {

@@ -1,10 +1,10 @@
 // Drawing of the front end: background, page picture, the page's sprites
 // and the cursor.
+#include "base/clamp.h"
+#include "base/game_state.h"
 #include "frontend/front_end.h"
 #include "platform/platform.h"
 #include "records/replay_list.h"
-#include "shell/clamp.h"
-#include "shell/game_state.h"
 
 namespace {
 

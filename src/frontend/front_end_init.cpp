@@ -1,13 +1,13 @@
 // The front end's reset at every InitGame, and its pictures (loaded once).
 #include <cstring>
 
+#include "base/clamp.h"
+#include "base/game_state.h"
 #include "frontend/button_names.h"
 #include "frontend/front_end.h"
 #include "frontend/key_repeat.h"
 #include "platform/platform.h"
 #include "records/save_files.h"
-#include "shell/clamp.h"
-#include "shell/game_state.h"
 
 FrontEndRecord FrontEnd;
 FrontEndGraphRecord FrontEndGraphs;

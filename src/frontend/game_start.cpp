@@ -1,5 +1,7 @@
 // Starting a game: from the title, from the stage select, and a replay's
 // playback from one of its recorded stages.
+#include "base/clamp.h"
+#include "base/game_state.h"
 #include "field/hud.h"
 #include "field/player.h"
 #include "frontend/front_end.h"
@@ -8,8 +10,6 @@
 #include "records/input.h"
 #include "records/replay_files.h"
 #include "records/replay_record.h"
-#include "shell/clamp.h"
-#include "shell/game_state.h"
 
 namespace {
 constexpr int kTitleShips = 4;

@@ -1,9 +1,9 @@
 // The cursor, slider and confirmation mechanics every front-end page uses.
+#include "base/game_state.h"
 #include "frontend/front_end.h"
 #include "frontend/key_repeat.h"
 #include "frontend/sound.h"
 #include "records/input.h"
-#include "shell/game_state.h"
 
 namespace {
 void CopyMenuInput() {

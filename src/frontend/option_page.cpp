@@ -1,5 +1,7 @@
 // The option page: shot and pause buttons, music and effect volumes, the
 // screen mode, defaults and back.
+#include "base/clamp.h"
+#include "base/game_state.h"
 #include "frontend/button_names.h"
 #include "frontend/digits.h"
 #include "frontend/front_end.h"
@@ -8,8 +10,6 @@
 #include "records/glyphs.h"
 #include "records/input.h"
 #include "records/save_files.h"
-#include "shell/clamp.h"
-#include "shell/game_state.h"
 
 namespace {
 enum {

@@ -1,8 +1,8 @@
 #include "frontend/pause.h"
 
+#include "base/game_state.h"
 #include "platform/platform.h"
 #include "records/input.h"
-#include "shell/game_state.h"
 
 PauseStateRecord PauseState;
 

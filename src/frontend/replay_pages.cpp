@@ -1,8 +1,8 @@
 // The replay list page and the replay stage page.
+#include "base/game_state.h"
 #include "frontend/front_end.h"
 #include "records/replay_list.h"
 #include "records/replay_record.h"
-#include "shell/game_state.h"
 #include "stages/stage_script.h"
 
 namespace {

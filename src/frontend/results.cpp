@@ -3,6 +3,7 @@
 
 #include <cstddef>
 
+#include "base/game_state.h"
 #include "field/hud.h"
 #include "frontend/digits.h"
 #include "frontend/grid_cursor.h"
@@ -14,7 +15,6 @@
 #include "records/replay_list.h"
 #include "records/replay_record.h"
 #include "records/save_files.h"
-#include "shell/game_state.h"
 
 ResultsRecord Results;
 ResultsGraphRecord ResultsGraphs;

@@ -2,9 +2,9 @@
 // playing of requested effects.
 #include "frontend/sound.h"
 
+#include "base/game_state.h"
 #include "frontend/sound_table.h"
 #include "platform/platform.h"
-#include "shell/game_state.h"
 
 int SoundRequest[EFFECT_SLOTS];
 int MusicVolume = 0;

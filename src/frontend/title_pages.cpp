@@ -1,9 +1,9 @@
 // The title menu, the stage select and the ranking page.
+#include "base/game_state.h"
 #include "frontend/digits.h"
 #include "frontend/front_end.h"
 #include "records/glyphs.h"
 #include "records/save_files.h"
-#include "shell/game_state.h"
 #include "stages/stage_script.h"
 
 namespace {

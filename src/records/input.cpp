@@ -2,9 +2,9 @@
 
 #include <cstring>
 
+#include "base/game_state.h"
 #include "platform/platform.h"
 #include "records/replay_record.h"
-#include "shell/game_state.h"
 
 InputStateRecord InputState;
 

@@ -4,12 +4,12 @@
 #include <cstddef>
 #include <cstring>
 
+#include "base/game_state.h"
 #include "frontend/digits.h"
 #include "frontend/grid_cursor.h"
 #include "platform/platform.h"
 #include "records/glyphs.h"
 #include "records/replay_record.h"
-#include "shell/game_state.h"
 
 ReplayListRecord ReplayList;
 ReplayListGraphRecord ReplayListGraphs;

@@ -1,11 +1,11 @@
 // Completing the replay record from a finished game, and handing its
 // per-stage snapshots back to the game for playback.
+#include "base/clamp.h"
+#include "base/game_state.h"
 #include "field/hud.h"
 #include "field/player.h"
 #include "records/replay_files.h"
 #include "records/replay_record.h"
-#include "shell/clamp.h"
-#include "shell/game_state.h"
 
 void SaveReplay(const int* name, int slot) {
   if (slot < 0 || slot >= REPLAY_SLOTS) return;

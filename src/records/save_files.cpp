@@ -1,10 +1,10 @@
 #include "records/save_files.h"
 
+#include "base/game_state.h"
 #include "frontend/sound.h"
 #include "records/input.h"
 #include "records/record_io.h"
 #include "records/run_folder_lock.h"
-#include "shell/game_state.h"
 
 ScoreFileRecord ScoreFile;
 ConfigFileRecord ConfigFile;

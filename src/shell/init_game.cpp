@@ -1,6 +1,7 @@
 // The full (re)initialisation run at boot and after every restart. Every
 // subsystem's reset clears its state each time and loads its pictures and
 // sounds only on the first run.
+#include "base/game_state.h"
 #include "enemies/enemy_pool.h"
 #include "field/background.h"
 #include "field/effects.h"
@@ -17,7 +18,6 @@
 #include "records/replay_list.h"
 #include "records/save_files.h"
 #include "shell/fps_display.h"
-#include "shell/game_state.h"
 #include "shell/scene.h"
 #include "stages/stage_script.h"
 

@@ -1,13 +1,13 @@
 #include "shell/main_loop.h"
 
-#include "field/draw_scene.h"
+#include "base/game_state.h"
 #include "field/theatre_draw.h"
 #include "frontend/rumble.h"
 #include "frontend/sound.h"
 #include "platform/platform.h"
 #include "records/save_files.h"
+#include "shell/draw_scene.h"
 #include "shell/fps_display.h"
-#include "shell/game_state.h"
 #include "shell/scene.h"
 #include "shell/theatre.h"
 

@@ -1,5 +1,6 @@
 #include "shell/scene.h"
 
+#include "base/game_state.h"
 #include "enemies/enemy_pool.h"
 #include "field/background.h"
 #include "field/effects.h"
@@ -12,7 +13,6 @@
 #include "frontend/results.h"
 #include "frontend/sound.h"
 #include "records/input.h"
-#include "shell/game_state.h"
 #include "stages/kind_dispatch.h"
 #include "stages/stage_script.h"
 

@@ -2,6 +2,7 @@
 
 #include <cstring>
 
+#include "base/game_state.h"
 #include "enemies/enemy_pool.h"
 #include "enemies/enemy_routines.h"
 #include "field/background.h"
@@ -20,7 +21,6 @@
 #include "records/replay_list.h"
 #include "records/replay_record.h"
 #include "records/save_files.h"
-#include "shell/game_state.h"
 #include "stages/stage_script.h"
 
 #define BLOCK(x) {#x, &(x), sizeof(x)}

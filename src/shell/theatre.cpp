@@ -1,11 +1,11 @@
 #include "shell/theatre.h"
 
-#include "field/draw_scene.h"
+#include "base/game_state.h"
 #include "platform/platform.h"
 #include "platform/platform_hooks.h"
 #include "records/input.h"
 #include "records/replay_record.h"
-#include "shell/game_state.h"
+#include "shell/draw_scene.h"
 #include "shell/scene.h"
 
 TheatreRecord Theatre;

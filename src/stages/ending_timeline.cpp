@@ -1,6 +1,6 @@
 // The ending: the flight home with its controller, the scroll slowing
 // down, the completion caption, and the way on to the name entry.
-#include "shell/game_state.h"
+#include "base/game_state.h"
 #include "stages/timeline_rows.h"
 
 namespace {

@@ -1,5 +1,7 @@
 #include "stages/sprite_prefetch.h"
 
+#include <iterator>
+
 #include "enemies/enemy_kinds.h"
 #include "enemies/enemy_pool.h"
 #include "enemies/enemy_sprites.h"
@@ -10,7 +12,8 @@ namespace {
 
 // Each stage's boss sets, first to last, and how many frames before the
 // boss arrives they are asked for.
-constexpr int kBossSets[STAGE_COUNT][2] = {{90, 95}, {96, 100}, {101, 105}, {106, 116}, {117, 122}, {123, 133}};
+constexpr int kBossSets[][2] = {{90, 95}, {96, 100}, {101, 105}, {106, 116}, {117, 122}, {123, 133}};
+static_assert(std::size(kBossSets) == STAGE_COUNT, "one row of boss sets per stage");
 constexpr int kBossPrefetchFrames = 300;
 
 // Kinds whose set-up places parts in code rather than from their row

@@ -7,13 +7,13 @@
 // downward pair and a beam, until its death blasts end the stage's hold.
 #include "stages/stage3_boss.h"
 
+#include "base/sound_requests.h"
 #include "enemies/enemy_pool.h"
 #include "enemies/enemy_routines.h"
 #include "field/angles.h"
 #include "field/effects.h"
 #include "field/enemy_bullets.h"
 #include "field/player.h"
-#include "frontend/sound.h"
 #include "stages/boss_framework.h"
 
 namespace {

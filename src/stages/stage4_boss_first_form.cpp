@@ -7,12 +7,12 @@
 
 #include <climits>
 
+#include "base/sound_requests.h"
 #include "enemies/enemy_pool.h"
 #include "enemies/enemy_routines.h"
 #include "field/angles.h"
 #include "field/effects.h"
 #include "field/enemy_bullets.h"
-#include "frontend/sound.h"
 #include "stages/boss_framework.h"
 
 namespace {

@@ -5,12 +5,12 @@
 // wrecks to the ground and fights on with a spinning double stream.
 #include "stages/stage4_boss.h"
 
+#include "base/sound_requests.h"
 #include "enemies/enemy_pool.h"
 #include "enemies/enemy_routines.h"
 #include "field/angles.h"
 #include "field/effects.h"
 #include "field/enemy_bullets.h"
-#include "frontend/sound.h"
 #include "stages/boss_framework.h"
 
 namespace {

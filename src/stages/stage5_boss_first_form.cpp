@@ -5,13 +5,13 @@
 // and the gun doors' crossing sweeps while it settles in the centre.
 #include "stages/stage5_boss.h"
 
+#include "base/sound_requests.h"
 #include "enemies/enemy_pool.h"
 #include "enemies/enemy_routines.h"
 #include "field/angles.h"
 #include "field/effects.h"
 #include "field/enemy_bullets.h"
 #include "field/player.h"
-#include "frontend/sound.h"
 #include "stages/boss_framework.h"
 
 namespace {

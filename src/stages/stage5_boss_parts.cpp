@@ -3,12 +3,12 @@
 // which only animate while the body fires from their places.
 #include "stages/stage5_boss.h"
 
+#include "base/sound_requests.h"
 #include "enemies/enemy_pool.h"
 #include "enemies/enemy_routines.h"
 #include "field/angles.h"
 #include "field/effects.h"
 #include "field/enemy_bullets.h"
-#include "frontend/sound.h"
 
 namespace {
 

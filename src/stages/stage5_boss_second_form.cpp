@@ -4,12 +4,12 @@
 // slow sway with plunging side-gun sprays and a turning three-way stream.
 #include "stages/stage5_boss.h"
 
+#include "base/sound_requests.h"
 #include "enemies/enemy_pool.h"
 #include "enemies/enemy_routines.h"
 #include "field/angles.h"
 #include "field/effects.h"
 #include "field/enemy_bullets.h"
-#include "frontend/sound.h"
 #include "stages/boss_framework.h"
 
 namespace {

@@ -4,11 +4,11 @@
 // points it enrages, bounces wider and faster and sweeps two streams across
 // the lower half with groups of aimed fans. Its death is the shared boss
 // death, which ends the fight.
+#include "base/sound_requests.h"
 #include "enemies/enemy_pool.h"
 #include "enemies/enemy_routines.h"
 #include "field/effects.h"
 #include "field/enemy_bullets.h"
-#include "frontend/sound.h"
 #include "stages/boss_framework.h"
 #include "stages/stage6_boss.h"
 #include "stages/stage_script.h"

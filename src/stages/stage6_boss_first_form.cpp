@@ -5,12 +5,12 @@
 // down and rest), and fans while it circles near the centre (the upper
 // turrets wipe, the lower ones fire aimed bursts). Destroyed, it hands over
 // at once to the second form and pays its decayed score.
+#include "base/sound_requests.h"
 #include "enemies/enemy_pool.h"
 #include "enemies/enemy_routines.h"
 #include "field/angles.h"
 #include "field/effects.h"
 #include "field/player.h"
-#include "frontend/sound.h"
 #include "stages/boss_framework.h"
 #include "stages/stage6_boss.h"
 #include "stages/stage6_swing.h"

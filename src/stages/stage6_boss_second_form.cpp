@@ -5,11 +5,11 @@
 // fights on with a four-armed spiral for good. Destroyed, it pays at once,
 // lets the stage timeline stop the music, sinks for 300 frames in blasts of
 // its own and hands over to the third form.
+#include "base/sound_requests.h"
 #include "enemies/enemy_pool.h"
 #include "enemies/enemy_routines.h"
 #include "field/angles.h"
 #include "field/effects.h"
-#include "frontend/sound.h"
 #include "platform/platform.h"
 #include "stages/boss_framework.h"
 #include "stages/stage6_boss.h"

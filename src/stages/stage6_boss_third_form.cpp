@@ -5,12 +5,12 @@
 // the cannon open. After its first cycle it sways in a slow figure.
 // Destroyed, it drifts apart over 175 frames (the cannon at once, the
 // right-hand pods, then the left-hand ones), opens and gives way to the core.
+#include "base/sound_requests.h"
 #include "enemies/enemy_pool.h"
 #include "enemies/enemy_routines.h"
 #include "field/angles.h"
 #include "field/effects.h"
 #include "field/enemy_bullets.h"
-#include "frontend/sound.h"
 #include "stages/boss_framework.h"
 #include "stages/stage6_boss.h"
 #include "stages/stage_script.h"

@@ -1,14 +1,15 @@
 #include "stages/stage_script.h"
 
 #include <algorithm>
+#include <iterator>
 
+#include "base/game_state.h"
 #include "enemies/enemy_pool.h"
 #include "field/background.h"
 #include "field/effects.h"
 #include "field/stage_flow.h"
 #include "frontend/sound.h"
 #include "platform/platform.h"
-#include "shell/game_state.h"
 #include "stages/sprite_prefetch.h"
 
 int32_t BossPresent;
@@ -17,10 +18,11 @@ namespace {
 
 constexpr int kPrefetchClearFrame = 180;
 
-const StageTimeline* const kStageTimelines[STAGE_COUNT] = {
+const StageTimeline* const kStageTimelines[] = {
     &Stage1Timeline, &Stage2Timeline, &Stage3Timeline,
     &Stage4Timeline, &Stage5Timeline, &Stage6Timeline,
 };
+static_assert(std::size(kStageTimelines) == STAGE_COUNT, "one timeline per stage");
 
 // The clear's window is asked for once the boss has gone (the last hold
 // let go), or a couple of seconds before the clear if that is later.

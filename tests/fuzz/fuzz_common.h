@@ -17,11 +17,11 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include "base/game_state.h"
 #include "frontend/front_end.h"
 #include "frontend/results.h"
 #include "records/glyphs.h"
 #include "records/replay_list.h"
-#include "shell/game_state.h"
 
 // Every picture handle a page may show, and the range it must come from.
 enum {

@@ -15,14 +15,14 @@
 
 #include <unistd.h>
 
+#include "base/game_state.h"
+#include "bench_common.h"
 #include "enemies/enemy_pool.h"
 #include "field/enemy_bullets.h"
 #include "field/player.h"
 #include "field/stage_flow.h"
-#include "bench_common.h"
 #include "platform/platform.h"
 #include "platform/platform_hooks.h"
-#include "shell/game_state.h"
 #include "shell/main_loop.h"
 #include "shell/state_hash.h"
 #include "stages/kind_dispatch.h"

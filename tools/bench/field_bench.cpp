@@ -17,7 +17,8 @@
 
 #include <unistd.h>
 
-#include "field/draw_scene.h"
+#include "base/game_state.h"
+#include "bench_common.h"
 #include "field/effects.h"
 #include "field/enemy_bullets.h"
 #include "field/hud.h"
@@ -25,10 +26,9 @@
 #include "field/player_shots.h"
 #include "field/stage_flow.h"
 #include "frontend/sound.h"
-#include "bench_common.h"
 #include "platform/platform.h"
 #include "platform/platform_hooks.h"
-#include "shell/game_state.h"
+#include "shell/draw_scene.h"
 #include "shell/main_loop.h"
 #include "shell/scene.h"
 #include "shell/state_hash.h"

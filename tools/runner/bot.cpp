@@ -2,6 +2,7 @@
 
 #include <cstdlib>
 
+#include "base/game_state.h"
 #include "enemies/enemy_pool.h"
 #include "field/enemy_bullets.h"
 #include "field/player.h"
@@ -11,7 +12,6 @@
 #include "platform/platform.h"
 #include "platform/platform_hooks.h"
 #include "records/replay_files.h"
-#include "shell/game_state.h"
 
 namespace {
 

@@ -1,8 +1,8 @@
 #include "decode_watch.h"
 
+#include "base/game_state.h"
 #include "enemies/enemy_pool.h"
 #include "enemies/enemy_sprites.h"
-#include "shell/game_state.h"
 
 namespace {
 

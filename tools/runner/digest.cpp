@@ -4,9 +4,9 @@
 #include <cstdio>
 #include <cstring>
 
+#include "base/game_state.h"
 #include "field/hud.h"
 #include "field/player.h"
-#include "shell/game_state.h"
 #include "shell/state_hash.h"
 #include "stages/stage_script.h"
 

@@ -5,15 +5,15 @@
 #include <filesystem>
 #include <fstream>
 
+#include "base/game_state.h"
 #include "digest.h"
-#include "keep_alive.h"
 #include "field/hud.h"
 #include "frontend/front_end.h"
+#include "keep_alive.h"
 #include "platform/platform.h"
 #include "records/input.h"
 #include "records/replay_record.h"
 #include "runner_session.h"
-#include "shell/game_state.h"
 #include "shell/main_loop.h"
 #include "shell/replay_run.h"
 #include "shell/theatre.h"

@@ -68,6 +68,7 @@
 #include <vector>
 
 #include "audio_capture.h"
+#include "base/game_state.h"
 #include "bench.h"
 #include "bot.h"
 #include "decode_watch.h"
@@ -80,16 +81,15 @@
 #include "replay_verify.h"
 #include "runner_script.h"
 #include "runner_session.h"
-#include "stage_watch.h"
-#include "stage_report.h"
-#include "theatre_watch.h"
-#include "start_seed.h"
-#include "start_stage.h"
 #include "shell/fps_display.h"
-#include "shell/game_state.h"
 #include "shell/main_loop.h"
 #include "shell/state_hash.h"
 #include "shell/theatre.h"
+#include "stage_report.h"
+#include "stage_watch.h"
+#include "start_seed.h"
+#include "start_stage.h"
+#include "theatre_watch.h"
 
 namespace {
 

@@ -7,6 +7,7 @@
 #include <cstring>
 #include <vector>
 
+#include "base/game_state.h"
 #include "bot.h"
 #include "enemies/enemy_pool.h"
 #include "field/enemy_bullets.h"
@@ -16,7 +17,6 @@
 #include "platform/platform.h"
 #include "runner_session.h"
 #include "shell/fps_display.h"
-#include "shell/game_state.h"
 #include "shell/main_loop.h"
 #include "stage_plans.h"
 #include "stages/stage_script.h"

@@ -1,8 +1,8 @@
 #include "stage_watch.h"
 
+#include "base/game_state.h"
 #include "enemies/enemy_pool.h"
 #include "field/hud.h"
-#include "shell/game_state.h"
 #include "stages/stage_script.h"
 
 namespace {

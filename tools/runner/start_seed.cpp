@@ -1,8 +1,8 @@
 #include "platform/platform_hooks.h"
 #include "start_seed.h"
 
+#include "base/game_state.h"
 #include "platform/platform.h"
-#include "shell/game_state.h"
 
 int PinClockForSeed(int seed) {
   if (GameScene != SCENE_FRONT_END) return 0;

@@ -1,7 +1,7 @@
 #include "start_stage.h"
 
+#include "base/game_state.h"
 #include "frontend/front_end.h"
-#include "shell/game_state.h"
 
 bool StartStageWhenTitleShows(int stage) {
   static bool started = false;

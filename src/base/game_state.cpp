@@ -1,4 +1,4 @@
-#include "shell/game_state.h"
+#include "base/game_state.h"
 
 int GameScene = 0;
 int MenuPage = 0;

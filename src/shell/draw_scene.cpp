@@ -1,20 +1,20 @@
-#include "field/draw_scene.h"
+#include "shell/draw_scene.h"
 
+#include "base/game_state.h"
+#include "enemies/draw_enemies.h"
 #include "field/background.h"
-#include "field/draw_enemies.h"
 #include "field/effects.h"
 #include "field/enemy_bullets.h"
 #include "field/hud.h"
 #include "field/player.h"
 #include "field/player_shots.h"
 #include "field/side_panels.h"
-#include "field/stage_shade.h"
 #include "field/stage_flow.h"
+#include "field/stage_shade.h"
 #include "frontend/front_end.h"
 #include "frontend/pause.h"
 #include "frontend/results.h"
 #include "platform/platform.h"
-#include "shell/game_state.h"
 
 namespace {
 int LoadingGraph = 0;

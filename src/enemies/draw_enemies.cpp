@@ -1,4 +1,4 @@
-#include "field/draw_enemies.h"
+#include "enemies/draw_enemies.h"
 
 #include "enemies/enemy_pool.h"
 #include "platform/platform.h"
