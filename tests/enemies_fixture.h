@@ -8,10 +8,29 @@
 #include "stages/kind_dispatch.h"
 #include "stages/stage_script.h"
 
+#include <algorithm>
 #include <ostream>
+#include <vector>
 
 // One enemy update, as the play frame runs it with the game's dispatch.
 inline void UpdateEnemies() { UpdateEnemies(BehaviourOf); }
+
+// Update indexes (0 = first) at which `watch` changed over n updates.
+template <typename Watch>
+std::vector<int> ChangesOver(int n, Watch watch) {
+  std::vector<int> at;
+  for (int u = 0; u < n; ++u) {
+    const int before = watch();
+    UpdateEnemies();
+    if (watch() != before) at.push_back(u);
+  }
+  return at;
+}
+
+// Update indexes at which at least one enemy bullet was fired.
+inline std::vector<int> VolleysOver(int n) {
+  return ChangesOver(n, [] { return EnemyBulletCursor; });
+}
 
 inline EnemyKind KindOf(const EnemyRecord& e) { return {e.Family, e.Variant}; }
 inline void PrintTo(EnemyKind k, std::ostream* os) { *os << k.Family << "/" << k.Variant; }
@@ -41,6 +60,26 @@ class EnemyTest : public FieldTest {
   static int Spawn(int x, int y, int angle, EnemyKind kind, int hold = 0, int p1 = 0, int p2 = 0, int p3 = 0,
                    int p4 = 0) {
     return Spawn(x, y, angle, kind.Family, kind.Variant, hold, p1, p2, p3, p4);
+  }
+  // The first live enemy of the kind, or -1.
+  static int FindLive(EnemyKind kind) {
+    for (int i = 0; i < EnemyPoolSize; ++i)
+      if (Enemies[i].Alive == 1 && IsKind(Enemies[i], kind)) return i;
+    return -1;
+  }
+  // Headings of the live bullets of `type`, sorted; the pool is then emptied.
+  static std::vector<int> TakeBullets(int type) {
+    std::vector<int> angles;
+    for (const EnemyBulletRecord& b : EnemyBullets)
+      if (b.Alive == 1 && b.BulletType == type) angles.push_back(b.Angle);
+    std::sort(angles.begin(), angles.end());
+    ClearEnemyBullets();
+    return angles;
+  }
+  // One play frame of the pool, with the drawing's release of held enemies.
+  static void Step() {
+    UpdateEnemies();
+    MarkAllDrawn();
   }
   // What the enemy drawing does to held enemies: they move from the next update.
   static void MarkAllDrawn() {

@@ -14,19 +14,6 @@ using FlierTest = EnemyTest;
 using SpawnerTest = EnemyTest;
 using TurretTest = EnemyTest;
 
-// Runs n updates and returns the update indexes (0 = first) at which
-// `watch` changed.
-template <typename Watch>
-std::vector<int> ChangesOver(int n, Watch watch) {
-  std::vector<int> at;
-  for (int u = 0; u < n; ++u) {
-    const int before = watch();
-    UpdateEnemies();
-    if (watch() != before) at.push_back(u);
-  }
-  return at;
-}
-
 TEST_F(FlierTest, StopAndGoGunnerComesToRest345PixelsBelowItsSpawn) {
   const int s = Spawn(300, 20, 90, Kind::StopAndGoGunner);
   for (int u = 0; u < 100; ++u) UpdateEnemies();

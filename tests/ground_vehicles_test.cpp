@@ -12,29 +12,6 @@ namespace {
 using GroundVehicleTest = EnemyTest;
 using ArmourTest = EnemyTest;
 
-// Update indexes (0 = first) at which `watch` changed over n updates.
-template <typename Watch>
-std::vector<int> ChangesOver(int n, Watch watch) {
-  std::vector<int> at;
-  for (int u = 0; u < n; ++u) {
-    const int before = watch();
-    UpdateEnemies();
-    if (watch() != before) at.push_back(u);
-  }
-  return at;
-}
-
-// Update indexes at which at least one enemy bullet was fired.
-std::vector<int> VolleysOver(int n) {
-  std::vector<int> at;
-  for (int u = 0; u < n; ++u) {
-    const int before = EnemyBulletCursor;
-    UpdateEnemies();
-    if (EnemyBulletCursor != before) at.push_back(u);
-  }
-  return at;
-}
-
 TEST_F(GroundVehicleTest, TurningTankDrivesItsRunThenTurnsNinetyDegreesInNineSteps) {
   SetGroundSpeed(150);  // the turret must stay on the tank while the ground moves
   const int tank = Spawn(300, 40, 90, Kind::Tank, 0, 2, 100, 60, 0);

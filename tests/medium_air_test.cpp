@@ -10,17 +10,6 @@ namespace {
 
 using MediumAirTest = EnemyTest;
 
-// Update indexes at which at least one enemy bullet was fired.
-std::vector<int> VolleysOver(int n) {
-  std::vector<int> at;
-  for (int u = 0; u < n; ++u) {
-    const int before = EnemyBulletCursor;
-    UpdateEnemies();
-    if (EnemyBulletCursor != before) at.push_back(u);
-  }
-  return at;
-}
-
 TEST_F(MediumAirTest, HatchBomberOpensFiresThreeShotsAlongOneAimAndCloses) {
   PlaceShip(200, 440);
   const int s = Spawn(320, 40, 90, Kind::HatchBomber);

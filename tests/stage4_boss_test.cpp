@@ -8,26 +8,6 @@ namespace {
 
 class BastionTest : public EnemyTest {
  protected:
-  // One play frame of the pool, with the drawing's release of held enemies.
-  static void Step() {
-    UpdateEnemies();
-    MarkAllDrawn();
-  }
-  static int FindLive(int family, int variant) {
-    for (int i = 0; i < EnemyPoolSize; ++i)
-      if (Enemies[i].Alive == 1 && Enemies[i].Family == family && Enemies[i].Variant == variant)
-        return i;
-    return -1;
-  }
-  // Headings of the live bullets of `type`, sorted; the pool is then emptied.
-  static std::vector<int> TakeBullets(int type) {
-    std::vector<int> angles;
-    for (const EnemyBulletRecord& b : EnemyBullets)
-      if (b.Alive == 1 && b.BulletType == type) angles.push_back(b.Angle);
-    std::sort(angles.begin(), angles.end());
-    ClearEnemyBullets();
-    return angles;
-  }
   // The second form with its parts, past its entry (Timer 60 reached).
   static int SecondFormFighting() {
     const int body = Spawn(320, 160, 0, Kind::BastionSecondForm, 1);
@@ -46,7 +26,7 @@ TEST_F(BastionTest, EntryImageRisesUnfoldsAndTurnsIntoTheFirstFormWithItsParts) 
   }
   // Cell 31 is passed at Timer 330, after the Timer 291 limit: no second loop.
   EXPECT_EQ(updates, 331);
-  const int body = FindLive(7, 402);
+  const int body = FindLive(Kind::BastionFirstForm);
   ASSERT_GE(body, 0);
   EXPECT_EQ(Enemies[body].X, 320);
   EXPECT_EQ(Enemies[body].Y, 155);  // 300 less its rise, fall and second rise
@@ -149,7 +129,7 @@ TEST_F(BastionTest, FirstFormHandsOverPayingItsDecayedScoreAndNoneForItsParts) {
   EXPECT_EQ(LiveEnemies(8, 402), 0);
   EXPECT_EQ(LiveEnemies(8, 403), 0);
   EXPECT_EQ(Score, scoreBefore + 123450);
-  const int next = FindLive(9, 401);
+  const int next = FindLive(Kind::BastionSecondForm);
   ASSERT_GE(next, 0);
   EXPECT_EQ(Enemies[next].X, 320);
   EXPECT_EQ(Enemies[next].HitPoints, 4000);

@@ -8,27 +8,8 @@ namespace {
 
 class BattleshipTest : public EnemyTest {
  protected:
-  static void Step() {
-    UpdateEnemies();
-    MarkAllDrawn();
-  }
   static void Steps(int n) {
     for (int k = 0; k < n; ++k) Step();
-  }
-  static int FindLive(int family, int variant) {
-    for (int i = 0; i < EnemyPoolSize; ++i)
-      if (Enemies[i].Alive == 1 && Enemies[i].Family == family && Enemies[i].Variant == variant)
-        return i;
-    return -1;
-  }
-  // Headings of the live bullets of `type`, sorted; the pool is then emptied.
-  static std::vector<int> TakeBullets(int type) {
-    std::vector<int> angles;
-    for (const EnemyBulletRecord& b : EnemyBullets)
-      if (b.Alive == 1 && b.BulletType == type) angles.push_back(b.Angle);
-    std::sort(angles.begin(), angles.end());
-    ClearEnemyBullets();
-    return angles;
   }
   // The second form with its parts, past its 130-update entry.
   static int SecondFormFighting() {
@@ -101,7 +82,7 @@ TEST_F(BattleshipTest, FirstFormHandsOverPayingOnlyItsOwnDecayedScore) {
   EXPECT_EQ(Score, before + 123450);  // the arms' bonus is not paid
   EXPECT_EQ(LiveEnemies(9, 501), 0);
   EXPECT_EQ(LiveEnemies(7, 501) + LiveEnemies(7, 502), 0);
-  const int next = FindLive(9, 502);
+  const int next = FindLive(Kind::BattleshipSecondForm);
   ASSERT_GE(next, 0);
   EXPECT_EQ(Enemies[next].X, 320);
   EXPECT_EQ(LiveEnemies(11, 501), 2);  // the new form's arms

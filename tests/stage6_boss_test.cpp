@@ -29,12 +29,6 @@ class Stage6BossTest : public EnemyTest {
     for (int n = 0; n < 5000 && Enemies[slot].Timer != t; ++n) Frame();
     ASSERT_EQ(Enemies[slot].Timer, t);
   }
-  static int FindLive(int family, int variant) {
-    for (int s = 0; s < EnemyPoolSize; ++s)
-      if (Enemies[s].Alive == 1 && Enemies[s].Family == family && Enemies[s].Variant == variant)
-        return s;
-    return -1;
-  }
   // Headings of the bullets fired during one frame.
   static std::vector<int> HeadingsFiredInOneFrame() {
     ClearEnemyBullets();
@@ -49,7 +43,7 @@ class Stage6BossTest : public EnemyTest {
     RunUntilTimer(body_, t);
     Enemies[body_].HitPoints = 0;
     Frame();
-    return FindLive(7, 602);
+    return FindLive(Kind::FortressSecondForm);
   }
   int body_ = 0;
 };
@@ -231,7 +225,7 @@ TEST_F(Stage6BossTest, SecondFormLightsItsGlowEnragesAndSinksIntoTheThirdForm) {
   Frame();
   EXPECT_EQ(e.Alive, 0);
   EXPECT_EQ(Score - scoreBefore, paid / 10 * 10);
-  const int third = FindLive(9, 701);
+  const int third = FindLive(Kind::PodCarrier);
   ASSERT_EQ(third, 0);
   EXPECT_EQ(Enemies[third].X, x);
   EXPECT_EQ(Enemies[third].Y, y);
@@ -352,7 +346,7 @@ TEST_F(PodCarrierTest, DestroyedItPaysOnceDropsItsPartsInTurnAndBecomesTheCore) 
   EXPECT_EQ(leftGone, 131);   // Timer 130
   EXPECT_EQ(frames, 1 + 175 + 40);  // the first destroyed update, drifting, opening
   EXPECT_EQ(Score - scoreBefore, paid);  // the parts and the removal pay nothing
-  const int core = FindLive(9, 702);
+  const int core = FindLive(Kind::BossCore);
   ASSERT_GE(core, 0);
   EXPECT_EQ(BossPresent, 0);
   EXPECT_EQ(StageFrame, 15931);  // the timeline's hold at 15930 let go
@@ -450,7 +444,7 @@ TEST_F(BossCoreTest, ItsScoreDecaysFromTheSpawnAndItsDeathEndsTheFight) {
 // The whole fight through the real timeline: each form shot down once it can
 // be shot and has lived 60 updates, and the stage clear leads to the ending.
 TEST_F(Stage6BossTest, ClearingTheLastFormLeadsThroughTheStageClearToTheEnding) {
-  const int forms[4][2] = {{7, 601}, {7, 602}, {9, 701}, {9, 702}};
+  const EnemyKind forms[4] = {Kind::FortressFirstForm, Kind::FortressSecondForm, Kind::PodCarrier, Kind::BossCore};
   int seen = 0;
   for (int n = 0; n < 20000 && GameScene == SCENE_PLAY; ++n) {
     UpdateEnemies();
@@ -460,7 +454,7 @@ TEST_F(Stage6BossTest, ClearingTheLastFormLeadsThroughTheStageClearToTheEnding) 
     ScrollBackground();
     MarkAllDrawn();
     for (int f = 0; f < 4; ++f) {
-      const int s = FindLive(forms[f][0], forms[f][1]);
+      const int s = FindLive(forms[f]);
       if (s < 0 || Enemies[s].Shootable != 1 || Enemies[s].HitPoints < 1 || Enemies[s].Timer < 60)
         continue;
       seen |= 1 << f;
