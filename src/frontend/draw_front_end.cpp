@@ -14,7 +14,7 @@ enum { CHOSEN_ROW_RIGHT = 500, CHOSEN_ROW_STEPS = 6 };
 // and fading out toward the right in steps.
 void DrawChosenRow() {
   static const unsigned kBand[CHOSEN_ROW_STEPS] = {0x33468c, 0x2c3e7c, 0x25356a, 0x1e2c58, 0x182446, 0x131c36};
-  if (FrontEnd.CursorX == -999) return;
+  if (FrontEnd.CursorX == NOWHERE) return;
   const int left = FrontEnd.CursorX - 4, top = FrontEnd.CursorY - 3, bottom = FrontEnd.CursorY + 15;
   if (left >= CHOSEN_ROW_RIGHT) return;
   const int step = (CHOSEN_ROW_RIGHT - left + CHOSEN_ROW_STEPS - 1) / CHOSEN_ROW_STEPS;

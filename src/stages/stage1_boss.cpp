@@ -20,12 +20,21 @@ namespace {
 enum {
   HATCH_GUNS = 4,
   FIRST_FORM_PARTS = 7,
-  TURRET_LINK = 17,    // first form: Link[11..17] are its parts, the turret last
+  FIRST_PART_LINK = 11,  // first form: Link[11..17] are its parts, the turret last
+  TURRET_LINK = 17,
   LAUNCHER_LINK = 10,  // second form: Link[10] launcher, Link[11] plate
   PLATE_LINK = 11,
 };
 
-// Family of the first form's part in Link[11 + k].
+// Words every kind here reads alike: Link[SET_UP] is 1 once it has had its
+// first update; a turret's or launcher's phase is its Work[BOSS_MODE] (the
+// hatch guns' Work[BOSS_MODE] is their index, set by the form).
+enum { SET_UP = 0 };  // Link
+// The forms' own: their fall or death has begun, where the first form
+// stopped, the sway's angle.
+enum { DYING = 1, STOP_X = 2, SWAY_ANGLE = 3 };  // Link
+
+// Family of the first form's part in Link[FIRST_PART_LINK + k].
 constexpr int kFirstFormPartFamily[FIRST_FORM_PARTS] = {8, 8, 8, 8, 8, 8, 9};
 
 // A part updated before its hull copies the hull's blink and hit picture.
@@ -58,13 +67,13 @@ bool PartShotDown(int slot) {
 
 void FirstFormFalls(int slot) {
   EnemyRecord& e = Enemies[slot];
-  if (e.Link[1] == 0) {
+  if (e.Link[DYING] == 0) {
     SpawnEffect(e.X, e.Y, EFFECT_BLAST_LARGE, 0);
-    e.Link[1] = 1;
+    e.Link[DYING] = 1;
     e.Timer = 0;
     // The guns go without score; the turret's bonus is credited as it goes.
     for (int k = 0; k < FIRST_FORM_PARTS; ++k)
-      KillPart(slot, e.Link[11 + k], kFirstFormPartFamily[k], 11 + k != TURRET_LINK);
+      KillPart(slot, e.Link[FIRST_PART_LINK + k], kFirstFormPartFamily[k], FIRST_PART_LINK + k != TURRET_LINK);
   }
   if (e.Timer < 20) {
     e.VelX100 = 0;
@@ -87,17 +96,18 @@ void FirstFormFalls(int slot) {
 
 // 9/101 phase 0: four bursts of six aimed shots.
 void TurretBursts(EnemyRecord& e, int slot) {
+  enum { SHOTS = 1, BURSTS = 2 };  // Work, after the phase
   if (e.ShotTimer < 0) AimAtShip(slot, 5);
   if (e.ShotTimer > 4) {
     FireFromMuzzleAlong(slot, e.Angle, 500, 1, 0);
-    e.Work[1] = (e.Work[1] + 1) % 6;
-    if (e.Work[1] != 0) {
+    e.Work[SHOTS] = (e.Work[SHOTS] + 1) % 6;
+    if (e.Work[SHOTS] != 0) {
       e.ShotTimer = 0;
     } else {
-      e.Work[2] = (e.Work[2] + 1) % 4;
+      e.Work[BURSTS] = (e.Work[BURSTS] + 1) % 4;
       e.ShotTimer = -15;
-      if (e.Work[2] == 0) {
-        e.Work[0] = 1;
+      if (e.Work[BURSTS] == 0) {
+        e.Work[BOSS_MODE] = 1;
         e.ShotTimer = -30;
       }
     }
@@ -106,6 +116,7 @@ void TurretBursts(EnemyRecord& e, int slot) {
 
 // 9/101 phase 1: three rounds of widening aimed pairs.
 void TurretWideningPairs(EnemyRecord& e, int slot) {
+  enum { ROUNDS = 1 };  // Work, after the phase
   if (e.ShotTimer < 60) AimAtShip(slot, 5);
   switch (e.ShotTimer) {
     case 60: FireFromMuzzleAlong(slot, e.Angle, 450, 1, 0); break;
@@ -114,10 +125,10 @@ void TurretWideningPairs(EnemyRecord& e, int slot) {
     case 90: FireFromMuzzleAlong(slot, e.Angle, 450, 2, 120); break;
     case 100:
       FireFromMuzzleAlong(slot, e.Angle, 450, 2, 160);
-      e.Work[1] = (e.Work[1] + 1) % 3;
+      e.Work[ROUNDS] = (e.Work[ROUNDS] + 1) % 3;
       e.ShotTimer = 20;
-      if (e.Work[1] == 0) {
-        e.Work[0] = 2;
+      if (e.Work[ROUNDS] == 0) {
+        e.Work[BOSS_MODE] = 2;
         e.ShotTimer = -45;
       }
       break;
@@ -127,32 +138,34 @@ void TurretWideningPairs(EnemyRecord& e, int slot) {
 
 // 9/101 phase 2: a clockwise spiral of 55 shots.
 void TurretSpiral(EnemyRecord& e, int slot) {
+  enum { SHOTS = 1 };  // Work, after the phase
   if (e.ShotTimer < 0) e.Angle = TurnToward(e.Angle, 90, 5);
   if (e.ShotTimer > 2) {
     FireFromMuzzleAlong(slot, e.Angle, 600, 1, 0);
-    e.Work[1] = (e.Work[1] + 1) % 55;
-    if (e.Work[1] != 0) {
+    e.Work[SHOTS] = (e.Work[SHOTS] + 1) % 55;
+    if (e.Work[SHOTS] != 0) {
       e.Angle = NormalizeAngle(e.Angle + 20);
       e.ShotTimer = 0;
     } else {
       e.ShotTimer = -40;
-      e.Work[0] = 0;
+      e.Work[BOSS_MODE] = 0;
     }
   }
 }
 
 // 8/103 phases 1 and 3: five four-way double volleys, 30 updates apart.
 void LauncherCrosses(EnemyRecord& e, int slot, int restAngle) {
+  enum { VOLLEYS = 1, ARM_ANGLE = 2 };  // Work, after the phase
   if (e.ShotTimer < 0) e.Angle = TurnToward(e.Angle, restAngle, 5);
   if (e.ShotTimer >= 30) {
     for (int k = 0; k < 360; k += 90) {
-      e.Work[2] = NormalizeAngle(e.Angle + k);
-      FireFromMuzzleAlong(slot, e.Work[2], 450, 2, 15);
+      e.Work[ARM_ANGLE] = NormalizeAngle(e.Angle + k);
+      FireFromMuzzleAlong(slot, e.Work[ARM_ANGLE], 450, 2, 15);
     }
-    e.Work[1] = (e.Work[1] + 1) % 5;
+    e.Work[VOLLEYS] = (e.Work[VOLLEYS] + 1) % 5;
     e.ShotTimer = 0;
-    if (e.Work[1] == 0) {
-      e.Work[0] += 1;
+    if (e.Work[VOLLEYS] == 0) {
+      e.Work[BOSS_MODE] += 1;
       e.ShotTimer = -60;
     }
   }
@@ -163,26 +176,29 @@ void LauncherCrosses(EnemyRecord& e, int slot, int restAngle) {
 // after `groups` groups the launcher goes on to phase `next`.
 void LauncherTurningCross(EnemyRecord& e, int slot, int speed, int volleys, int silent, int groups,
                           int next) {
+  // Work, after the phase: volleys of this group (below 0 while turning
+  // silent), groups done, each arm's angle.
+  enum { STEP = 1, GROUPS = 2, ARM_ANGLE = 4 };
   if (e.ShotTimer < 4) return;
-  e.Work[1] += 1;
-  if (e.Work[1] > 0) {
+  e.Work[STEP] += 1;
+  if (e.Work[STEP] > 0) {
     for (int k = 0; k < 360; k += 90) {
-      e.Work[4] = NormalizeAngle(e.Angle + k);
-      FireFromMuzzleAlong(slot, e.Work[4], speed, 1, 0);
+      e.Work[ARM_ANGLE] = NormalizeAngle(e.Angle + k);
+      FireFromMuzzleAlong(slot, e.Work[ARM_ANGLE], speed, 1, 0);
     }
   }
-  if (e.Work[1] < volleys) {
+  if (e.Work[STEP] < volleys) {
     e.Angle = NormalizeAngle(e.Angle + 10);
   } else {
-    e.Work[2] = (e.Work[2] + 1) % groups;
-    if (e.Work[2] == 0) {
-      e.Work[0] = next;
+    e.Work[GROUPS] = (e.Work[GROUPS] + 1) % groups;
+    if (e.Work[GROUPS] == 0) {
+      e.Work[BOSS_MODE] = next;
       e.ShotTimer = -60;
-      e.Work[1] = 0;
+      e.Work[STEP] = 0;
       return;
     }
     e.Angle = NormalizeAngle(e.Angle + 10);
-    e.Work[1] = -silent;
+    e.Work[STEP] = -silent;
   }
   e.ShotTimer = 0;
 }
@@ -191,7 +207,7 @@ void LauncherTurningCross(EnemyRecord& e, int slot, int speed, int volleys, int 
 bool LauncherSprays(int hull) {
   const int launcher = Enemies[hull].Link[LAUNCHER_LINK];
   if (!HoldsPart(hull, launcher, 8)) return false;
-  const int phase = Enemies[launcher].Work[0];
+  const int phase = Enemies[launcher].Work[BOSS_MODE];
   return phase == 2 || phase == 4;
 }
 
@@ -204,8 +220,8 @@ void RunBossInstallation(int slot) {  // 0/101
     return;
   }
   if (e.Timer == 400) {  // it opens one cell every 5 updates
-    if (e.Link[0] == 0) {
-      e.Link[0] = 1;
+    if (e.Link[SET_UP] == 0) {
+      e.Link[SET_UP] = 1;
       SoundRequest[SOUND_WARBLE] = 1;
     }
     if (e.AnimCell < 11) {
@@ -228,13 +244,13 @@ void RunBossFlyBy(int slot) {  // 7/101
 
 void RunBossFirstForm(int slot) {  // 7/102
   EnemyRecord& e = Enemies[slot];
-  if (e.Link[0] == 0) {
-    e.Link[0] = 1;
-    for (int k = 0; k < FIRST_FORM_PARTS; ++k) e.Link[11 + k] = (slot + 1 + k) % EnemyPoolSize;
+  if (e.Link[SET_UP] == 0) {
+    e.Link[SET_UP] = 1;
+    for (int k = 0; k < FIRST_FORM_PARTS; ++k) e.Link[FIRST_PART_LINK + k] = (slot + 1 + k) % EnemyPoolSize;
     // The hatch guns' index picks their firing direction; the side guns get
     // 4 and 5, which they do not use.
     for (int k = 0; k < 6; ++k)
-      if (HoldsPart(slot, e.Link[11 + k], 8)) Enemies[e.Link[11 + k]].Work[0] = k;
+      if (HoldsPart(slot, e.Link[FIRST_PART_LINK + k], 8)) Enemies[e.Link[FIRST_PART_LINK + k]].Work[BOSS_MODE] = k;
   }
   if (e.HitPoints < 1) {
     FirstFormFalls(slot);
@@ -248,29 +264,30 @@ void RunBossFirstForm(int slot) {  // 7/102
     case 110: e.VelY100 /= 2; break;
     case 130:
       e.VelY100 = 0;
-      e.Link[2] = e.X;
+      e.Link[STOP_X] = e.X;
       break;
     default: break;
   }
   if (e.Timer > 150 && e.Timer % 2 == 0) {  // sways up to 1 pixel per frame
-    e.Link[3] = (e.Link[3] + 1) % 360;
-    e.VelX100 = TrigTable[e.Link[3]];
+    e.Link[SWAY_ANGLE] = (e.Link[SWAY_ANGLE] + 1) % 360;
+    e.VelX100 = TrigTable[e.Link[SWAY_ANGLE]];
   }
   StepAnimation(slot);
   static const int kAt[FIRST_FORM_PARTS][2] = {{-20, 26}, {20, 26}, {-20, -26}, {20, -26},
                                                {-60, 0},  {60, 0},  {0, 0}};
   for (int k = 0; k < FIRST_FORM_PARTS; ++k) {
     const bool sideGun = k == 4 || k == 5;  // the side guns keep their own blink
-    CarryPartAt(slot, 11 + k, kFirstFormPartFamily[k], e.X + kAt[k][0], e.Y + kAt[k][1], 0,
+    CarryPartAt(slot, FIRST_PART_LINK + k, kFirstFormPartFamily[k], e.X + kAt[k][0], e.Y + kAt[k][1], 0,
                 sideGun ? 0 : 1);
   }
 }
 
 void RunBossHatchGun(int slot) {  // 8/101
+  enum { INDEX = BOSS_MODE, VOLLEYS = 1 };  // Work: its index, set by the form
   if (PartShotDown(slot)) return;
   EnemyRecord& e = Enemies[slot];
-  if (e.Link[0] == 0) {
-    e.Link[0] = 1;
+  if (e.Link[SET_UP] == 0) {
+    e.Link[SET_UP] = 1;
     e.Timer = e.Param2;
     e.ShotTimer = e.Param2;
     TurnDrawAngle(slot);
@@ -278,9 +295,9 @@ void RunBossHatchGun(int slot) {  // 8/101
   StepHatchCells(e, 4, 0);
   if (e.ShotTimer == 60) {
     static const int kDirection[6] = {125, 55, 130, 50, 135, 45};
-    const int i = e.Work[0] >= 0 && e.Work[0] < 6 ? e.Work[0] : 0;
+    const int i = e.Work[INDEX] >= 0 && e.Work[INDEX] < 6 ? e.Work[INDEX] : 0;
     Fire(slot, e.X, e.Y, {.Angle = kDirection[i], .Speed = 500, .Count = 2, .Spread = 10});
-    e.Work[1] = (e.Work[1] + 1) % 2;
+    e.Work[VOLLEYS] = (e.Work[VOLLEYS] + 1) % 2;
   }
   FollowFlash(slot);
 }
@@ -288,8 +305,8 @@ void RunBossHatchGun(int slot) {  // 8/101
 void RunBossSideGun(int slot) {  // 8/102
   if (PartShotDown(slot)) return;
   EnemyRecord& e = Enemies[slot];
-  if (e.Link[0] == 0) {
-    e.Link[0] = 1;
+  if (e.Link[SET_UP] == 0) {
+    e.Link[SET_UP] = 1;
     e.ShotTimer = -80;
     TurnDrawAngle(slot);
   }
@@ -305,11 +322,11 @@ void RunBossSideGun(int slot) {  // 8/102
 void RunBossTurret(int slot) {  // 9/101
   if (PartShotDown(slot)) return;  // credits the first bonus
   EnemyRecord& e = Enemies[slot];
-  if (e.Link[0] == 0) {
-    e.Link[0] = 1;
+  if (e.Link[SET_UP] == 0) {
+    e.Link[SET_UP] = 1;
     e.ShotTimer = e.Param2;
   }
-  switch (e.Work[0]) {
+  switch (e.Work[BOSS_MODE]) {
     case 0: TurretBursts(e, slot); break;
     case 1: TurretWideningPairs(e, slot); break;
     case 2: TurretSpiral(e, slot); break;
@@ -320,18 +337,19 @@ void RunBossTurret(int slot) {  // 9/101
 }
 
 void RunBossSecondForm(int slot) {  // 7/103
+  enum { PAIRS = 0 };  // Work
   EnemyRecord& e = Enemies[slot];
-  if (e.Link[0] == 0) {
-    e.Link[0] = 1;
+  if (e.Link[SET_UP] == 0) {
+    e.Link[SET_UP] = 1;
     e.Link[LAUNCHER_LINK] = (slot + 1) % EnemyPoolSize;
     e.Link[PLATE_LINK] = (slot + 2) % EnemyPoolSize;
   }
   if (e.HitPoints < 1) {
-    if (e.Link[1] == 0) {
+    if (e.Link[DYING] == 0) {
       e.Timer = 0;
       e.TouchesPlayer = 0;
       SpawnEffect(e.X, e.Y, EFFECT_BLAST_LARGE, 0);
-      e.Link[1] = 1;
+      e.Link[DYING] = 1;
       KillPart(slot, e.Link[LAUNCHER_LINK], 8, false);  // its bonus is credited as it goes
       RemovePart(slot, e.Link[PLATE_LINK], 9);
     }
@@ -340,16 +358,16 @@ void RunBossSecondForm(int slot) {  // 7/103
     return;
   }
   if (e.Timer > 20 && e.Timer % 2 == 0) {  // sways up to 2 pixels per frame
-    e.Link[3] = (e.Link[3] + 2) % 360;
-    e.VelX100 = 2 * TrigTable[e.Link[3]];
+    e.Link[SWAY_ANGLE] = (e.Link[SWAY_ANGLE] + 2) % 360;
+    e.VelX100 = 2 * TrigTable[e.Link[SWAY_ANGLE]];
   }
   if (e.ShotTimer == 60) {
     // Aimed only while the ship is well below the muzzles, else straight down.
     const int angle = e.Y + e.MuzzleY + 100 < PlayerState.Y ? AIM : 90;
     Fire(slot, e.X - e.MuzzleX, e.Y + e.MuzzleY, {.Angle = angle, .Speed = 450, .Type = BULLET_SPARK});
     Fire(slot, e.X + e.MuzzleX, e.Y + e.MuzzleY, {.Angle = angle, .Speed = 450, .Type = BULLET_SPARK});
-    e.Work[0] = (e.Work[0] + 1) % 5;
-    e.ShotTimer = e.Work[0] == 0 ? 0 : 45;
+    e.Work[PAIRS] = (e.Work[PAIRS] + 1) % 5;
+    e.ShotTimer = e.Work[PAIRS] == 0 ? 0 : 45;
   }
   // Its own guns rest while the launcher sprays.
   if (e.ShotTimer == 0 || e.ShotTimer > 1000) e.ShotTimer = LauncherSprays(slot) ? 9999 : 0;
@@ -361,7 +379,7 @@ void RunBossSecondForm(int slot) {  // 7/103
 void RunBossLauncher(int slot) {  // 8/103
   if (PartShotDown(slot)) return;  // credits the second bonus
   EnemyRecord& e = Enemies[slot];
-  switch (e.Work[0]) {
+  switch (e.Work[BOSS_MODE]) {
     case 0:  // opening
       switch (e.ShotTimer) {
         case 0: SoundRequest[SOUND_ARPEGGIO] = 1; break;
@@ -369,7 +387,7 @@ void RunBossLauncher(int slot) {  // 8/103
         case 24:
           e.AnimCell += 1;
           e.ShotTimer = -30;
-          e.Work[0] = 1;
+          e.Work[BOSS_MODE] = 1;
           break;
         default: break;
       }
