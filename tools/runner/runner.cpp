@@ -12,6 +12,7 @@
 //   korvane_runner --verify FILE [--from-stage N|all] [--dir DIR] [--stall N] [--digest-out FILE] [--keepalive]
 //                  [--script FILE] [--hold FROM-TO:KEY+KEY]... [--shot FRAME:FILE.png]...
 //   korvane_runner --bench-table [--dir DIR] [--bench-seconds N]
+//   korvane_runner [--frame-times] [--title-line] [--input-probe N] [--window] [--window-size WxH]
 //
 // --decode-log prints every play frame that decoded pictures on their first
 // draw, with the enemy sheets it showed anew, and a total at the end (see
@@ -108,7 +109,9 @@ void Usage() {
                "       korvane_runner --stage-report [--stages A-B] [--seeds N] [--first-seed N] [--jobs N] [--windows] [--title-games] [--stand-in] [--dir DIR]\n"
                "       korvane_runner --verify FILE [--from-stage N|all] [--dir DIR] [--stall N] [--digest-out FILE] [--keepalive]\n"
                "                      [--script FILE] [--hold FROM-TO:KEY+KEY]... [--shot FRAME:FILE.png]...\n"
-               "       korvane_runner --bench-table [--dir DIR] [--bench-seconds N]\n");
+               "       korvane_runner --bench-table [--dir DIR] [--bench-seconds N]\n"
+               "       korvane_runner [--frame-times] [--title-line] [--input-probe N] [--window] [--window-size WxH]\n"
+               "                      (the benchmark's probes, in a real window)\n");
 }
 
 }  // namespace
