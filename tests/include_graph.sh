@@ -11,8 +11,8 @@
 #   frontend  the pages, results, pause, music and sound tables
 #   shell     entry, main loop, scenes and their drawing
 # The game proper does not include platform/platform_hooks.h (the hooks of
-# tests and tools); of the game only its installation check and the theatre
-# do.
+# tests and tools); of the game only the parts that drive it themselves do:
+# the installation check, the theatre and the video export.
 #
 # Prints every include that breaks these rules and fails on any that is not
 # in the list of known ones below: each of those is a debt to pay off, and
@@ -37,8 +37,10 @@ src/records/replay_save.cpp field/hud.h
 src/records/replay_save.cpp field/player.h
 src/records/save_files.cpp frontend/sound.h
 src/stages/stage_script.cpp frontend/sound.h
+src/shell/replay_run.cpp platform/platform_hooks.h
 src/shell/smoke_run.cpp platform/platform_hooks.h
 src/shell/theatre.cpp platform/platform_hooks.h
+src/shell/video_export.cpp platform/platform_hooks.h
 "
 
 found=$(

@@ -11,6 +11,7 @@
 #include <sstream>
 #include <vector>
 
+#include "base/game_state.h"
 #include "field/effects.h"
 #include "field/player.h"
 #include "frontend/front_end.h"
@@ -18,7 +19,6 @@
 #include "platform/platform.h"
 #include "platform/platform_hooks.h"
 #include "shell/fps_display.h"
-#include "shell/game_state.h"
 #include "shell/main_loop.h"
 #include "shell/state_hash.h"
 #include "test_env.h"

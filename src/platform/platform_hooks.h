@@ -1,8 +1,9 @@
 // What tests and tools ask of the multimedia layer beyond the game's own
 // calls (platform.h): window and screen pixels read back, a fake clock and
 // keys and a pad of their own, the sound mix rendered on demand, and the
-// picture layer's logs and counts. The game proper never includes this; its
-// two self-driving parts do (the installation check and the theatre).
+// picture layer's logs and counts. The game proper never includes this; the
+// parts of it that drive it themselves do (the installation check, the
+// theatre, the video export).
 #pragma once
 
 #include <cstdint>

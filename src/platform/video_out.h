@@ -9,6 +9,8 @@
 
 #include <cstdint>
 
+#include "platform/platform_hooks.h"
+
 // 1 when this build can write video files.
 int VideoOutAvailable();
 

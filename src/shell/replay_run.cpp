@@ -3,6 +3,7 @@
 #include <filesystem>
 #include <fstream>
 
+#include "base/game_state.h"
 #include "field/hud.h"
 #include "frontend/front_end.h"
 #include "platform/platform.h"
@@ -10,7 +11,6 @@
 #include "records/input.h"
 #include "records/replay_record.h"
 #include "shell/fps_display.h"
-#include "shell/game_state.h"
 #include "shell/main_loop.h"
 
 namespace {

@@ -9,11 +9,11 @@
 #include <system_error>
 #include <vector>
 
+#include "base/game_state.h"
 #include "platform/platform.h"
 #include "platform/platform_hooks.h"
 #include "platform/video_out.h"
 #include "records/run_folder_lock.h"
-#include "shell/game_state.h"
 #include "shell/main_loop.h"
 #include "shell/replay_run.h"
 #include "shell/theatre.h"
