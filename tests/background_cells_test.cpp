@@ -2,11 +2,9 @@
 // starts with, and each layer's next wrap, so that no wrap decodes a cell
 // at its draw, in ordinary play or with most frames run undrawn (the replay
 // theatre's fast-forward).
-#include <chrono>
 #include <cstdint>
 #include <cstdio>
 #include <cstring>
-#include <thread>
 #include <string>
 #include <vector>
 
@@ -19,6 +17,7 @@
 #include "platform/platform.h"
 #include "platform/platform_hooks.h"
 #include "png_fixture.h"
+#include "test_env.h"
 
 namespace {
 
@@ -71,10 +70,7 @@ void ScrollThroughTheSheets(int drawnEvery) {
   ResetBackground();
   // The stage's hint ahead of its start: its first two cells per layer.
   HintBackgroundSheets(0, 0, 1, 1);
-  for (int i = 0; i < 2000 && GetPictureMemoryBytes() < 4 * kTileBytes; ++i) {
-    ScreenFlip();
-    std::this_thread::sleep_for(std::chrono::milliseconds(1));
-  }
+  FlipUntilPictureMemory(4 * kTileBytes);
   ASSERT_EQ(GetPictureMemoryBytes(), 4 * kTileBytes);
   Background.ScrollSpeedA = 800;
   Background.ScrollSpeedB = 400;
@@ -89,7 +85,7 @@ void ScrollThroughTheSheets(int drawnEvery) {
     DrawBackground();
     ScreenFlip();
     SetRenderingEnabled(1);
-    std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    ASSERT_EQ(WaitForDecodeWorker(kDecodeWorkerWaitMs), 0);
     ASSERT_EQ(GetPictureDecodeCount(), decodes) << "frame " << frame << ": cells " << Background.Tiles[0][0].Cell
                                                 << " " << Background.Tiles[0][1].Cell << " / "
                                                 << Background.Tiles[1][0].Cell << " " << Background.Tiles[1][1].Cell;
@@ -112,10 +108,7 @@ TEST_F(BackgroundCellsTest, ALayerThatStoodStillLongerThanAHoldAsksAgainWhenItMo
   // moves on: its next wraps still find their cells decoded.
   ResetBackground();
   HintBackgroundSheets(0, 0, 1, 1);
-  for (int i = 0; i < 2000 && GetPictureMemoryBytes() < 4 * kTileBytes; ++i) {
-    ScreenFlip();
-    std::this_thread::sleep_for(std::chrono::milliseconds(1));
-  }
+  FlipUntilPictureMemory(4 * kTileBytes);
   Background.ScrollSpeedA = 800;
   Background.ScrollSpeedB = 0;
   Background.SheetA = 0;
@@ -127,7 +120,9 @@ TEST_F(BackgroundCellsTest, ALayerThatStoodStillLongerThanAHoldAsksAgainWhenItMo
       ScrollBackground();
       DrawBackground();
       ScreenFlip();
-      if (wait) std::this_thread::sleep_for(std::chrono::milliseconds(1));
+      if (wait) {
+        ASSERT_EQ(WaitForDecodeWorker(kDecodeWorkerWaitMs), 0);
+      }
     }
   };
   run(60, true);  // one wrap: cell 2 shows, cell 3 asked for

@@ -2,10 +2,8 @@
 // cells comes at its own draw or prefetch, holds only its own pixels, and
 // goes on its own when idle, drawing what the whole sheet decoded at once
 // draws.
-#include <chrono>
 #include <cstdint>
 #include <cstdio>
-#include <thread>
 #include <vector>
 
 #include <gtest/gtest.h>
@@ -83,14 +81,6 @@ std::vector<uint32_t> DrawnOverStripes(int screen, int w, int h, int handle, int
   return out;
 }
 
-// Waits (a bounded number of flips) for the worker's tiles to be in.
-void FlipUntil(long long bytes) {
-  for (int i = 0; i < 2000 && GetPictureMemoryBytes() < bytes; ++i) {
-    ScreenFlip();
-    std::this_thread::sleep_for(std::chrono::milliseconds(1));
-  }
-}
-
 }  // namespace
 
 TEST_F(GraphCellsTest, OnlyPicturesOfTilesCanBeMarkedAndASmallSheetStaysWhole) {
@@ -166,7 +156,7 @@ TEST_F(GraphCellsTest, ASheetDecodedByCellHoldsOnlyTheTilesOfItsDrawsAndPrefetch
     ASSERT_EQ(ReleaseGraphPixels(cells[2]), 0);
     ASSERT_EQ(GetPictureMemoryBytes(), 0);
     ASSERT_EQ(PrefetchGraph(cells[7]), 0);
-    FlipUntil(tileBytes(7));
+    FlipUntilPictureMemory(tileBytes(7));
     for (int i = 0; i < 20; ++i) ScreenFlip();  // nothing more comes
     EXPECT_EQ(GetPictureMemoryBytes(), tileBytes(7));
     decodes = GetPictureDecodeCount();
@@ -178,7 +168,7 @@ TEST_F(GraphCellsTest, ASheetDecodedByCellHoldsOnlyTheTilesOfItsDrawsAndPrefetch
     // Cell 7's tile, drawn above, goes first.
     expectCell(0);
     ASSERT_EQ(PrefetchGraph(cells[kOpaqueCell]), 0);
-    FlipUntil(tileBytes(7) + tileBytes(0) + tileBytes(kOpaqueCell));
+    FlipUntilPictureMemory(tileBytes(7) + tileBytes(0) + tileBytes(kOpaqueCell));
     auto flipDrawingCell3 = [&](int n) {
       for (int f = 0; f < n; ++f) {
         ASSERT_EQ(DrawGraph(0, 0, cells[3], TRUE), 0);
@@ -233,7 +223,7 @@ TEST_F(GraphCellsTest, ADrawBringsAlongTheCellsOfItsRowAskedForAndNotStarted) {
   EXPECT_EQ(GetPictureDecodeCount() - decodes, 2);  // the row, then the solid cell again at 16 bits
   EXPECT_EQ(GetPictureMemoryBytes(), 2 * clearTile + solidTile);  // no flip yet: nothing of the worker's
 
-  FlipUntil(4LL * kSheetW * kSheetH * 4 + 3 * clearTile + solidTile);  // the whole sheets and cell 0
+  FlipUntilPictureMemory(4LL * kSheetW * kSheetH * 4 + 3 * clearTile + solidTile);  // the whole sheets and cell 0
   for (auto& w : whole) ASSERT_EQ(ReleaseGraphPixels(w[0]), 0);
   for (int i = 0; i < 240; ++i) ScreenFlip();
   EXPECT_EQ(GetPictureMemoryBytes(), 2 * clearTile + solidTile);  // 3 drawn once and gone; 0, 4 and 5 held
@@ -276,7 +266,7 @@ TEST_F(GraphCellsTest, ABackgroundLayerDrawnByBlocksGivesTheWholeBlend) {
   for (int i : {1, 6}) {
     if (i == 6) {  // decoded ahead this time
       ASSERT_EQ(PrefetchGraph(cells[i]), 0);
-      FlipUntil(4LL * kCell * kCell);
+      FlipUntilPictureMemory(4LL * kCell * kCell);
     }
     for (const Place& p : places)
       EXPECT_TRUE(DrawnOverStripes(screen, kW, kH, cells[i], p.x, p.y, p.bright, false) ==

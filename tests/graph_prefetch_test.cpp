@@ -1,10 +1,8 @@
 // Pictures decoded ahead, headless: the worker keeps within its limit of
 // pixels waiting for their textures, and every picture asked for still
 // arrives before its first draw.
-#include <chrono>
 #include <cstdio>
 #include <string>
-#include <thread>
 #include <vector>
 
 #include <gtest/gtest.h>
@@ -13,6 +11,7 @@
 #include "bmp_fixture.h"
 #include "platform/platform.h"
 #include "platform/platform_hooks.h"
+#include "test_env.h"
 
 namespace {
 
@@ -60,7 +59,7 @@ TEST_F(GraphPrefetchTest, TheWorkerWaitsForRoomAndEveryPictureArrivesBeforeItsDr
 
   for (int h : handles) ASSERT_EQ(PrefetchGraph(h), 0);
   // No flip yet: the worker decodes what fits and waits.
-  std::this_thread::sleep_for(std::chrono::milliseconds(300));
+  ASSERT_EQ(WaitForDecodeWorker(kDecodeWorkerWaitMs), 0);
   EXPECT_GT(GetPrefetchWaitingBytes(), 0);
   EXPECT_EQ(GetPictureMemoryBytes(), 0);
   long long most = GetPrefetchWaitingBytes();
@@ -72,7 +71,7 @@ TEST_F(GraphPrefetchTest, TheWorkerWaitsForRoomAndEveryPictureArrivesBeforeItsDr
     if (waiting > kPrefetchWaitingLimit) {
       EXPECT_EQ(waiting, 2 * 4LL * 1024 * 1024) << "flip " << i;
     }
-    std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    ASSERT_EQ(WaitForDecodeWorker(kDecodeWorkerWaitMs), 0);
   }
   EXPECT_EQ(GetPictureMemoryBytes(), total);
   EXPECT_EQ(GetPrefetchWaitingBytes(), 0);

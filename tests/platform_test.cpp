@@ -1,14 +1,12 @@
 // The multimedia layer, headless: random numbers, pictures read back pixel
 // by pixel, the keyboard's pad word, and the fake clock.
 #include <algorithm>
-#include <chrono>
 #include <climits>
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <string>
-#include <thread>
 #include <vector>
 
 #include <gtest/gtest.h>
@@ -271,14 +269,6 @@ TEST_F(PlatformTest, PicturesDecodeWhenDrawnAndComeBackAfterBeingDropped) {
   EXPECT_EQ(GetPictureMemoryBytes(), 2 * 2 * 2);
 }
 
-// Waits (a bounded number of flips) until the worker's picture is in.
-void FlipUntilDecoded(long long bytes) {
-  for (int i = 0; i < 2000 && GetPictureMemoryBytes() < bytes; ++i) {
-    ScreenFlip();
-    std::this_thread::sleep_for(std::chrono::milliseconds(1));
-  }
-}
-
 TEST_F(PlatformTest, PicturesDecodedAheadDrawTheSameAsDecodedAtTheDraw) {
   // Each picture twice: one handle drawn straight away, one decoded ahead;
   // the big one is copied into its texture over several flips. A 32-bit
@@ -307,7 +297,7 @@ TEST_F(PlatformTest, PicturesDecodedAheadDrawTheSameAsDecodedAtTheDraw) {
     ASSERT_GT(one, 0);
 
     ASSERT_EQ(PrefetchGraph(ahead), 0);
-    FlipUntilDecoded(2 * one);
+    FlipUntilPictureMemory(2 * one);
     ASSERT_EQ(GetPictureMemoryBytes(), 2 * one);
     const int decodes = GetPictureDecodeCount();
     ClearDrawScreen(nullptr);
@@ -322,7 +312,7 @@ TEST_F(PlatformTest, PicturesDecodedAheadDrawTheSameAsDecodedAtTheDraw) {
       EXPECT_EQ(GetPictureMemoryBytes(), one);
       ASSERT_EQ(PrefetchGraph(ahead), 0);
       for (int i = 0; i < flips; ++i) {
-        std::this_thread::sleep_for(std::chrono::milliseconds(50));
+        ASSERT_EQ(WaitForDecodeWorker(kDecodeWorkerWaitMs), 0);
         ScreenFlip();
       }
       ClearDrawScreen(nullptr);
@@ -381,7 +371,7 @@ TEST_F(PlatformTest, APictureFileHoldsNoMemoryOnceRead) {
 
   const long long one = GetPictureMemoryBytes();
   ASSERT_EQ(PrefetchGraph(ahead), 0);
-  FlipUntilDecoded(2 * one);
+  FlipUntilPictureMemory(2 * one);
   ASSERT_EQ(GetPictureMemoryBytes(), 2 * one);
   EXPECT_EQ(ResidentKbOfFile("platform_test_pages_ahead"), 0);
   ClearDrawScreen(nullptr);
@@ -453,12 +443,12 @@ TEST_F(PlatformTest, ABigSheetInTilesDrawsEveryCellAsOneTextureWould) {
     ASSERT_EQ(ReleaseGraphPixels(cells[c.used - 1]), 0);
     EXPECT_EQ(GetPictureMemoryBytes(), 0);
     ASSERT_EQ(PrefetchGraph(cells[1]), 0);
-    std::this_thread::sleep_for(std::chrono::milliseconds(100));
+    ASSERT_EQ(WaitForDecodeWorker(kDecodeWorkerWaitMs), 0);
     ScreenFlip();
     EXPECT_LT(GetPictureMemoryBytes(), sheetBytes);
     expectCell(c.used - 1);
     EXPECT_EQ(GetPictureMemoryBytes(), sheetBytes);
-    FlipUntilDecoded(sheetBytes);
+    FlipUntilPictureMemory(sheetBytes);
     for (int i = 0; i < c.used; ++i) expectCell(i);
     EXPECT_EQ(GetPictureDecodeCount(), decodes);
     for (int i = 0; i < 240; ++i) ScreenFlip();
@@ -533,7 +523,7 @@ TEST_F(PlatformTest, APictureDecodedAheadIsHeldUntilDrawnAndDroppedWhenReleased)
   for (int bad : {0, -1, 9999, screen}) EXPECT_EQ(ReleaseGraphPixels(bad), -1) << bad;
   SetDrawScreen(screen);
   ASSERT_EQ(PrefetchGraph(picture), 0);
-  FlipUntilDecoded(2 * 2 * 2);
+  FlipUntilPictureMemory(2 * 2 * 2);
   for (int i = 0; i < 240; ++i) ScreenFlip();  // longer than the idle drop
   EXPECT_EQ(GetPictureMemoryBytes(), 2 * 2 * 2);
   ASSERT_EQ(DrawGraph(0, 0, picture, TRUE), 0);
@@ -563,7 +553,7 @@ TEST_F(PlatformTest, APictureDecodedAheadIsHeldUntilDrawnAndDroppedWhenReleased)
   EXPECT_EQ(ReleaseGraphPixels(pending), 0);
   for (int i = 0; i < 20; ++i) {
     ScreenFlip();
-    std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    ASSERT_EQ(WaitForDecodeWorker(kDecodeWorkerWaitMs), 0);
   }
   EXPECT_EQ(GetPictureMemoryBytes(), 0);
   const int decodes = GetPictureDecodeCount();

@@ -3,12 +3,10 @@
 // the pages the decode thread prepared; the store gives its pages back.
 #include <SDL.h>
 
-#include <chrono>
 #include <cstdint>
 #include <cstdio>
 #include <cstring>
 #include <string>
-#include <thread>
 #include <vector>
 
 #include <gtest/gtest.h>
@@ -110,10 +108,7 @@ TEST_F(SdlMemoryTest, PagesPreparedOnTheDecodeThreadServeThePicturesTextures) {
     const size_t freshBefore = FreshSdlMemoryHere();
     ASSERT_EQ(PrefetchGraph(cells[0]), 0);
     want += static_cast<long long>(c.w) * c.h * (c.alpha == 0xFF ? 2 : 4);
-    for (int i = 0; i < 2000 && GetPictureMemoryBytes() < want; ++i) {
-      ScreenFlip();
-      std::this_thread::sleep_for(std::chrono::milliseconds(1));
-    }
+    FlipUntilPictureMemory(want);
     ASSERT_EQ(GetPictureMemoryBytes(), want);
     EXPECT_EQ(FreshSdlMemoryHere(), freshBefore) << "a texture made in fresh pages on the game's thread";
     ASSERT_EQ(DrawGraph(0, 0, cells[cols * rows - 1], TRUE), 0);

@@ -65,6 +65,13 @@ void HeadlessPlatformTest::TearDown() {
   LeaveScratchRunDir(dir_);
 }
 
+void FlipUntilPictureMemory(long long bytes) {
+  for (int i = 0; i < 2000 && GetPictureMemoryBytes() < bytes; ++i) {
+    ASSERT_EQ(WaitForDecodeWorker(kDecodeWorkerWaitMs), 0) << "the decode worker stayed busy";
+    ScreenFlip();
+  }
+}
+
 void HeadlessGameTest::SetUp() {
   dir_ = EnterScratchRunDir();
   SetHeadlessMode(1);

@@ -28,6 +28,15 @@ class HeadlessPlatformTest : public ::testing::Test {
   std::string dir_;
 };
 
+// The picture decode worker's time in a test: how long a test waits for it
+// to be idle (WaitForDecodeWorker) before it fails, far more than a loaded
+// machine ever leaves it without.
+constexpr int kDecodeWorkerWaitMs = 30000;
+// Flips, each after the decode worker has had its time, until the pictures'
+// memory reaches bytes (at most 2000 flips: each copies a slice of what the
+// worker decoded).
+void FlipUntilPictureMemory(long long bytes);
+
 class HeadlessGameTest : public ::testing::Test {
  protected:
   void SetUp() override;

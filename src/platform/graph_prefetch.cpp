@@ -383,6 +383,19 @@ void PumpPrefetch() {
 
 long long GetPrefetchWaitingBytes() { return static_cast<long long>(WaitingBytes.load()); }
 
+int WaitForDecodeWorker(int timeoutMs) {
+  std::unique_lock<std::mutex> hold(Lock);
+  // Room changes only on this thread (the flips clear jobs), so a queued
+  // picture without room stays so for the whole wait.
+  auto idle = [] {
+    for (const PrefetchJob& j : Jobs)
+      if (j.State == JOB_DECODING) return false;
+    const PrefetchJob* next = NextQueued();
+    return !next || !RoomFor(*next);
+  };
+  return Done.wait_for(hold, std::chrono::milliseconds(timeoutMs), idle) ? 0 : -1;
+}
+
 void StopPrefetch() {
   {
     std::lock_guard<std::mutex> hold(Lock);

@@ -55,6 +55,12 @@ int GetPictureDecodeCount();
 // hold all their pixels twice at once.
 constexpr long long kPrefetchWaitingLimit = 3 << 20;
 long long GetPrefetchWaitingBytes();
+// Waits until the decode worker is idle: no picture in hand, and none asked
+// for that it could start (the next one waits for room, which only flips
+// make). What a test calls where it means "the worker has had its time",
+// since the worker runs at low priority and a loaded machine may leave it
+// none for a long while. 0, or -1 when timeoutMs passed first.
+int WaitForDecodeWorker(int timeoutMs);
 
 // Turned pictures are turned once and kept (drawn with the same pixels as
 // turned at every draw); 0 turns them at every draw, for tests.
