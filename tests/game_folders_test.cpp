@@ -305,8 +305,12 @@ TEST(GameFolders, OnlyThePlayersOwnFolderIsARunFolder) {
       fs::create_directory_symlink(t.Path("mine"), t.Path("cwd/save"));
     else
       t.Dirs({"cwd/save"});
-    if (c.chmodPath[0]) ASSERT_EQ(chmod(t.Path(std::string("cwd/") + c.chmodPath).c_str(), c.mode), 0);
-    if (c.otherOwner) ASSERT_EQ(chown(t.Path("cwd").c_str(), 65534, 65534), 0);
+    if (c.chmodPath[0]) {
+      ASSERT_EQ(chmod(t.Path(std::string("cwd/") + c.chmodPath).c_str(), c.mode), 0);
+    }
+    if (c.otherOwner) {
+      ASSERT_EQ(chown(t.Path("cwd").c_str(), 65534, 65534), 0);
+    }
     const std::string xdg = t.Path("xdg");
     const FolderPlaces places = {t.Path("cwd"), "", "", xdg.c_str(), "/nohome"};
     const GameFolders f = FindGameFolders(places);
