@@ -9,8 +9,6 @@
 
 #include <cstdint>
 
-#include "platform/platform_hooks.h"
-
 // 1 when this build can write video files.
 int VideoOutAvailable();
 

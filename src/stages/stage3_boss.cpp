@@ -26,6 +26,11 @@ enum {
   FIRST_PORT = 4,
   PART_COUNT = 10,
   DESTROYED = 2,  // the first form's phase after it was shot down
+  // Words the forms read alike: Link[PHASE] 0 entering, 1 fighting, then
+  // DESTROYED (the first form) or 2 swinging (the second); the second
+  // form's Link[DYING] once its death has begun; Work[BOSS_MODE] the mode.
+  PHASE = 0,
+  DYING = 19,
 };
 
 // The first form's parts in spawn order: slot s + 1 + k for part k.
@@ -47,7 +52,7 @@ const VelocityKey kRiseKeys[] = {
     {0, VEL_SET, -400}, {30, VEL_HALVE}, {35, VEL_HALVE}, {40, VEL_HALVE}, {45, VEL_SET, 0},
 };
 
-// First form: vertical swing on Link[1] (y 100..130), horizontal on Link[2]
+// First form: vertical swing on Link[SWING_COUNTER_1] (y 100..130), horizontal on Link[SWING_COUNTER_2]
 // (x 300..340).
 const VelocityKey kFirstVerticalKeys[] = {
     {60, VEL_SET, 50},    {1000, VEL_HALVE}, {1010, VEL_HALVE}, {1020, VEL_SET, 0},
@@ -63,7 +68,7 @@ const SwingAxis kFirstVertical = {BOSS_AXIS_Y, SWING_ON_LINK1, 100, 130, SwingPa
 const SwingAxis kFirstHorizontal = {BOSS_AXIS_X, SWING_ON_LINK2, 300, 340, SwingPastHigh,
                                     SwingPastLow, kFirstHorizontalKeys, 10};
 
-// Second form: horizontal swing on Link[2] (x 220..420), vertical on Link[1]
+// Second form: horizontal swing on Link[SWING_COUNTER_2] (x 220..420), vertical on Link[SWING_COUNTER_1]
 // (y 90..130), both easing in and out at up to 3 and 1.5 pixels a frame.
 const VelocityKey kSecondHorizontalKeys[] = {
     {60, VEL_SET, 50},     {70, VEL_DOUBLE},   {80, VEL_DOUBLE},  {90, VEL_SET, 300},
@@ -167,7 +172,7 @@ void FirstFormShotDown(int s) {
   e.VelX100 = 0;
   e.VelY100 = 0;
   PayBossScore(s);
-  e.Link[0] = DESTROYED;
+  e.Link[PHASE] = DESTROYED;
   e.Timer = 0;
 }
 
@@ -230,7 +235,7 @@ void FirstFormRises(int s) {
   RunVelocityScript(e, e.Timer, BOSS_AXIS_Y, kRiseKeys, Count(kRiseKeys));
   DustOfTheRise(e);
   if (e.Timer == 50) {
-    e.Link[0] = 1;
+    e.Link[PHASE] = 1;
     e.Timer = 0;
     e.TouchesPlayer = 1;
   }
@@ -239,28 +244,29 @@ void FirstFormRises(int s) {
 // Mode 0: double streams turning 30 degrees a volley, ten volleys a series;
 // mode 1 (both pods gone): a spiral from both muzzles.
 void FirstFormAttack(int s) {
+  enum { VOLLEYS = 1 };  // Work: of the series, or the spiral's steps
   EnemyRecord& e = Enemies[s];
-  if (e.Work[0] == 0) {
+  if (e.Work[BOSS_MODE] == 0) {
     if (e.ShotTimer == 110) {
-      FirstFormTwin(s, -30 * e.Work[1], 30 * e.Work[1], 2, 180);
-      if (RepeatTrigger(e.Work[1], 10, e.ShotTimer, 108) && !APodLives(s))
+      FirstFormTwin(s, -30 * e.Work[VOLLEYS], 30 * e.Work[VOLLEYS], 2, 180);
+      if (RepeatTrigger(e.Work[VOLLEYS], 10, e.ShotTimer, 108) && !APodLives(s))
         SetAttackMode(e, 1, -17);
     }
     if (e.ShotTimer == 220) {
-      FirstFormTwin(s, 135 - 30 * e.Work[1], 45 + 30 * e.Work[1], 2, 180);
-      if (RepeatTrigger(e.Work[1], 10, e.ShotTimer, 218)) {
+      FirstFormTwin(s, 135 - 30 * e.Work[VOLLEYS], 45 + 30 * e.Work[VOLLEYS], 2, 180);
+      if (RepeatTrigger(e.Work[VOLLEYS], 10, e.ShotTimer, 218)) {
         if (APodLives(s)) e.ShotTimer = 0;
         else SetAttackMode(e, 1, -15);
       }
     }
   }
-  if (e.Work[0] == 1) {
-    const int a = 30 * e.Work[1];
+  if (e.Work[BOSS_MODE] == 1) {
+    const int a = 30 * e.Work[VOLLEYS];
     if (e.ShotTimer == 7) FirstFormTwin(s, a, a + 180, 1, 0);
     if (e.ShotTimer == 14) {
       FirstFormTwin(s, a, a + 180, 2, 15);
       e.ShotTimer = 0;
-      e.Work[1] = (e.Work[1] + 1) % 12;
+      e.Work[VOLLEYS] = (e.Work[VOLLEYS] + 1) % 12;
     }
   }
 }
@@ -270,7 +276,7 @@ void FirstFormAttack(int s) {
 
 // Its horizontal swing; at 50 the first swing turns toward the ship.
 void SecondFormHorizontalSwing(EnemyRecord& e) {
-  int32_t& c = e.Link[2];
+  int32_t& c = e.Link[SWING_COUNTER_2];
   const int32_t at = c;
   RunVelocityScript(e, c, BOSS_AXIS_X, kSecondHorizontalKeys, Count(kSecondHorizontalKeys));
   if (at == 50 && PlayerState.X <= e.X) c = 1020;
@@ -288,16 +294,17 @@ void SecondFormTwin(int s, int angleLeft, int angleRight, int speed, int count, 
 
 // Mode 0: lines of three closing in from either side, then opening out.
 void SecondFormLines(int s) {
+  enum { LINES = 1 };  // Work
   EnemyRecord& e = Enemies[s];
   if (e.ShotTimer == 140) {
-    SecondFormTwin(s, 255 - 20 * e.Work[1], 285 + 20 * e.Work[1], 650, 3, 0, 100);
-    RepeatTrigger(e.Work[1], 15, e.ShotTimer, 138);
+    SecondFormTwin(s, 255 - 20 * e.Work[LINES], 285 + 20 * e.Work[LINES], 650, 3, 0, 100);
+    RepeatTrigger(e.Work[LINES], 15, e.ShotTimer, 138);
   }
   if (e.ShotTimer == 160) {
-    SecondFormTwin(s, 285 + 20 * e.Work[1], 255 - 20 * e.Work[1], 650, 3, 0, 100);
-    if (RepeatTrigger(e.Work[1], 15, e.ShotTimer, 158)) {
-      SetAttackMode(e, e.Work[0] + 1, -30);
-      e.Link[0] = 2;  // the first time, this starts the swings
+    SecondFormTwin(s, 285 + 20 * e.Work[LINES], 255 - 20 * e.Work[LINES], 650, 3, 0, 100);
+    if (RepeatTrigger(e.Work[LINES], 15, e.ShotTimer, 158)) {
+      SetAttackMode(e, e.Work[BOSS_MODE] + 1, -30);
+      e.Link[PHASE] = 2;  // the first time, this starts the swings
     }
   }
 }
@@ -305,20 +312,21 @@ void SecondFormLines(int s) {
 // Mode 1: aimed shots from both muzzles, then a downward pair opening 4
 // degrees a shot; seven times.
 void SecondFormBursts(int s) {
+  enum { ROUNDS = 1, PAIR_SHOTS = 2, BEAM_SERIES = 3 };  // Work (the last cleared for the beam)
   EnemyRecord& e = Enemies[s];
   switch (e.ShotTimer) {
     case 10: case 20: SecondFormTwin(s, AIM, AIM, 600, 1, 0, 0); break;
     case 15: SecondFormTwin(s, AIM, AIM, 600, 2, 12, 0); break;
     case 28:
       FireEnemyBullets(s, e.X, e.Y + e.MuzzleDistance,
-          {.Angle = 90, .Speed = 850, .Count = 2, .Spread = 4 * e.Work[2], .Type = BULLET_BOLT, .Sound = SOUND_CANNON});
-      RepeatTrigger(e.Work[2], 4, e.ShotTimer, 24);
+          {.Angle = 90, .Speed = 850, .Count = 2, .Spread = 4 * e.Work[PAIR_SHOTS], .Type = BULLET_BOLT, .Sound = SOUND_CANNON});
+      RepeatTrigger(e.Work[PAIR_SHOTS], 4, e.ShotTimer, 24);
       break;
     case 33:
-      e.Work[1] = (e.Work[1] + 1) % 7;
-      if (e.Work[1] == 0) {
+      e.Work[ROUNDS] = (e.Work[ROUNDS] + 1) % 7;
+      if (e.Work[ROUNDS] == 0) {
         SetAttackMode(e, 2, 0);
-        e.Work[1] = e.Work[2] = e.Work[3] = 0;
+        e.Work[ROUNDS] = e.Work[PAIR_SHOTS] = e.Work[BEAM_SERIES] = 0;
       } else {
         e.ShotTimer = 9;
       }
@@ -330,22 +338,25 @@ void SecondFormBursts(int s) {
 // Mode 2: the beam. Each beam is eight volleys along the line aimed at its
 // start; a beam begun while the ship lies destroyed stays at its first.
 void SecondFormBeam(int s) {
+  // Work: volleys of this beam, beams of this series, series, and the
+  // beam's start, line and the ship's death timer when it began.
+  enum { VOLLEYS = 1, BEAMS = 2, SERIES = 3, FROM_X = 4, FROM_Y = 5, BEAM_ANGLE = 6, SHIP_DOWN = 7 };
   EnemyRecord& e = Enemies[s];
   if (e.ShotTimer != 60) return;
-  if (e.Work[1] == 0) {
-    e.Work[4] = e.X;
-    e.Work[5] = e.Y;
-    e.Work[6] = AngleBetween(e.X, e.Y);
-    e.Work[7] = PlayerState.DeathTimer;
+  if (e.Work[VOLLEYS] == 0) {
+    e.Work[FROM_X] = e.X;
+    e.Work[FROM_Y] = e.Y;
+    e.Work[BEAM_ANGLE] = AngleBetween(e.X, e.Y);
+    e.Work[SHIP_DOWN] = PlayerState.DeathTimer;
     FireEnemyBullets(s, e.X, e.Y,
-        {.Angle = e.Work[6], .Speed = 1100, .Count = 5, .Spread = 20, .Type = BULLET_LANCE, .Sound = SOUND_WAIL, .Snap = 10});
-  } else if (e.Work[7] == 0) {
-    FireEnemyBullets(s, e.Work[4], e.Work[5],
-        {.Angle = e.Work[6], .Speed = 1100, .Count = 5, .Spread = 20, .Type = BULLET_LANCE, .Snap = 10});
+        {.Angle = e.Work[BEAM_ANGLE], .Speed = 1100, .Count = 5, .Spread = 20, .Type = BULLET_LANCE, .Sound = SOUND_WAIL, .Snap = 10});
+  } else if (e.Work[SHIP_DOWN] == 0) {
+    FireEnemyBullets(s, e.Work[FROM_X], e.Work[FROM_Y],
+        {.Angle = e.Work[BEAM_ANGLE], .Speed = 1100, .Count = 5, .Spread = 20, .Type = BULLET_LANCE, .Snap = 10});
   }
-  if (!RepeatTrigger(e.Work[1], 8, e.ShotTimer, 58)) return;
-  if (!RepeatTrigger(e.Work[2], 3, e.ShotTimer, 45)) return;
-  if (!RepeatTrigger(e.Work[3], 2, e.ShotTimer, 15)) return;
+  if (!RepeatTrigger(e.Work[VOLLEYS], 8, e.ShotTimer, 58)) return;
+  if (!RepeatTrigger(e.Work[BEAMS], 3, e.ShotTimer, 45)) return;
+  if (!RepeatTrigger(e.Work[SERIES], 2, e.ShotTimer, 15)) return;
   e.ShotTimer = 100;
   for (int k = 0; k <= 6; ++k) e.Work[k] = 0;
 }
@@ -358,7 +369,7 @@ void RunStageThreeEntry(int slot) {
     RemoveEnemy(slot);
     return;
   }
-  if (e.Link[0] == 0) {
+  if (e.Link[PHASE] == 0) {
     ApproachAxis(e, BOSS_AXIS_X, 400);
     RunVelocityScript(e, e.Timer, BOSS_AXIS_Y, kEntryKeys, Count(kEntryKeys));
     if (e.Timer == 150) {
@@ -371,16 +382,16 @@ void RunStageThreeEntry(int slot) {
 
 void RunStageThreeFirstForm(int s) {
   EnemyRecord& e = Enemies[s];
-  if (e.Link[0] == 1 && e.HitPoints < 1) {
+  if (e.Link[PHASE] == 1 && e.HitPoints < 1) {
     FirstFormShotDown(s);
     return;
   }
-  if (e.Link[0] == DESTROYED) {
+  if (e.Link[PHASE] == DESTROYED) {
     FirstFormFalls(s);
     return;
   }
-  if (e.Link[0] == 0) FirstFormRises(s);
-  if (e.Link[0] == 1) {
+  if (e.Link[PHASE] == 0) FirstFormRises(s);
+  if (e.Link[PHASE] == 1) {
     StepSwingAxis(e, kFirstVertical);
     StepSwingAxis(e, kFirstHorizontal);
   }
@@ -389,32 +400,35 @@ void RunStageThreeFirstForm(int s) {
 }
 
 void RunStageThreeArm(int slot) {
+  enum { BASE_CELL = 0, SIDE = 1 };  // Work: its side from its set-up (Param2)
   EnemyRecord& e = Enemies[slot];
   if (e.HitPoints < 1) {
     SpawnEffect(e.X, e.Y, EFFECT_BLAST_MEDIUM, 0);
     RemoveEnemy(slot);
     return;
   }
-  StepBaseCellAnimation(e, e.Work[0], 2 * e.Work[1]);  // the right arm shows the mirrored cells
+  StepBaseCellAnimation(e, e.Work[BASE_CELL], 2 * e.Work[SIDE]);  // the right arm shows the mirrored cells
 }
 
 void RunStageThreePod(int slot) {
+  enum { PATTERN = 0, NEXT_PATTERN = 1, SHOTS = 2 };  // Work
+  enum { CLOSING = 0 };                                // Link
   EnemyRecord& e = Enemies[slot];
   if (e.HitPoints < 1) {
     SpawnEffect(e.X, e.Y, EFFECT_BLAST_MEDIUM, 0);
     RemoveEnemy(slot);  // pays its 1500 unless the hull took it
     return;
   }
-  const int step = e.Link[0] == 0 ? 1 : -1;  // opening or closing
+  const int step = e.Link[CLOSING] == 0 ? 1 : -1;  // opening or closing
   switch (e.Timer) {
     case 30: case 33: case 36: case 39: e.AnimCell += step; break;
     case 42:
-      if (e.Link[0] == 0) {  // open: the next of its four patterns
-        e.Work[0] = e.Work[1] + 1;
-        e.Work[1] = (e.Work[1] + 1) % 4;
+      if (e.Link[CLOSING] == 0) {  // open: the next of its four patterns
+        e.Work[PATTERN] = e.Work[NEXT_PATTERN] + 1;
+        e.Work[NEXT_PATTERN] = (e.Work[NEXT_PATTERN] + 1) % 4;
         e.ShotTimer = 0;
       } else {
-        e.Link[0] = 0;
+        e.Link[CLOSING] = 0;
         e.Timer = 0;
       }
       break;
@@ -427,51 +441,52 @@ void RunStageThreePod(int slot) {
         {.Angle = angleLeft, .Speed = speed, .Type = BULLET_BOLT, .Sound = SOUND_CANNON});
     FireEnemyBullets(slot, rx, y, {.Angle = angleRight, .Speed = speed, .Type = BULLET_BOLT});
   };
-  switch (e.Work[0]) {
+  switch (e.Work[PATTERN]) {
     case 1: case 3:
       if (e.ShotTimer == 10) {
         pair(90, 90, 700);
-        close = RepeatTrigger(e.Work[2], 8, e.ShotTimer, 6);
+        close = RepeatTrigger(e.Work[SHOTS], 8, e.ShotTimer, 6);
       }
       break;
     case 2:
       if (e.ShotTimer == 10) {
-        pair(95 + 12 * e.Work[2], 85 - 12 * e.Work[2], 500);
-        close = RepeatTrigger(e.Work[2], 5, e.ShotTimer, 4);
+        pair(95 + 12 * e.Work[SHOTS], 85 - 12 * e.Work[SHOTS], 500);
+        close = RepeatTrigger(e.Work[SHOTS], 5, e.ShotTimer, 4);
       }
       break;
     case 4:
       if (e.ShotTimer == 10) {
-        pair(130 - 5 * e.Work[2], 130 - 5 * e.Work[2], 600);
-        RepeatTrigger(e.Work[2], 5, e.ShotTimer, 6);
+        pair(130 - 5 * e.Work[SHOTS], 130 - 5 * e.Work[SHOTS], 600);
+        RepeatTrigger(e.Work[SHOTS], 5, e.ShotTimer, 6);
       }
       if (e.ShotTimer == 20) {
-        pair(50 + 5 * e.Work[2], 50 + 5 * e.Work[2], 600);
-        close = RepeatTrigger(e.Work[2], 5, e.ShotTimer, 16);
+        pair(50 + 5 * e.Work[SHOTS], 50 + 5 * e.Work[SHOTS], 600);
+        close = RepeatTrigger(e.Work[SHOTS], 5, e.ShotTimer, 16);
       }
       break;
     default: break;
   }
   if (close) {
-    e.Link[0] = 1;
-    e.Work[0] = 0;
+    e.Link[CLOSING] = 1;
+    e.Work[PATTERN] = 0;
     e.Timer = 0;
   }
 }
 
 void RunStageThreeGunPort(int slot) {
+  enum { SET_UP = 0 };  // Link
   EnemyRecord& e = Enemies[slot];
   if (e.HitPoints < 1) {
     SpawnEffect(e.X, e.Y, EFFECT_BLAST_SMALL, 0);
     RemoveEnemy(slot);
     return;
   }
-  if (e.Link[0] == 0) {  // its two clocks run together from the hull's stagger
-    e.Link[0] = 1;
+  if (e.Link[SET_UP] == 0) {  // its two clocks run together from the hull's stagger
+    e.Link[SET_UP] = 1;
     e.ShotTimer = e.Timer;
   }
   StepHatchCells(e, 4, -55);
-  if (e.ShotTimer == 60 && e.Work[0] == 0)
+  if (e.ShotTimer == 60 && e.Work[BOSS_MODE] == 0)
     FireEnemyBullets(slot, e.X, e.Y, {.Speed = 550});
   FollowBodyFlash(slot);
 }
@@ -479,8 +494,8 @@ void RunStageThreeGunPort(int slot) {
 void RunStageThreeSecondForm(int s) {
   EnemyRecord& e = Enemies[s];
   if (e.HitPoints < 1) {
-    if (e.Link[19] == 0) {
-      e.Link[19] = 1;
+    if (e.Link[DYING] == 0) {
+      e.Link[DYING] = 1;
       e.TouchesPlayer = 0;
       BeginFinalDestruction(s, nullptr, 0);
     }
@@ -488,20 +503,20 @@ void RunStageThreeSecondForm(int s) {
     BossDeathSequence(e.X, e.Y, s, e.Timer);
     return;
   }
-  if (e.Link[0] == 0) {
+  if (e.Link[PHASE] == 0) {
     ApproachAxis(e, BOSS_AXIS_X, 320);
     if (e.Timer == 60) {
-      e.Link[0] = 1;  // it stands for its opening fan
+      e.Link[PHASE] = 1;  // it stands for its opening fan
       e.Timer = 0;
       e.ShotTimer = 100;
     }
   }
-  if (e.Link[0] == 2) {
+  if (e.Link[PHASE] == 2) {
     SecondFormHorizontalSwing(e);
     StepSwingAxis(e, kSecondVertical);
   }
-  if (e.Work[0] == 0) SecondFormLines(s);
-  if (e.Work[0] == 1) SecondFormBursts(s);
-  if (e.Work[0] == 2) SecondFormBeam(s);
+  if (e.Work[BOSS_MODE] == 0) SecondFormLines(s);
+  if (e.Work[BOSS_MODE] == 1) SecondFormBursts(s);
+  if (e.Work[BOSS_MODE] == 2) SecondFormBeam(s);
   StepAnimation(s);
 }
