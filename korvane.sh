@@ -8,6 +8,9 @@
 #   ./korvane.sh deb    the Debian package: build/korvane_VERSION_ARCH.deb
 #   ./korvane.sh fuzz   every file the game reads under libFuzzer (clang), a bounded run per target
 #   ./korvane.sh bench  the benchmark table (logic speed, drawing cost, start-up, memory)
+#   ./korvane.sh windows  the Windows build with mingw-w64 (libraries from Debian's source
+#                       packages), its tests and golden digests under wine, the zip
+#                       build-win/Korvane-VERSION-win64.zip
 set -euo pipefail
 cd "$(dirname "$0")"
 
@@ -28,6 +31,8 @@ TEST_PACKAGES="libgtest-dev clang desktop-file-utils appstream xvfb xauth"
 DEB_PACKAGES="file"
 FUZZ_PACKAGES="clang libclang-rt-14-dev"
 BENCH_PACKAGES="chromium-bsu"  # the peer the real-window rows are measured beside
+# The Windows build: the cross compilers, wine for its tests, apt-get source.
+WINDOWS_PACKAGES="g++-mingw-w64-x86-64-posix wine wine64 dpkg-dev"
 
 # Installs those of the given packages that are missing, saying first which
 # they are (as a user, sudo then asks for the password).
@@ -105,6 +110,19 @@ case "$cmd" in
     cat build-fuzz/fuzz/logs/*.summary 2>/dev/null || true
     exit $status
     ;;
+  windows)  # --no-tests: the zip alone
+    install_packages $BUILD_PACKAGES $DATA_PACKAGES $TEST_PACKAGES $WINDOWS_PACKAGES
+    # The libraries are built from Debian's source packages: apt needs their deb-src lines.
+    if ! apt-cache showsrc zlib 2>/dev/null | grep -q '^Version:'; then
+      sudo=(); [ "$(id -u)" -ne 0 ] && sudo=(sudo)
+      echo "korvane.sh: adding Debian's deb-src lines (/etc/apt/sources.list.d/korvane-deb-src.sources)"
+      printf 'Types: deb-src\nURIs: http://deb.debian.org/debian\nSuites: bookworm bookworm-updates\nComponents: main\nSigned-By: /usr/share/keyrings/debian-archive-keyring.gpg\n' \
+        | "${sudo[@]}" tee /etc/apt/sources.list.d/korvane-deb-src.sources >/dev/null
+      "${sudo[@]}" apt-get update -qq
+    fi
+    build build
+    packaging/windows/build.sh "$@"
+    ;;
   *)
-    echo "usage: $0 play [game options]|test|deb|fuzz|bench" >&2; exit 2 ;;
+    echo "usage: $0 play [game options]|test|deb|fuzz|bench|windows" >&2; exit 2 ;;
 esac
