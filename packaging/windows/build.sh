@@ -49,7 +49,7 @@ name=Korvane-$version-win64
 stage=build-win/zip/$name
 rm -rf build-win/zip && mkdir -p "$stage"
 x86_64-w64-mingw32-strip -o "$stage/korvane.exe" build-win/run/korvane.exe
-cp build-win/run/SDL2.dll build-win/run/SDL2_image.dll "$stage/"
+for dll in SDL2.dll SDL2_image.dll; do x86_64-w64-mingw32-strip -o "$stage/$dll" "build-win/run/$dll"; done
 cp -rL build/run/data "$stage/data"
 sed "s/@VERSION@/$version/" packaging/windows/README.txt.in | sed 's/$/\r/' > "$stage/README.txt"
 [ -f LICENSE ] && sed 's/$/\r/' LICENSE > "$stage/LICENSE.txt"
