@@ -18,6 +18,11 @@ namespace {
 
 enum { FIRST_FORM_PARTS = 9 };
 
+// Link[MOVE] is the movement phase (0 the entry, then 1 to 4), with one word
+// of its own, Link[MOVE_WORD], and the stepping phase's bob clock
+// Link[BOB]; Work[BOSS_MODE] is the attack mode, its words Work[1..5].
+enum { MOVE = 0, MOVE_WORD = 1, BOB = 2 };
+
 // Link[10], Link[11] arms, Link[12] chin gun, Link[13], Link[14] side guns,
 // Link[15], Link[16] gun doors, Link[17], Link[18] wing doors.
 const BossPart kParts[FIRST_FORM_PARTS] = {
@@ -45,9 +50,9 @@ void Stop(EnemyRecord& e) { e.VelX100 = e.VelY100 = 0; }
 
 void ResetToMode(EnemyRecord& e, int mode) {
   e.ShotTimer = e.Timer = 0;
-  e.Link[0] = mode;
-  e.Link[1] = 0;
-  e.Work[0] = mode;
+  e.Link[MOVE] = mode;
+  e.Link[MOVE_WORD] = 0;
+  e.Work[BOSS_MODE] = mode;
   for (int k = 1; k <= 5; ++k) e.Work[k] = 0;
 }
 
@@ -80,8 +85,8 @@ void Entry(EnemyRecord& e, int body) {
     case 230: e.VelY100 = 0; break;
     case 240:
       e.Timer = e.ShotTimer = -1;
-      e.Link[0] = 1;
-      e.Work[0] = 1;
+      e.Link[MOVE] = 1;
+      e.Work[BOSS_MODE] = 1;
       e.TouchesPlayer = 1;
       e.ScoreDecay = 100;  // its score decays only from here
       break;
@@ -91,11 +96,12 @@ void Entry(EnemyRecord& e, int body) {
 
 // Phase 1: four glides, each toward the side the ship is not on at 160.
 void MoveDrifting(EnemyRecord& e) {
-  const bool fromLeft = e.Link[1] == 0;
+  enum { SIDE = MOVE_WORD };  // 0: the glides start from the left
+  const bool fromLeft = e.Link[SIDE] == 0;
   switch (e.Timer) {
     case 160:
-      e.Link[1] = e.X < PlayerState.X ? 0 : 1;
-      Along(e, 300, e.Link[1] == 0 ? 340 : 200);
+      e.Link[SIDE] = e.X < PlayerState.X ? 0 : 1;
+      Along(e, 300, e.Link[SIDE] == 0 ? 340 : 200);
       break;
     case 180: case 185: case 190: case 260: case 265: case 270:
     case 340: case 345: case 350: case 410: case 415: case 420:
@@ -112,27 +118,29 @@ void MoveDrifting(EnemyRecord& e) {
 
 // Phase 2: eases to a stop, then circles about 2 pixels a frame.
 void MoveCircling(EnemyRecord& e) {
+  enum { HEADING = MOVE_WORD };
   switch (e.Timer) {
     case 10: case 15: case 20: e.VelX100 /= 2; break;
     case 25:
       e.VelX100 = 0;
       e.VelY100 /= 2;
-      e.Link[1] = 0;
+      e.Link[HEADING] = 0;
       break;
     case 30: case 35: e.VelY100 /= 2; break;
     case 40: e.VelY100 = 0; break;
     default: break;
   }
   if (e.Timer >= 61 && e.Timer % 3 == 0) {
-    e.Link[1] = (e.Link[1] + 10) % 360;
-    Along(e, 200, e.Link[1]);
+    e.Link[HEADING] = (e.Link[HEADING] + 10) % 360;
+    Along(e, 200, e.Link[HEADING]);
   }
 }
 
 // Phase 3: up to y 70 in the centre, then steps of about 60 pixels toward
 // the ship every 45 frames, never more than two from the centre, with a
-// slow vertical bob on Link[2].
+// slow vertical bob on Link[BOB].
 void MoveStepping(EnemyRecord& e) {
+  enum { STEPS = MOVE_WORD };  // steps right of the leftmost place, 0..4
   if (e.Timer < 60) {
     e.VelX100 = ApproachSpeed(e.X, 320);
     e.VelY100 = ApproachSpeed(e.Y, 70);
@@ -140,16 +148,16 @@ void MoveStepping(EnemyRecord& e) {
   switch (e.Timer) {
     case 10: case 15: case 20: case 120: case 125: e.VelX100 /= 2; break;
     case 25:
-      e.Link[1] = 2;
+      e.Link[STEPS] = 2;
       e.VelX100 = 0;
       break;
     case 90:
-      if (e.Link[1] < 1 || (e.Link[1] < 4 && e.X < PlayerState.X)) {
+      if (e.Link[STEPS] < 1 || (e.Link[STEPS] < 4 && e.X < PlayerState.X)) {
         e.VelX100 = 200;
-        e.Link[1] += 1;
+        e.Link[STEPS] += 1;
       } else {
         e.VelX100 = -200;
-        e.Link[1] -= 1;
+        e.Link[STEPS] -= 1;
       }
       break;
     case 130:
@@ -158,18 +166,18 @@ void MoveStepping(EnemyRecord& e) {
       break;
     default: break;
   }
-  switch (e.Link[2]) {
+  switch (e.Link[BOB]) {
     case 90: e.VelY100 = 50; break;
     case 120: case 170: e.VelY100 /= 2; break;
     case 130: e.VelY100 = 0; break;
     case 140: e.VelY100 = -50; break;
     case 180:
-      e.Link[2] = 80;
+      e.Link[BOB] = 80;
       e.VelY100 = 0;
       break;
     default: break;
   }
-  e.Link[2] += 1;
+  e.Link[BOB] += 1;
 }
 
 // Phase 4: eases to a stop, then returns to (320, 100).
@@ -188,17 +196,18 @@ void MoveSettling(EnemyRecord& e) {
 // Mode 1: the wing doors open; fans from both wings swing across, with
 // aimed pairs from the nose in the second half of each round.
 void AttackWingDoors(EnemyRecord& e, int body) {
-  if (e.ShotTimer % 7 == 0 && e.Work[1] > 5) {
-    e.Work[3] = AngleBetween(e.X, e.Y + 16);
-    const int a = e.Work[3];
-    if (e.Work[1] % 2 == 0)
+  enum { FANS = 1, ROUNDS = 2, AIM_ANGLE = 3 };  // Work
+  if (e.ShotTimer % 7 == 0 && e.Work[FANS] > 5) {
+    e.Work[AIM_ANGLE] = AngleBetween(e.X, e.Y + 16);
+    const int a = e.Work[AIM_ANGLE];
+    if (e.Work[FANS] % 2 == 0)
       FireEnemyBullets(body, e.X, e.Y + e.MuzzleDistance,
           {.Angle = a - 2, .Speed = 600, .Count = 2, .Spread = 4, .SpeedStep = 100, .Sound = SOUND_GUN, .Snap = 5});
     else
       FireEnemyBullets(body, e.X, e.Y + e.MuzzleDistance,
           {.Angle = a + 2, .Speed = 700, .Count = 2, .Spread = 4, .SpeedStep = -100, .Sound = SOUND_GUN, .Snap = 5});
   }
-  const int left = 210 - 25 * e.Work[1], right = 330 + 25 * e.Work[1];
+  const int left = 210 - 25 * e.Work[FANS], right = 330 + 25 * e.Work[FANS];
   switch (e.ShotTimer) {
     case 10: SetDoorPair(body, kWingDoors, DOOR_OPEN_WIDE); break;
     case 25:
@@ -210,10 +219,10 @@ void AttackWingDoors(EnemyRecord& e, int body) {
     case 30:
       FireTwin(body, 88, e.Y - 16,
           {.Angle = left, .Speed = 650, .Type = BULLET_SPARK, .Sound = SOUND_CANNON}, right);
-      if (!RepeatTrigger(e.Work[1], 12, e.ShotTimer, 20)) break;
+      if (!RepeatTrigger(e.Work[FANS], 12, e.ShotTimer, 20)) break;
       SetDoorPair(body, kWingDoors, DOOR_CLOSE_WIDE);
-      e.Work[2] = (e.Work[2] + 1) % 3;
-      if (e.Work[2] != 0) e.ShotTimer = -20;
+      e.Work[ROUNDS] = (e.Work[ROUNDS] + 1) % 3;
+      if (e.Work[ROUNDS] != 0) e.ShotTimer = -20;
       else ResetToMode(e, 2);
       break;
     default: break;
@@ -223,29 +232,30 @@ void AttackWingDoors(EnemyRecord& e, int body) {
 // Mode 2: the gun doors open; streams of four from each side in turn and
 // aimed fans from the arms' places, alternating sides.
 void AttackGunDoors(EnemyRecord& e, int body) {
+  enum { TICKS = 1, SIDE = 3, VOLLEYS = 4, VOLLEY_ANGLE = 5 };  // Work
   if (e.ShotTimer > 40 && e.ShotTimer % 2 == 0) {
-    if (e.Work[1] < 4) {
-      if (e.Work[1] == 0) e.Work[5] = AngleBetween(e.X - 60, e.Y + 48);
+    if (e.Work[TICKS] < 4) {
+      if (e.Work[TICKS] == 0) e.Work[VOLLEY_ANGLE] = AngleBetween(e.X - 60, e.Y + 48);
       FireEnemyBullets(body, e.X - 60, e.Y + 48,
-          {.Angle = e.Work[5], .Speed = 700, .Type = BULLET_ARROW, .Sound = SOUND_CANNON});
+          {.Angle = e.Work[VOLLEY_ANGLE], .Speed = 700, .Type = BULLET_ARROW, .Sound = SOUND_CANNON});
     }
-    if (8 < e.Work[1] && e.Work[1] < 13) {
-      if (e.Work[1] == 9) e.Work[5] = AngleBetween(e.X + 60, e.Y + 48);
+    if (8 < e.Work[TICKS] && e.Work[TICKS] < 13) {
+      if (e.Work[TICKS] == 9) e.Work[VOLLEY_ANGLE] = AngleBetween(e.X + 60, e.Y + 48);
       FireEnemyBullets(body, e.X + 60, e.Y + 48,
-          {.Angle = e.Work[5], .Speed = 700, .Type = BULLET_ARROW, .Sound = SOUND_CANNON});
+          {.Angle = e.Work[VOLLEY_ANGLE], .Speed = 700, .Type = BULLET_ARROW, .Sound = SOUND_CANNON});
     }
-    e.Work[1] = (e.Work[1] + 1) % 18;
+    e.Work[TICKS] = (e.Work[TICKS] + 1) % 18;
   }
   switch (e.ShotTimer) {
     case 10: SetDoorPair(body, kGunDoors, DOOR_OPEN); break;
     case 98: {
-      const int x = e.Work[3] == 0 ? e.X - 120 : e.X + 120;
+      const int x = e.Work[SIDE] == 0 ? e.X - 120 : e.X + 120;
       FireEnemyBullets(body, x, e.Y - 68, {.Speed = 600, .Sound = SOUND_GUN, .Snap = 5});
       FireEnemyBullets(body, x, e.Y - 68, {.Speed = 500, .Count = 2, .Spread = 10, .Snap = 5});
       FireEnemyBullets(body, x, e.Y - 68, {.Speed = 400, .Count = 2, .Spread = 20, .Snap = 5});
-      e.Work[3] = (e.Work[3] + 1) % 2;
-      e.Work[4] = (e.Work[4] + 1) % 14;
-      if (e.Work[4] != 0) {
+      e.Work[SIDE] = (e.Work[SIDE] + 1) % 2;
+      e.Work[VOLLEYS] = (e.Work[VOLLEYS] + 1) % 14;
+      if (e.Work[VOLLEYS] != 0) {
         e.ShotTimer = 73;
       } else {
         SetDoorPair(body, kGunDoors, DOOR_CLOSE);
@@ -270,6 +280,7 @@ void SideGunVolleys(int body, const BossPart& gun, int x, int y, int sound) {
 
 // Mode 3: the side guns fire in turn, with aimed triples from the nose.
 void AttackSideGuns(EnemyRecord& e, int body) {
+  enum { VOLLEYS = 1 };  // Work
   const int y = e.Y + e.MuzzleY;
   switch (e.ShotTimer) {
     case 60: SideGunVolleys(body, kSideGuns[0], e.X - e.MuzzleX, y, 3); break;
@@ -277,17 +288,17 @@ void AttackSideGuns(EnemyRecord& e, int body) {
     case 90: case 135:
       FireEnemyBullets(body, e.X, e.Y + e.MuzzleDistance, {.Speed = 600, .Count = 3, .Spread = 5});
       if (e.ShotTimer == 90) break;
-      e.Work[1] = (e.Work[1] + 1) % 6;
-      if (e.Work[1] != 0) {
+      e.Work[VOLLEYS] = (e.Work[VOLLEYS] + 1) % 6;
+      if (e.Work[VOLLEYS] != 0) {
         e.ShotTimer = 45;
         break;
       }
-      Along(e, 250, 60 + 15 * e.Link[1]);
+      Along(e, 250, 60 + 15 * e.Link[MOVE_WORD]);
       e.Timer = e.ShotTimer = 0;
-      e.Link[1] = e.Link[2] = 0;
-      e.Work[1] = 0;
-      e.Link[0] = 4;
-      e.Work[0] = 4;
+      e.Link[MOVE_WORD] = e.Link[BOB] = 0;
+      e.Work[VOLLEYS] = 0;
+      e.Link[MOVE] = 4;
+      e.Work[BOSS_MODE] = 4;
       break;
     default: break;
   }
@@ -296,39 +307,40 @@ void AttackSideGuns(EnemyRecord& e, int body) {
 // Mode 4: the gun doors open wide; pairs of streams sweep in from the
 // sides and back out, nine shots a sweep, five sweeps each faster.
 void AttackCrossingSweeps(EnemyRecord& e, int body) {
-  const int speed = (e.Work[2] + 3) * 150;
+  enum { SHOTS = 1, ROUNDS = 2, LEFT_ANGLE = 3, RIGHT_ANGLE = 4 };  // Work
+  const int speed = (e.Work[ROUNDS] + 3) * 150;
   switch (e.ShotTimer) {
     case 10: SetDoorPair(body, kGunDoors, DOOR_OPEN_WIDE); break;
     case 36:
-      e.Work[3] = AngleBetween(e.X - 60, e.Y - 44) + 90;
-      e.Work[4] = AngleBetween(e.X + 60, e.Y - 44) - 90;
+      e.Work[LEFT_ANGLE] = AngleBetween(e.X - 60, e.Y - 44) + 90;
+      e.Work[RIGHT_ANGLE] = AngleBetween(e.X + 60, e.Y - 44) - 90;
       break;
     case 40:
       FireTwin(body, 60, e.Y - 44,
-          {.Angle = e.Work[3], .Speed = speed, .Type = BULLET_ARROW, .Sound = SOUND_CANNON}, e.Work[4]);
-      e.Work[3] -= 18;
-      e.Work[4] += 18;
-      RepeatTrigger(e.Work[1], 9, e.ShotTimer, 38);
+          {.Angle = e.Work[LEFT_ANGLE], .Speed = speed, .Type = BULLET_ARROW, .Sound = SOUND_CANNON}, e.Work[RIGHT_ANGLE]);
+      e.Work[LEFT_ANGLE] -= 18;
+      e.Work[RIGHT_ANGLE] += 18;
+      RepeatTrigger(e.Work[SHOTS], 9, e.ShotTimer, 38);
       break;
     case 41:
-      e.Work[3] = AngleBetween(e.X - 60, e.Y - 44) - 90;
-      e.Work[4] = AngleBetween(e.X + 60, e.Y - 44) + 90;
+      e.Work[LEFT_ANGLE] = AngleBetween(e.X - 60, e.Y - 44) - 90;
+      e.Work[RIGHT_ANGLE] = AngleBetween(e.X + 60, e.Y - 44) + 90;
       break;
     case 45:
       FireTwin(body, 60, e.Y - 44,
-          {.Angle = e.Work[3], .Speed = speed, .Type = BULLET_ARROW, .Sound = SOUND_CANNON}, e.Work[4]);
-      e.Work[3] += 18;
-      e.Work[4] -= 18;
-      if (!RepeatTrigger(e.Work[1], 9, e.ShotTimer, 43)) break;
-      e.Work[2] = (e.Work[2] + 1) % 5;
-      if (e.Work[2] != 0) {
+          {.Angle = e.Work[LEFT_ANGLE], .Speed = speed, .Type = BULLET_ARROW, .Sound = SOUND_CANNON}, e.Work[RIGHT_ANGLE]);
+      e.Work[LEFT_ANGLE] += 18;
+      e.Work[RIGHT_ANGLE] -= 18;
+      if (!RepeatTrigger(e.Work[SHOTS], 9, e.ShotTimer, 43)) break;
+      e.Work[ROUNDS] = (e.Work[ROUNDS] + 1) % 5;
+      if (e.Work[ROUNDS] != 0) {
         e.ShotTimer = 35;
         break;
       }
       SetDoorPair(body, kGunDoors, DOOR_CLOSE_WIDE);
       e.Timer = e.ShotTimer = 0;
-      e.Link[0] = 1;
-      e.Work[0] = 1;
+      e.Link[MOVE] = 1;
+      e.Work[BOSS_MODE] = 1;
       for (int k = 1; k <= 4; ++k) e.Work[k] = 0;
       break;
     default: break;
@@ -344,7 +356,7 @@ void RunBattleshipFirstForm(int slot) {  // 9/501
     ChangeBossForm(slot, kParts, FIRST_FORM_PARTS, 9, 502);
     return;
   }
-  switch (e.Link[0]) {
+  switch (e.Link[MOVE]) {
     case 0: Entry(e, slot); break;
     case 1: MoveDrifting(e); break;
     case 2: MoveCircling(e); break;
@@ -352,7 +364,7 @@ void RunBattleshipFirstForm(int slot) {  // 9/501
     case 4: MoveSettling(e); break;
     default: break;
   }
-  switch (e.Work[0]) {
+  switch (e.Work[BOSS_MODE]) {
     case 1: AttackWingDoors(e, slot); break;
     case 2: AttackGunDoors(e, slot); break;
     case 3: AttackSideGuns(e, slot); break;
