@@ -714,6 +714,7 @@ TEST_F(PlatformTest, HeadlessHasNoDisplayAndAnswersNo) {
 // The start-up question is shown in English as well unless the player's
 // language is Japanese, as the C library would pick the messages' language.
 TEST(PlayerLanguage, JapaneseOnlyWhereTheMessagesLocaleOrLanguageListSaysSo) {
+  if (SysDisplayLanguageIsJapanese() >= 0) GTEST_SKIP() << "the system's display language decides here";
   struct Case {
     const char* lcAll;
     const char* lcMessages;

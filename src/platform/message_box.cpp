@@ -50,6 +50,8 @@ class Utf8ForTheBox {
 }  // namespace
 
 int PlayerReadsJapanese() {
+  const int system = SysDisplayLanguageIsJapanese();
+  if (system >= 0) return system;
   static const char* const kMessageLocale[3] = {"LC_ALL", "LC_MESSAGES", "LANG"};
   static const char* const kLanguageList[1] = {"LANGUAGE"};
   const char* locale = FirstSet(kMessageLocale, 3);

@@ -83,6 +83,9 @@ void SysSetEnv(const char* name, const char* value);
 // whose characters are UTF-8 (where the system's boxes take their fonts
 // from it). The process's own locale is left as it was.
 bool SysEnvironmentLocaleIsUtf8();
+// 1 when the player's display language is Japanese, 0 when it is another,
+// -1 where the system leaves it to the environment's locale variables.
+int SysDisplayLanguageIsJapanese();
 
 // The save folder's lock, held until released or until the process ends,
 // however it ends. The key names the folder (another folder, another lock).

@@ -188,6 +188,8 @@ bool SysEnvironmentLocaleIsUtf8() {
   return utf8;
 }
 
+int SysDisplayLanguageIsJapanese() { return -1; }
+
 int SysFolderKeyOf(const char* path, SysFolderKey* key) {
   struct stat st;
   if (stat(path, &st) != 0 || !S_ISDIR(st.st_mode)) return -1;

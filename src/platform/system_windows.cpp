@@ -326,6 +326,9 @@ void SysSetEnv(const char* name, const char* value) {
 // The system's boxes draw any letters whatever the locale.
 bool SysEnvironmentLocaleIsUtf8() { return true; }
 
+// The language Windows shows its own menus and boxes in.
+int SysDisplayLanguageIsJapanese() { return PRIMARYLANGID(GetUserDefaultUILanguage()) == LANG_JAPANESE ? 1 : 0; }
+
 int SysFolderKeyOf(const char* path, SysFolderKey* key) {
   wchar_t w[kWidePath];
   if (!Wide(path, w)) return -1;
