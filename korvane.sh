@@ -11,6 +11,9 @@
 #   ./korvane.sh windows  the Windows build with mingw-w64 (libraries from Debian's source
 #                       packages), its tests and golden digests under wine, the zip
 #                       build-win/Korvane-VERSION-win64.zip
+#   ./korvane.sh web    the browser build: the page in build-web/web for any static server;
+#                       ./korvane.sh web test also runs the golden digests under node and
+#                       the page in headless chromium
 set -euo pipefail
 cd "$(dirname "$0")"
 
@@ -33,6 +36,10 @@ FUZZ_PACKAGES="clang libclang-rt-14-dev"
 BENCH_PACKAGES="chromium-bsu"  # the peer the real-window rows are measured beside
 # The Windows build: the cross compilers, wine for its tests, apt-get source.
 WINDOWS_PACKAGES="g++-mingw-w64-x86-64-posix wine wine64 dpkg-dev"
+# The browser build (its libraries from Debian's source packages: dpkg-dev
+# unpacks them), node for the runner and the page's test (and npm where node
+# came without it), chromium to load it.
+WEB_PACKAGES="emscripten nodejs dpkg-dev chromium"
 
 # Installs those of the given packages that are missing, saying first which
 # they are (as a user, sudo then asks for the password).
@@ -58,6 +65,17 @@ install_packages() {
   fi
   "${sudo[@]}" apt-get update -qq
   "${sudo[@]}" apt-get install -y -qq "${missing[@]}"
+}
+
+# The libraries of the Windows and browser builds come from Debian's source
+# packages: apt needs their deb-src lines.
+add_source_packages() {
+  apt-cache showsrc zlib 2>/dev/null | grep -q '^Version:' && return 0
+  local sudo=(); [ "$(id -u)" -ne 0 ] && sudo=(sudo)
+  echo "korvane.sh: adding Debian's deb-src lines (/etc/apt/sources.list.d/korvane-deb-src.sources)"
+  printf 'Types: deb-src\nURIs: http://deb.debian.org/debian\nSuites: bookworm bookworm-updates\nComponents: main\nSigned-By: /usr/share/keyrings/debian-archive-keyring.gpg\n' \
+    | "${sudo[@]}" tee /etc/apt/sources.list.d/korvane-deb-src.sources >/dev/null
+  "${sudo[@]}" apt-get update -qq
 }
 
 build() {  # build DIR [cmake options...]
@@ -112,17 +130,17 @@ case "$cmd" in
     ;;
   windows)  # --no-tests: the zip alone
     install_packages $BUILD_PACKAGES $DATA_PACKAGES $TEST_PACKAGES $WINDOWS_PACKAGES
-    # The libraries are built from Debian's source packages: apt needs their deb-src lines.
-    if ! apt-cache showsrc zlib 2>/dev/null | grep -q '^Version:'; then
-      sudo=(); [ "$(id -u)" -ne 0 ] && sudo=(sudo)
-      echo "korvane.sh: adding Debian's deb-src lines (/etc/apt/sources.list.d/korvane-deb-src.sources)"
-      printf 'Types: deb-src\nURIs: http://deb.debian.org/debian\nSuites: bookworm bookworm-updates\nComponents: main\nSigned-By: /usr/share/keyrings/debian-archive-keyring.gpg\n' \
-        | "${sudo[@]}" tee /etc/apt/sources.list.d/korvane-deb-src.sources >/dev/null
-      "${sudo[@]}" apt-get update -qq
-    fi
+    add_source_packages
     build build
     packaging/windows/build.sh "$@"
     ;;
+  web)  # web [test]
+    install_packages $BUILD_PACKAGES $DATA_PACKAGES $WEB_PACKAGES
+    add_source_packages
+    build build -DKORVANE_TESTS=OFF
+    tools/web/build_web.sh build/run/data build-web
+    [ "${1:-}" = test ] && exec tools/web/test_web.sh build-web build/run
+    ;;
   *)
-    echo "usage: $0 play [game options]|test|deb|fuzz|bench|windows" >&2; exit 2 ;;
+    echo "usage: $0 play [game options]|test|deb|fuzz|bench|windows|web [test]" >&2; exit 2 ;;
 esac

@@ -68,6 +68,14 @@ int GetWindowUserCloseFlag(int stateResetFlag);
 // (the system asked it to quit).
 int ProcessMessage();
 
+// The main loop: frame() runs every 60 Hz frame until it returns nonzero,
+// then end() runs once. On a desktop frame() paces itself (it waits for its
+// slot) and this is a plain loop. In the browser the loop is the page's
+// display callback: each call runs the frames that are due by the clock and
+// returns to the browser, and after end() the page is told the game is over.
+// Returns 0 (in the browser at once, with the loop left running).
+int RunFrameLoop(int (*frame)(), void (*end)());
+
 // A native Yes/No question. Returns IDYES or IDNO; headless answers IDNO.
 #define MB_YESNO 0x4
 #define MB_ICONQUESTION 0x20

@@ -1,6 +1,7 @@
 // What the operating system does differently, in small functions with one
 // implementation per system (system_posix.cpp, system_windows.cpp; the build
-// picks one). Paths are UTF-8 on every system. File descriptors are the C
+// picks one). Linux and the browser share the POSIX one but for the waits
+// (system_linux.cpp, system_web.cpp). Paths are UTF-8 on every system. File descriptors are the C
 // library's; every file is opened in binary mode, so its bytes are the same
 // on every system. Functions that fail leave the reason in errno.
 #pragma once

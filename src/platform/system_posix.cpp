@@ -18,7 +18,6 @@
 #include <pwd.h>
 #include <sys/file.h>
 #include <sys/mman.h>
-#include <sys/prctl.h>
 #include <sys/stat.h>
 #include <time.h>
 #include <unistd.h>
@@ -253,25 +252,10 @@ size_t SysBlockSize(void* block) { return malloc_usable_size(block); }
 // which freed pictures stayed resident: 15-25 MiB more at the peak.)
 void SysTuneAllocator() { mallopt(M_MMAP_THRESHOLD, 128 * 1024); }
 
-void SysClockStartup() {
-  // Wake-ups to the microsecond rather than the default 50 us slack.
-  prctl(PR_SET_TIMERSLACK, 1UL, 0, 0, 0);
-}
-
 long long SysMonotonicMicros() {
   timespec now;
   clock_gettime(CLOCK_MONOTONIC, &now);
   return static_cast<long long>(now.tv_sec) * 1000000LL + now.tv_nsec / 1000;
-}
-
-// To an absolute deadline, so the time spent getting to sleep cannot make
-// the wait overshoot it.
-void SysWaitUntilMicros(long long due) {
-  timespec at;
-  at.tv_sec = static_cast<time_t>(due / 1000000);
-  at.tv_nsec = static_cast<long>(due % 1000000) * 1000;
-  while (clock_nanosleep(CLOCK_MONOTONIC, TIMER_ABSTIME, &at, nullptr) == EINTR) {
-  }
 }
 
 int HasGpuRenderNode(const char* folder) {

@@ -109,16 +109,22 @@ int RunFrame() {
   return FRAME_CONTINUE;
 }
 
+namespace {
+int LoopFrame() {
+  if (RunFrame() != FRAME_CONTINUE) return 1;
+  WaitNextFrame();
+  return ProcessMessage() != 0;
+}
+
+void EndLoop() { DxLib_End(); }
+}  // namespace
+
 int RunGame() {
   SetupPlatform();
   if (StartPlatform() == -1) return -1;
-  if (ProcessMessage() == 0) {
-    for (;;) {
-      if (RunFrame() != FRAME_CONTINUE) break;
-      WaitNextFrame();
-      if (ProcessMessage() != 0) break;
-    }
+  if (ProcessMessage() != 0) {
+    DxLib_End();
+    return 0;
   }
-  DxLib_End();
-  return 0;
+  return RunFrameLoop(LoopFrame, EndLoop);
 }

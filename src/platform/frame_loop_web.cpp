@@ -1,0 +1,73 @@
+// The main loop in the browser: the page's display callback runs the 60 Hz
+// frames whose time has come and hands the page back to the browser.
+//
+// Frame n is due at n/60 s after the start; a callback runs every frame due
+// by the time it is called, counted half a frame early, so that a display at
+// 60 Hz whose callbacks come a little early or late runs one frame in each
+// (a faster display runs none in some). After a long gap (a hidden tab stops
+// the callbacks) the schedule starts again from now instead of catching up.
+#include <emscripten.h>
+
+#include "platform/platform.h"
+#include "platform/platform_internal.h"
+
+namespace {
+constexpr long long kFramesPerSecond = 60;
+constexpr long long kMostFramesPerCall = 4;
+
+int (*Frame)() = nullptr;
+void (*End)() = nullptr;
+long long StartMicros = 0;
+long long FramesRun = 0;
+// The cost of the callbacks, for the page to show or a test to read
+// (Module.frameCost: callbacks, their mean and worst in microseconds).
+long long Calls = 0;
+long long WorkTotal = 0;
+long long WorkWorst = 0;
+
+void NoteWork(long long work) {
+  if (++Calls == 1) EM_ASM({ Module.firstFrameAt = performance.now(); });
+  WorkTotal += work;
+  if (work > WorkWorst) WorkWorst = work;
+  if (Calls % 60 == 0)
+    EM_ASM({
+      Module.frameCost = Module.frameCost || {};
+      Module.frameCost.calls = $0;
+      Module.frameCost.meanMicros = $1;
+      Module.frameCost.worstMicros = $2;
+    }, static_cast<double>(Calls), static_cast<double>(WorkTotal / Calls), static_cast<double>(WorkWorst));
+}
+
+long long FramesDue(long long now) {
+  return ((now - StartMicros) * kFramesPerSecond * 2 / 1000000 + 1) / 2 + 1 - FramesRun;
+}
+
+void Tick() {
+  const long long now = RealMicros();
+  long long due = FramesDue(now);
+  if (due > kMostFramesPerCall) {
+    StartMicros = now;
+    FramesRun = 0;
+    due = 1;
+  }
+  for (; due > 0; --due) {
+    ++FramesRun;
+    if (Frame() != 0) {
+      emscripten_cancel_main_loop();
+      End();
+      EM_ASM({ if (Module.onGameEnd) Module.onGameEnd(); });
+      return;
+    }
+  }
+  NoteWork(RealMicros() - now);
+}
+}  // namespace
+
+int RunFrameLoop(int (*frame)(), void (*end)()) {
+  Frame = frame;
+  End = end;
+  StartMicros = RealMicros();
+  FramesRun = 0;
+  emscripten_set_main_loop(Tick, 0, 1);
+  return 0;
+}

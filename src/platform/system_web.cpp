@@ -1,0 +1,11 @@
+// The clock's start-up and wait in the browser (the rest is system_posix.cpp).
+// The page runs its frames from the browser's display callback, which hands
+// the page back to the browser between frames (frame_loop_web.cpp); a wait
+// inside a frame could only spin on the page's one thread and hold up its
+// drawing and sound, so there is none: the frame loop runs each frame when
+// its time has come instead.
+#include "platform/system.h"
+
+void SysClockStartup() {}
+
+void SysWaitUntilMicros(long long) {}

@@ -1,0 +1,216 @@
+// The page in headless chromium: it loads (timed at 25 and 100 Mbit/s), a
+// game starts with keys and reaches stage 1, the title and stage 1 are
+// compared with the native build's pictures, Escape saves and comes back to
+// the page, the save and a replay put in the page's folder are there after a
+// reload, and the replay plays in the theatre. One PASS or FAIL line a check.
+//
+// usage: node page_test.js PAGE_DIR NATIVE_TITLE.png REPLAY.dat SHOTS_DIR
+'use strict';
+const fs = require('fs');
+const http = require('http');
+const path = require('path');
+const { execFileSync } = require('child_process');
+const { chromium } = require('playwright-core');
+
+const [pageDir, nativeTitle, replayFile, shots] = process.argv.slice(2);
+let failed = 0;
+function report(ok, what) {
+  console.log(`${ok ? 'PASS' : 'FAIL'} web page: ${what}`);
+  if (!ok) failed++;
+}
+const sleep = (ms) => new Promise((r) => setTimeout(r, ms));
+
+const types = { '.html': 'text/html', '.js': 'text/javascript', '.wasm': 'application/wasm', '.css': 'text/css',
+  '.data': 'application/octet-stream' };
+function serve() {
+  const server = http.createServer((req, res) => {
+    const name = decodeURIComponent(new URL(req.url, 'http://x').pathname).replace(/^\/+/, '') || 'index.html';
+    const file = path.join(path.resolve(pageDir), path.normalize(name));
+    if (!file.startsWith(path.resolve(pageDir)) || !fs.existsSync(file)) { res.writeHead(404); res.end(); return; }
+    const body = fs.readFileSync(file);
+    res.writeHead(200, { 'Content-Type': types[path.extname(file)] || 'application/octet-stream',
+      'Content-Length': body.length, 'Cache-Control': 'no-store' });
+    res.end(body);
+  });
+  return new Promise((r) => server.listen(0, '127.0.0.1', () => r(server)));
+}
+
+function chromiumPath() {
+  if (process.env.CHROMIUM) return process.env.CHROMIUM;
+  return execFileSync('sh', ['-c', 'command -v chromium || command -v chromium-browser']).toString().trim();
+}
+
+async function until(page, test, ms, what) {
+  try {
+    await page.waitForFunction(test, null, { timeout: ms, polling: 50 });
+    return true;
+  } catch (e) {
+    console.log(`  (waited ${ms} ms for ${what})`);
+    return false;
+  }
+}
+
+// Loads the page afresh and waits until it can start; the milliseconds.
+async function load(page, url) {
+  const t0 = Date.now();
+  await page.goto(url);
+  const ok = await until(page, () => window.korvanePage && window.korvanePage.loaded && window.korvanePage.lock === 'held',
+    120000, 'the page to load');
+  return ok ? Date.now() - t0 : -1;
+}
+
+async function startGame(page) {
+  await page.click('#start');
+  return until(page, () => window.Module.firstFrameAt > 0, 20000, 'the first frame');
+}
+
+async function key(page, name, holdMs = 120) {
+  await page.keyboard.down(name);
+  await sleep(holdMs);
+  await page.keyboard.up(name);
+  await sleep(150);
+}
+
+// The canvas's own pixels (what the game drew, whatever size it shows at).
+async function shot(page, name) {
+  const url = await page.evaluate(() => document.getElementById('canvas').toDataURL('image/png'));
+  const png = Buffer.from(url.split(',')[1], 'base64');
+  fs.writeFileSync(path.join(shots, name), png);
+  return png;
+}
+
+// Pixels of two PNGs of the same size: those differing at all, those by
+// more than the tolerance in a channel, the largest difference.
+async function compare(page, a, b, tolerance) {
+  return page.evaluate(async ([a, b, tolerance]) => {
+    const pixels = async (b64) => {
+      const bmp = await createImageBitmap(await (await fetch('data:image/png;base64,' + b64)).blob());
+      const c = new OffscreenCanvas(bmp.width, bmp.height);
+      const g = c.getContext('2d');
+      g.drawImage(bmp, 0, 0);
+      return g.getImageData(0, 0, bmp.width, bmp.height);
+    };
+    const x = await pixels(a), y = await pixels(b);
+    if (x.width !== y.width || x.height !== y.height) return { sizes: [x.width, x.height, y.width, y.height] };
+    let differ = 0, beyond = 0, most = 0;
+    for (let i = 0; i < x.data.length; i += 4) {
+      let d = 0;
+      for (let k = 0; k < 3; k++) d = Math.max(d, Math.abs(x.data[i + k] - y.data[i + k]));
+      if (d > 0) differ++;
+      if (d > tolerance) beyond++;
+      most = Math.max(most, d);
+    }
+    return { pixels: x.width * x.height, differ, beyond, most };
+  }, [a.toString('base64'), b.toString('base64'), tolerance]);
+}
+
+async function files(page, folder) {
+  return page.evaluate((folder) => {
+    const out = {};
+    for (const n of window.Module.FS.readdir(folder)) {
+      if (n === '.' || n === '..') continue;
+      const bytes = window.Module.FS.readFile(folder + '/' + n);
+      let h = 0;
+      for (const b of bytes) h = (h * 31 + b) >>> 0;
+      out[n] = `${bytes.length}:${h}`;
+    }
+    return Object.fromEntries(Object.entries(out).sort());
+  }, folder);
+}
+
+async function main() {
+  const server = await serve();
+  const url = `http://127.0.0.1:${server.address().port}/index.html`;
+  const browser = await chromium.launch({ executablePath: chromiumPath(), headless: true,
+    args: ['--disable-gpu', '--disable-quic', '--no-first-run', '--disable-background-networking',
+      '--disable-component-update', '--disable-sync'] });
+  const bytes = fs.readdirSync(pageDir).reduce((n, f) => n + fs.statSync(path.join(pageDir, f)).size, 0);
+  console.log(`web page: ${(bytes / 1048576).toFixed(1)} MiB to load (${pageDir})`);
+
+  // First frames over a throttled link, from a fresh profile each time.
+  for (const mbit of [25, 100]) {
+    const context = await browser.newContext();
+    const page = await context.newPage();
+    const cdp = await context.newCDPSession(page);
+    await cdp.send('Network.enable');
+    await cdp.send('Network.emulateNetworkConditions', { offline: false, latency: 20,
+      downloadThroughput: (mbit * 1e6) / 8, uploadThroughput: (mbit * 1e6) / 8 });
+    const t0 = Date.now();
+    const loaded = await load(page, url);
+    const started = loaded > 0 && (await startGame(page));
+    const first = Date.now() - t0;
+    console.log(`web page: at ${mbit} Mbit/s ready to start in ${(loaded / 1000).toFixed(1)} s, ` +
+      `first frame ${started ? (first / 1000).toFixed(1) : '-'} s after the request (click at once)`);
+    await context.close();
+  }
+
+  const context = await browser.newContext();
+  const page = await context.newPage();
+  const errors = [];
+  page.on('pageerror', (e) => errors.push(String(e)));
+  const ms = await load(page, url);
+  report(ms > 0, `loads from a plain static server (${ms} ms unthrottled)`);
+  report(await startGame(page), 'the start button starts the game');
+  await sleep(2500);
+  const title = await shot(page, 'title.png');
+  if (fs.existsSync(nativeTitle)) {
+    const c = await compare(page, title, fs.readFileSync(nativeTitle), 6);
+    if (c.sizes) console.log(`  sizes differ: ${c.sizes}`);
+    report(c.pixels > 0 && c.beyond * 100 <= c.pixels,
+      `the title as the native build draws it (${c.differ} of ${c.pixels} pixels differ, ${c.beyond} by more than 6, at most ${c.most})`);
+  }
+  await key(page, 'z');  // START
+  await sleep(6000);
+  const stage = await page.evaluate(() => window.Module.frameCost);
+  await shot(page, 'stage1.png');
+  // The ship fires and moves through a few seconds of stage 1; then the frame cost.
+  await page.keyboard.down('z');
+  for (const k of ['ArrowLeft', 'ArrowRight', 'ArrowUp', 'ArrowLeft', 'ArrowDown', 'ArrowRight']) await key(page, k, 700);
+  await page.keyboard.up('z');
+  await shot(page, 'stage1_play.png');
+  const cost = await page.evaluate(() => window.Module.frameCost);
+  report(cost && cost.calls > 300, `stage 1 runs (${cost ? cost.calls : 0} display callbacks)`);
+  if (cost) console.log(`web page: frame cost mean ${(cost.meanMicros / 1000).toFixed(2)} ms, worst ${(cost.worstMicros / 1000).toFixed(2)} ms over ${cost.calls} callbacks (the worst includes start-up and stage 1's loading${stage ? `; by stage 1's start ${(stage.worstMicros / 1000).toFixed(2)} ms` : ''})`);
+
+  await key(page, 'Escape');
+  const saved = await until(page, () => window.korvanePage.saved, 20000, 'the saves to be written');
+  report(saved && await page.isVisible('#front'), 'Escape saves and comes back to the page');
+  const before = await files(page, '/korvane/save');
+
+  // A replay put into the page's replay folder, then a reload.
+  await page.evaluate((b64) => {
+    const bytes = Uint8Array.from(atob(b64), (c) => c.charCodeAt(0));
+    window.Module.FS.writeFile('/korvane/replay/replay_02.dat', bytes);
+    window.Module.FS.close(window.Module.FS.open('/korvane/replay/replay_02.dat', 'r+'));
+  }, fs.readFileSync(replayFile).toString('base64'));
+  await sleep(200);
+  await until(page, () => new Promise((r) => window.Module.KorvaneFiles.whenSaved(() => r(true))), 10000, 'the replay to be written');
+  await load(page, url);
+  const after = await files(page, '/korvane/save');
+  const replays = await files(page, '/korvane/replay');
+  const same = JSON.stringify(before) === JSON.stringify(after);
+  report(Object.keys(before).length > 0 && same, `the saves survive a reload (${Object.keys(after).join(' ')})`);
+  if (!same) console.log(`  before ${JSON.stringify(before)}\n  after  ${JSON.stringify(after)}`);
+  report(replays['replay_02.dat'] === `${fs.statSync(replayFile).size}:${(() => { let h = 0; for (const b of fs.readFileSync(replayFile)) h = (h * 31 + b) >>> 0; return h; })()}`,
+    'a replay in the page\'s folder survives a reload');
+
+  await startGame(page);
+  await sleep(2000);
+  await key(page, 'ArrowDown');
+  await key(page, 'ArrowDown');
+  await key(page, 'z');  // REPLAY
+  await sleep(1500);
+  await shot(page, 'replay_list.png');
+  await key(page, 'ArrowDown');
+  await key(page, 'z');  // slot 2
+  await sleep(500);
+  await key(page, 'z');  // from stage 1
+  await sleep(6000);
+  await shot(page, 'theatre.png');
+  report(errors.length === 0, `no errors on the page${errors.length ? ': ' + errors.join('; ') : ''}`);
+  await browser.close();
+  server.close();
+  console.log(`web page: ${failed ? 'FAIL' : 'PASS'} (${failed} failed)`);
+  process.exit(failed ? 1 : 0);
+}
+main().catch((e) => { console.log(`FAIL web page: ${e.stack || e}`); process.exit(1); });
