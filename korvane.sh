@@ -136,6 +136,7 @@ case "$cmd" in
     ;;
   web)  # web [test]
     install_packages $BUILD_PACKAGES $DATA_PACKAGES $WEB_PACKAGES
+    command -v npm >/dev/null || install_packages npm
     add_source_packages
     build build -DKORVANE_TESTS=OFF
     tools/web/build_web.sh build/run/data build-web

@@ -20,22 +20,28 @@ void (*End)() = nullptr;
 long long StartMicros = 0;
 long long FramesRun = 0;
 // The cost of the callbacks, for the page to show or a test to read
-// (Module.frameCost: callbacks, their mean and worst in microseconds).
+// (Module.frameCost: callbacks, their mean and worst in microseconds, and
+// the worst of the last second's).
 long long Calls = 0;
 long long WorkTotal = 0;
 long long WorkWorst = 0;
+long long RecentWorst = 0;
 
 void NoteWork(long long work) {
   if (++Calls == 1) EM_ASM({ Module.firstFrameAt = performance.now(); });
   WorkTotal += work;
   if (work > WorkWorst) WorkWorst = work;
-  if (Calls % 60 == 0)
-    EM_ASM({
-      Module.frameCost = Module.frameCost || {};
-      Module.frameCost.calls = $0;
-      Module.frameCost.meanMicros = $1;
-      Module.frameCost.worstMicros = $2;
-    }, static_cast<double>(Calls), static_cast<double>(WorkTotal / Calls), static_cast<double>(WorkWorst));
+  if (work > RecentWorst) RecentWorst = work;
+  if (Calls % kFramesPerSecond != 0) return;
+  EM_ASM({
+    Module.frameCost = Module.frameCost || {};
+    Module.frameCost.calls = $0;
+    Module.frameCost.meanMicros = $1;
+    Module.frameCost.worstMicros = $2;
+    Module.frameCost.recentWorstMicros = $3;
+  }, static_cast<double>(Calls), static_cast<double>(WorkTotal / Calls), static_cast<double>(WorkWorst),
+         static_cast<double>(RecentWorst));
+  RecentWorst = 0;
 }
 
 long long FramesDue(long long now) {

@@ -161,16 +161,30 @@ async function main() {
   }
   await key(page, 'z');  // START
   await sleep(6000);
-  const stage = await page.evaluate(() => window.Module.frameCost);
   await shot(page, 'stage1.png');
-  // The ship fires and moves through a few seconds of stage 1; then the frame cost.
+  // The ship fires and moves through stage 1, the worst callback of each
+  // second watched from here on; then the frame cost.
+  let watched = 0;
+  const watch = setInterval(async () => {
+    const c = await page.evaluate(() => window.Module.frameCost).catch(() => null);
+    if (c) watched = Math.max(watched, c.recentWorstMicros);
+  }, 250);
+  const from = await page.evaluate(() => ({ ...window.Module.frameCost, at: performance.now() }));
   await page.keyboard.down('z');
-  for (const k of ['ArrowLeft', 'ArrowRight', 'ArrowUp', 'ArrowLeft', 'ArrowDown', 'ArrowRight']) await key(page, k, 700);
+  for (const k of ['ArrowLeft', 'ArrowRight', 'ArrowUp', 'ArrowLeft', 'ArrowDown', 'ArrowRight', 'ArrowUp', 'ArrowLeft'])
+    await key(page, k, 1200);
   await page.keyboard.up('z');
+  clearInterval(watch);
   await shot(page, 'stage1_play.png');
-  const cost = await page.evaluate(() => window.Module.frameCost);
+  const cost = await page.evaluate(() => ({ ...window.Module.frameCost, at: performance.now() }));
   report(cost && cost.calls > 300, `stage 1 runs (${cost ? cost.calls : 0} display callbacks)`);
-  if (cost) console.log(`web page: frame cost mean ${(cost.meanMicros / 1000).toFixed(2)} ms, worst ${(cost.worstMicros / 1000).toFixed(2)} ms over ${cost.calls} callbacks (the worst includes start-up and stage 1's loading${stage ? `; by stage 1's start ${(stage.worstMicros / 1000).toFixed(2)} ms` : ''})`);
+  if (cost && from.calls) {
+    const calls = cost.calls - from.calls;
+    const mean = (cost.meanMicros * cost.calls - from.meanMicros * from.calls) / calls;
+    console.log(`web page: stage 1 in play, ${calls} display callbacks in ${((cost.at - from.at) / 1000).toFixed(1)} s: ` +
+      `frame cost mean ${(mean / 1000).toFixed(2)} ms, worst ${(watched / 1000).toFixed(2)} ms; ` +
+      `from the start ${(cost.worstMicros / 1000).toFixed(2)} ms worst (loading included)`);
+  }
 
   await key(page, 'Escape');
   const saved = await until(page, () => window.korvanePage.saved, 20000, 'the saves to be written');
