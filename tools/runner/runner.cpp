@@ -5,7 +5,7 @@
 //
 //   korvane_runner [--dir DIR] [--frames N] [--script FILE] [--hold FROM-TO:KEY+KEY]...
 //                  [--shot FRAME:FILE.png]... [--hash-every N] [--hash-final]
-//                  [--no-draw] [--real-clock] [--bench] [--keepalive] [--watch N] [--stage N]
+//                  [--no-draw] [--real-clock] [--bench] [--keepalive] [--watch N] [--watch-span F/V]... [--stage N]
 //                  [--bot | --bot-sit] [--bot-slot N] [--bot-reaction N] [--bot-margin N] [--stall N] [--digest] [--digest-out FILE] [--seed N]
 //                  [--audio-out FILE.wav] [--decode-log]
 //   korvane_runner --stage-report [--stages A-B] [--seeds N] [--first-seed N] [--jobs N] [--windows] [--title-games] [--stand-in] [--dir DIR]
@@ -31,7 +31,8 @@
 // for the first half of every N frames); '#' starts a comment.
 // --keepalive keeps the ship from being destroyed (a test aid of the runner
 // only); --watch N logs the kinds seen, boss and stage events, and a status
-// line every N frames (0: events only). --bot plays instead of a script: it starts a game from the title,
+// line every N frames (0: events only); --watch-span F/V (repeatable) the
+// stretches in which kind F/V stands on the play field. --bot plays instead of a script: it starts a game from the title,
 // plays it, and in the results enters a name and saves the replay into slot
 // N (1..9, 0 declines; default 1); --bot-sit never moves the ship, so its
 // games end early; with --script or --hold the frames they cover take their
@@ -103,7 +104,7 @@ void Usage() {
   std::fprintf(stderr,
                "usage: korvane_runner [--dir DIR] [--frames N] [--script FILE] [--hold FROM-TO:KEY+KEY]\n"
                "                      [--shot FRAME:FILE.png] [--hash-every N] [--hash-final]\n"
-               "                      [--no-draw] [--real-clock] [--bench] [--keepalive] [--watch N] [--stage N]\n"
+               "                      [--no-draw] [--real-clock] [--bench] [--keepalive] [--watch N] [--watch-span F/V]... [--stage N]\n"
                "                      [--bot | --bot-sit] [--bot-slot N] [--bot-reaction N] [--bot-margin N] [--stall N] [--digest] [--digest-out FILE] [--seed N]\n"
                "                      [--audio-out FILE.wav] [--decode-log]\n"
                "       korvane_runner --stage-report [--stages A-B] [--seeds N] [--first-seed N] [--jobs N] [--windows] [--title-games] [--stand-in] [--dir DIR]\n"
@@ -177,6 +178,15 @@ int main(int argc, char** argv) {
     else if (a == "--keepalive") keepAlive = true;
     else if (a == "--stage") startStage = std::atoi(next().c_str());
     else if (a == "--watch") watchEvery = std::atoi(next().c_str());
+    else if (a == "--watch-span") {
+      int family = 0, variant = 0;
+      if (std::sscanf(next().c_str(), "%d/%d", &family, &variant) != 2) {
+        Usage();
+        return 2;
+      }
+      WatchSpanOf(family, variant);
+      if (watchEvery < 0) watchEvery = 0;
+    }
     else if (a == "--bot") useBot = true;
     else if (a == "--bot-sit") useBot = sit = true;
     else if (a == "--bot-slot") botSlot = std::atoi(next().c_str());

@@ -8,5 +8,9 @@
 
 // Called after each frame; every > 0 adds the periodic line.
 void WatchStage(std::FILE* out, int frame, int every);
+// --watch-span F/V: WatchStage also prints each stretch of stage frames in
+// which at least one enemy of that kind stands inside the play field, when
+// it ends, with its length in frames (how long a big unit holds the player).
+void WatchSpanOf(int family, int variant);
 // The kinds seen, as "f/v" in order of their first appearance.
 void PrintKindsSeen(std::FILE* out);
