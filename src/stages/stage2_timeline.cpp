@@ -8,14 +8,16 @@
 //   900-1680   Crossroads. Traffic from every side: tank lines cross the
 //              field both ways, bunkers open on the flanks under a bomber,
 //              a swooper fan from the upper left, lungers. Breather to 1850.
-//   1850-2550  Carrier convoy, first set piece: a carrier rolls down the
-//              road between two tank columns and climbs against the scroll
-//              twice; hatch guns and crossing tanks keep the sides busy, the
-//              player picks a lane between them. It holds for some 12-15 s:
-//              the carrier (1000) rides along with the player for 200
-//              frames before its climbs, its nose and side guns fire down
-//              the road, and the tank columns close the lanes beside it.
-//              Breather to 2780.
+//   1850-2550  Carrier convoy, the set piece: the stage's two carriers roll
+//              down in turn, the first left of the road between two tank
+//              columns, the second on the right flank as the first climbs
+//              against the scroll; hatch guns and tanks crossing from the
+//              left keep the sides busy, the player picks a lane between
+//              them. It holds for some 13 s: each carrier (1000) rides along
+//              with the player for 200 frames before its climbs, its nose
+//              and side guns fire down the road, the second comes on as the
+//              first goes down, and the tank columns close the lanes beside
+//              them. Breather to 2780.
 //   2800-3415  Gun line. A rank of bunkers and triple hatch guns across the
 //              road with a sweeper hanging over it; divers, swoopers and a
 //              fast tank pair fill in while the player breaks through.
@@ -24,10 +26,11 @@
 //              road under a bomber: a cross launcher from the left and later
 //              one from the right, a tank column down the road, twin-barrel
 //              vehicles one after the other, two tanks turning in from the
-//              left. A step down from the gun line before the climb.
+//              left and then two from the right behind the second launcher.
+//              A step down from the gun line before the climb.
 //              Breather to 4520.
-//   4520-5900  Last stand, the climb: the second carrier and every kind of
-//              the stage, the waves closer and closer together; its hardest
+//   4520-5900  Last stand, the climb: every kind of the stage but the
+//              carriers, the waves closer and closer together; its hardest
 //              moments are tanks turning in from both sides at once (5230,
 //              5300) and two burst-turret cars under the last sweeper (5600).
 //   5900-6400  Plate field, the set piece that opens the boss fight: rows of
@@ -85,20 +88,17 @@ constexpr StageEvent kEvents[] = {
     Spawn(1620, 300, kTop32, 90, Kind::DiveAndRetreatGunner),
     Squadron(1680, 320, kTop32, 90, Kind::Lunger, 3, 12),
     // Carrier convoy, first set piece.
-    Spawn(1850, 320, kTop82, 90, Kind::GunCarrier),
+    Spawn(1850, 220, kTop82, 90, Kind::GunCarrier),
     Squadron(1850, 200, kTop32, 90, Kind::Tank, 4, 50, 50),
     Squadron(1880, 440, kTop32, 90, Kind::Tank, 4, 50, 50),
     Spawn(2000, 150, kTop32, 90, Kind::HatchEmplacement),
     Spawn(2000, 466, kTop32, 90, Kind::HatchEmplacement),
-    Spawn(2100, 268, kTop32, 90, Kind::DiveAndRetreatGunner),
-    Spawn(2100, 380, kTop32, 90, Kind::DiveAndRetreatGunner),
+    Spawn(2100, 460, kTop82, 90, Kind::GunCarrier),
     Spawn(2200, 180, kTop42, 80, Kind::Swooper, {.P1 = 20}),
     Spawn(2230, 440, kTop42, 100, Kind::Swooper, {.P1 = 20}),
     Spawn(2300, kLeft32, 200, 0, Kind::ThreeBeatTank, {.P1 = 1, .P2 = 100}),
     Spawn(2300, kLeft32, 260, 0, Kind::ThreeBeatTank, {.P1 = 1, .P2 = 100}),
     Spawn(2300, kLeft32, 320, 0, Kind::ThreeBeatTank, {.P1 = 1, .P2 = 100}),
-    Spawn(2300, kRight32, 170, 180, Kind::ThreeBeatTank, {.P1 = 1, .P2 = 100}),
-    Spawn(2300, kRight32, 230, 180, Kind::ThreeBeatTank, {.P1 = 1, .P2 = 100}),
     Squadron(2420, 320, kTop32, 90, Kind::Snake, 4, 30),
     Spawn(2480, 214, kTop32, 90, Kind::HatchEmplacement),
     Spawn(2480, 430, kTop32, 90, Kind::HatchEmplacement),
@@ -130,6 +130,8 @@ constexpr StageEvent kEvents[] = {
     Spawn(3850, kLeft32, 150, 0, Kind::Tank, {.P1 = 2, .P2 = 150, .P3 = 60}),
     Spawn(3850, kLeft32, 210, 0, Kind::Tank, {.P1 = 2, .P2 = 150, .P3 = 60}),
     Spawn(3950, kRight42, 80, 180, Kind::LauncherVehicle),
+    Spawn(3950, kRight32, 170, 180, Kind::ThreeBeatTank, {.P1 = 1, .P2 = 100}),
+    Spawn(3950, kRight32, 230, 180, Kind::ThreeBeatTank, {.P1 = 1, .P2 = 100}),
     Squadron(4000, 260, kTop32, 90, Kind::DiveAndRetreatGunner, 3, 20),
     Spawn(4280, 244, kTop32, 90, Kind::HatchEmplacement),
     Spawn(4280, 404, kTop32, 90, Kind::HatchEmplacement),
@@ -137,9 +139,10 @@ constexpr StageEvent kEvents[] = {
     Spawn(4350, 320, kTop32, 90, Kind::DiveAndRetreatGunner),
     Spawn(4350, 440, kTop32, 90, Kind::Lunger),
     // Last stand, the climb.
-    Spawn(4520, 260, kTop82, 90, Kind::GunCarrier),
+    Spawn(4520, 260, kTop32, 90, Kind::DiveAndRetreatGunner),
     Squadron(4520, 420, kTop32, 90, Kind::Tank, 3, 40, 100),
     Spawn(4560, 160, kTop32, 90, Kind::TripleHatchEmplacement),
+    Spawn(4560, 380, kTop32, 90, Kind::DiveAndRetreatGunner),
     Spawn(4700, kLeft32, 140, 0, Kind::ThreeBeatTank, {.P1 = 1, .P2 = 120}),
     Spawn(4700, kLeft32, 200, 0, Kind::ThreeBeatTank, {.P1 = 1, .P2 = 120}),
     Spawn(4700, kLeft32, 260, 0, Kind::ThreeBeatTank, {.P1 = 1, .P2 = 120}),

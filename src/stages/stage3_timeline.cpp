@@ -16,7 +16,7 @@
 //              from the left twice, plunger curtains sweep right and back
 //              left, dive bombers. Breather to 1960.
 //   1960-2840  Spreaders. A spreader pair with circlers and twin fighters,
-//              a gunner stream, pouncers and the first flagship off centre,
+//              gunner streams, pouncers,
 //              curlers low from the right and snakes low from the left,
 //              dive gunners, twin fighters and swervers from the right.
 //              Breather to 2960.
@@ -25,10 +25,13 @@
 //              it, boxing the player in below it; swervers sweep in from the
 //              left under it, homing drones come from the flanks, and a
 //              second flagship follows off centre before the first is gone;
-//              then a twin gunship and homing gunners. It holds for 15 s and
-//              more: each flagship (700) sinks at 1.5 to 0.5 pixels a frame
-//              and its four guns fire the whole way down, and the column
-//              gunships stop the player from going round.
+//              then a twin gunship, and the third and fourth flagships come
+//              in on either side of the middle one after the other. It holds
+//              for 15 s and more: all four flagships of the stage come in
+//              turn, so one stands over the player from 3000 to past 3900;
+//              each (700) sinks at 1.5 to 0.5 pixels a frame and its four
+//              guns fire the whole way down, and the column gunships stop
+//              the player from going round.
 //              Breather to 3800.
 //   3800-4840  Hunters. Homing gunners, bobbing gunships, lunger fans from
 //              the left and then the right, dive bombers, dive gunners from
@@ -39,7 +42,7 @@
 //              close from both sides, twin fighters, swervers low
 //              from the left, spreaders, a snake train low from the right,
 //              homing missiles.
-//   6000-7050  Storm, the climb: the last flagship, two gunboats, every flier
+//   6000-7050  Storm, the climb: a pouncer stream, two gunboats, every flier
 //              of the stage and the waves closest together; the densest
 //              stretch runs up to the last spawns, and the boss enters at
 //              7450 while the last of it is still on the field.
@@ -124,7 +127,7 @@ constexpr StageEvent kEvents[] = {
     Spawn(2280, 200, kTop32, 90, Kind::Pouncer),
     Spawn(2290, 440, kTop32, 90, Kind::Pouncer),
     Spawn(2300, 280, kTop32, 90, Kind::Pouncer),
-    Spawn(2300, 400, kTop62, 90, Kind::FourGunGunship),
+    Squadron(2300, 400, kTop32, 90, Kind::HomingGunner, 4, 25),
     Spawn(2310, 360, kTop32, 90, Kind::Pouncer),
     Spawn(2380, 260, kTop32, 90, Kind::Lunger),
     Spawn(2390, 380, kTop32, 90, Kind::Lunger),
@@ -153,9 +156,9 @@ constexpr StageEvent kEvents[] = {
     Spawn(3380, 240, kTop32, 90, Kind::StopAndGoGunner),
     Spawn(3390, 300, kTop32, 90, Kind::StopAndGoGunner),
     Spawn(3440, 320, kTop42, 90, Kind::TwinGunship),
-    Squadron(3500, 180, kTop32, 90, Kind::Pouncer, 4, 20),
+    Spawn(3500, 400, kTop62, 90, Kind::FourGunGunship),
     Squadron(3520, 250, kTop32, 90, Kind::Pouncer, 4, 20),
-    Squadron(3600, 320, kTop32, 90, Kind::HomingGunner, 4, 25),
+    Spawn(3600, 260, kTop62, 90, Kind::FourGunGunship),
     // Hunters.
     Spawn(3800, 190, kTop32, 90, Kind::HomingGunner),
     Spawn(3820, 430, kTop32, 90, Kind::HomingGunner),
@@ -221,7 +224,7 @@ constexpr StageEvent kEvents[] = {
     Squadron(5800, 320, kTop32, 90, Kind::StopAndGoGunner, 5, 18),
     Squadron(5860, 320, kTop32, 90, Kind::HomingMissile, 3, 25),
     // Storm, the climb to the boss.
-    Spawn(6000, 200, kTop62, 90, Kind::FourGunGunship),
+    Squadron(6000, 200, kTop32, 90, Kind::Pouncer, 4, 20),
     Spawn(6040, 480, kTop32, 90, Kind::Plunger),
     Spawn(6045, 432, kTop32, 90, Kind::Plunger),
     Spawn(6050, 384, kTop32, 90, Kind::Plunger),

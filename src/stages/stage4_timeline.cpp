@@ -11,17 +11,19 @@
 //  2620-3440 Set piece: a four-turret gunship sinks down the middle while
 //            snake streams cross low round it from both sides and columns
 //            roll down both lanes, and as it passes the middle of the floor a
-//            second comes in over the right lane; curlers and twin fighters
-//            follow. It holds for 15 s and more: each gunship (780) sinks at
-//            half a pixel a frame for 500 frames, firing rings of eight and
-//            its four twin guns, and the streams round them keep the player
-//            from sitting under either.
+//            second comes in over the right lane, then a third over the left
+//            as the second is halfway down; curlers and twin fighters
+//            follow. It holds for 15 s and more: one of the three stands
+//            over the floor from about 2790 to 3900 (into the armour
+//            column); each gunship (780) sinks at half a pixel a frame for
+//            500 frames, firing rings of eight and its four twin guns, and
+//            the streams round them keep the player from sitting under one.
 //  3600-4490 Armour column: six-gun cars come down each lane with escorts that
 //            turn in behind them; a gunboat hovers above. Burn down the heavies.
 //  4620-5380 Emplacement field: four-barrel guns, hatch and burst guns come up
 //            with the floor among dug-in tanks; swervers from both sides.
-//  5520-6360 Gunship pair: a turret gunship and a gunboat hold the top while
-//            tanks stream down the right lane and lungers close in.
+//  5520-6360 Gunboat: a twin-pod gunboat holds the top under a dive bomber
+//            while tanks stream down the right lane and lungers close in.
 //  6520-7380 Crossfire: armour and tank echelons from both sides at once,
 //            sweepers above.
 //  7520-8115 Convoy: a spawner rolls a tank column down the left lane under
@@ -159,9 +161,9 @@ constexpr StageEvent kEvents[] = {
     Spawn(2860, 200, kTop32, 90, Kind::StopAndGoGunner),
     Spawn(2880, 440, kTop32, 90, Kind::StopAndGoGunner),
     Squadron(2920, kRight32, 220, 180, Kind::Curler, 5, 12),
+    Spawn(2920, 420, kTop82, 90, Kind::FourTurretGunship),
     Squadron(2980, 192, kTop32, 90, Kind::Tank, 3, 30, 60),
     Squadron(2980, 448, kTop32, 90, Kind::Tank, 3, 30, 60),
-    Spawn(2980, 420, kTop82, 90, Kind::FourTurretGunship),
     Spawn(3060, 160, kTop32, 60, Kind::Snake),
     Spawn(3060, 480, kTop32, 120, Kind::Snake),
     Spawn(3060, 320, kTop32, 90, Kind::Snake),
@@ -172,7 +174,7 @@ constexpr StageEvent kEvents[] = {
     Squadron(3240, 400, kTop32, 90, Kind::TwinGunFighter, 4, 25),
     Squadron(3240, 240, kTop32, 90, Kind::Curler, 6, 12),
     Spawn(3300, 230, kTop32, 90, Kind::DiveBomber),
-    Spawn(3300, 420, kTop32, 90, Kind::DiveBomber),
+    Spawn(3300, 220, kTop82, 90, Kind::FourTurretGunship),
     Spawn(3380, kLeft32, 60, 10, Kind::Snake),
     Spawn(3380, kLeft32, 100, 10, Kind::Snake),
     Spawn(3380, kLeft32, 140, 10, Kind::Snake),
@@ -245,8 +247,8 @@ constexpr StageEvent kEvents[] = {
     Spawn(5280, 420, kTop32, 90, Kind::Circler),
     Spawn(5360, 320, kTop32, 90, Kind::DiveAndRetreatGunner),
     Spawn(5380, 260, kTop32, 90, Kind::DiveAndRetreatGunner),
-    // Gunship pair: a turret ship and a gunboat hold the top while tanks stream in
-    Spawn(5520, 230, kTop82, 90, Kind::FourTurretGunship),
+    // Gunboat: a twin-pod gunboat holds the top while tanks stream in
+    Spawn(5520, 420, kTop32, 90, Kind::DiveBomber),
     Squadron(5560, 448, kTop32, 90, Kind::DoubleShotTank, 4, 30, 60),
     Spawn(5620, 400, kTop42, 90, Kind::TwinPodGunboat),
     Squadron(5660, 440, kTop32, 90, Kind::Weaver, 8, 10),

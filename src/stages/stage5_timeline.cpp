@@ -18,12 +18,12 @@
 //            carrier rises out of the hole, then sinks slowly toward the
 //            player firing its fan pairs and three-way volleys; hatch cars
 //            cross beneath it (left, right, left), creeping tanks close in on
-//            both banks, and as it sinks two more carriers come down from the
-//            top one after the other, over the right bank and then the crack.
-//            It holds the player for some 18 s: there is a carrier on the
-//            ice from 2580 to past 3200 (each takes 650 to burn down, the
-//            first only once it has surfaced), and the escorts keep the lanes
-//            under them closed.
+//            both banks, and as it sinks three more carriers come down from
+//            the top one after the other, over the right bank, the crack and
+//            the left bank. It holds the player for some 16-18 s: there is a
+//            carrier on the ice from 2560 to past 3500 but for a second
+//            (each takes 650 to burn down, the first only once it has
+//            surfaced), and the escorts keep the lanes under them closed.
 //  3720-4690 Turning columns. Spawners send tank files in from the left that
 //            turn down the ice, then from the right; launcher vehicles drive
 //            in and dig in, dive bombers and snakes between.
@@ -40,7 +40,7 @@
 //  8620-9400 Creeping front. A line of creeping tanks across both banks with
 //            nests behind it, tank files crossing under it.
 //  9680-11340 Climb. The ice bursts again and a carrier rises out of the
-//            crack; then one from the top, six-gun cars, burst and
+//            crack; then a curler stream from the top, six-gun cars, burst and
 //            aiming tanks, nests and every squadron of the stage, the waves
 //            closer and closer together; the last snakes leave room before
 //            the battleship (11700).
@@ -145,7 +145,7 @@ constexpr StageEvent kEvents[] = {
     Spawn(2405, 300, kTop32, 90, Kind::StopAndGoGunner),
     Spawn(2455, 440, kTop32, 90, Kind::TwinTurretEmplacement),
     Spawn(2470, kRight32, 70, 160, Kind::Snake),
-    // Breaking ice: a carrier rises out of the crack, hatch cars cross beneath it, two more carriers follow
+    // Breaking ice: a carrier rises out of the crack, hatch cars cross beneath it, three more carriers follow
     Spawn(2560, 370, 150, 90, Kind::TimedWreck),
     Spawn(2560, 370, 220, 90, Kind::HatchCarrier, {.P1 = 1}),
     Spawn(2620, 190, kTop32, 90, Kind::CreepingTank, {.P1 = 50, .P2 = 140}),
@@ -174,7 +174,7 @@ constexpr StageEvent kEvents[] = {
     Spawn(3150, kLeft32, 50, 20, Kind::Snake),
     Spawn(3170, kLeft62, 200, 0, Kind::HatchCar, {.P2 = 120}),
     Squadron(3230, kRight32, 80, 170, Kind::Curler, 5, 12),
-    Squadron(3230, 200, kTop32, 90, Kind::Curler, 5, 12),
+    Spawn(3230, 210, kTop82, 90, Kind::HatchCarrier),
     Spawn(3290, 450, kTop32, 90, Kind::TwinTurretEmplacement),
     Spawn(3330, kLeft32, 80, 25, Kind::Snake),
     Spawn(3345, kLeft32, 140, 30, Kind::Snake),
@@ -386,7 +386,7 @@ constexpr StageEvent kEvents[] = {
     Spawn(10130, kRight32, 120, 165, Kind::Snake),
     Spawn(10130, 450, kTop32, 90, Kind::GroundVehicleSpawner, {.P1 = 40, .P2 = 3, .P3 = 4, .P4 = 60}),
     Spawn(10220, 190, kTop42, 90, Kind::AimingTank, {.P1 = -60}),
-    Spawn(10250, 380, kTop82, 90, Kind::HatchCarrier),
+    Squadron(10250, 380, kTop32, 90, Kind::Curler, 5, 12),
     Spawn(10270, kRight32, kTop32, 180, Kind::GroundVehicleSpawner, {.P1 = 35, .P2 = 2, .P3 = 10, .P4 = 150}),
     Squadron(10270, 200, kTop32, 90, Kind::TwinGunFighter, 4, 16),
     Spawn(10350, kRight62, 300, 180, Kind::HatchCar, {.P2 = 120}),

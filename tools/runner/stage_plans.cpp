@@ -14,8 +14,8 @@ constexpr PlanSection kStage3[] = {
     {3800, "Hunters"}, {4980, "Pincer"}, {6000, "Storm"},
 };
 constexpr PlanSection kStage4[] = {
-    {60, "Rush"}, {800, "Lanes"}, {1720, "Sweepers"}, {2620, "Turret gunship"}, {3600, "Armour column"},
-    {4620, "Emplacement field"}, {5520, "Gunship pair"}, {6520, "Crossfire"}, {7520, "Convoy"}, {8260, "Climb"},
+    {60, "Rush"}, {800, "Lanes"}, {1720, "Sweepers"}, {2620, "Turret gunships"}, {3600, "Armour column"},
+    {4620, "Emplacement field"}, {5520, "Gunboat"}, {6520, "Crossfire"}, {7520, "Convoy"}, {8260, "Climb"},
 };
 constexpr PlanSection kStage5[] = {
     {60, "Shore"}, {780, "Launcher cars"}, {1900, "Nests"}, {2560, "Breaking ice"}, {3720, "Turning columns"},
