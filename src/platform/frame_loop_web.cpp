@@ -8,12 +8,19 @@
 // the callbacks) the schedule starts again from now instead of catching up.
 #include <emscripten.h>
 
+#include "platform/graph_tables.h"
 #include "platform/platform.h"
 #include "platform/platform_internal.h"
 
 namespace {
 constexpr long long kFramesPerSecond = 60;
 constexpr long long kMostFramesPerCall = 4;
+// Pictures decoded ahead on the page's one thread: after a callback's
+// frames, while a decode (guessed at kDecodeGuess) still ends within
+// kDecodeWindow of the callback's start, so the browser keeps the rest of
+// the display frame for its own drawing.
+constexpr long long kDecodeWindow = 10000;
+constexpr long long kDecodeGuess = 4000;
 
 int (*Frame)() = nullptr;
 void (*End)() = nullptr;
@@ -65,6 +72,7 @@ void Tick() {
       return;
     }
   }
+  DecodeAheadUntil(now + kDecodeWindow, kDecodeGuess);
   NoteWork(RealMicros() - now);
 }
 }  // namespace

@@ -121,6 +121,30 @@ void PrepareTilePages(const PrefetchJob& in, int bytesPerPixel) {
     }
 }
 
+// Decodes a queued job with room for it (the lock held on entry and on
+// return, let go during the decode).
+void DecodeJob(PrefetchJob* job, std::unique_lock<std::mutex>& hold) {
+  job->State = JOB_DECODING;
+  job->Held = JobBytes(*job);
+  WaitingBytes += job->Held;
+  const PrefetchJob in = *job;
+  hold.unlock();
+  unsigned char* pixels =
+      static_cast<unsigned char*>(std::malloc(static_cast<size_t>(in.Width) * in.Height * DecodedPixelBytes(in)));
+  Uint32 format = 0;
+  int found = 0;
+  const int ok = pixels && DecodePicturePixels(in.File, in.FileSize, in.X, in.Y, in.Width, in.Height, in.Opaque,
+                                               in.OpaqueFormat, WorkerRow, pixels, &format, &found) == 0;
+  if (ok && in.Prefault) PrepareTilePages(in, SDL_BYTESPERPIXEL(format));
+  hold.lock();
+  job->Pixels = pixels;
+  job->Format = format;
+  job->Found = found;
+  job->Ok = ok;
+  job->State = JOB_DECODED;
+  Done.notify_all();
+}
+
 int WorkerLoop(void*) {
   // Decoding ahead is background work: on a machine with few cores the
   // frame thread, waking for its present, must not wait behind it.
@@ -136,27 +160,14 @@ int WorkerLoop(void*) {
       Wake.wait_for(hold, std::chrono::milliseconds(4));
       continue;
     }
-    job->State = JOB_DECODING;
-    job->Held = JobBytes(*job);
-    WaitingBytes += job->Held;
-    const PrefetchJob in = *job;
-    hold.unlock();
-    unsigned char* pixels =
-        static_cast<unsigned char*>(std::malloc(static_cast<size_t>(in.Width) * in.Height * DecodedPixelBytes(in)));
-    Uint32 format = 0;
-    int found = 0;
-    const int ok = pixels && DecodePicturePixels(in.File, in.FileSize, in.X, in.Y, in.Width, in.Height, in.Opaque,
-                                                 in.OpaqueFormat, WorkerRow, pixels, &format, &found) == 0;
-    if (ok && in.Prefault) PrepareTilePages(in, SDL_BYTESPERPIXEL(format));
-    hold.lock();
-    job->Pixels = pixels;
-    job->Format = format;
-    job->Found = found;
-    job->Ok = ok;
-    job->State = JOB_DECODED;
-    Done.notify_all();
+    DecodeJob(job, hold);
   }
 }
+
+// Where no thread can be made (a browser page without them), the hints
+// stay queued and the frame loop decodes them on the game's thread in the
+// time left between frames (DecodeAheadUntil).
+bool NoWorker = false;
 
 PrefetchJob* FindJob(int index) {
   for (PrefetchJob& j : Jobs)
@@ -265,10 +276,10 @@ int PrefetchGraph(int handle) {
       break;
     }
   if (!job) return -1;  // decoded at its first draw instead
-  if (!Worker) {
+  if (!Worker && !NoWorker) {
     WorkerStop = false;
     Worker = SDL_CreateThread(WorkerLoop, "korvane-decode", nullptr);
-    if (!Worker) return -1;
+    NoWorker = !Worker;
   }
   *job = PrefetchJob{};
   job->State = JOB_QUEUED;
@@ -378,6 +389,16 @@ void PumpPrefetch() {
     if (!next || budget == 0) return;
     const size_t copied = CopySlice(*next, budget);
     budget = copied >= budget ? 0 : budget - copied;
+  }
+}
+
+void DecodeAheadUntil(long long deadline, long long decodeMicros) {
+  if (Worker) return;
+  std::unique_lock<std::mutex> hold(Lock);
+  while (RealMicros() + decodeMicros <= deadline) {
+    PrefetchJob* job = NextQueued();
+    if (!job || !RoomFor(*job)) return;
+    DecodeJob(job, hold);
   }
 }
 

@@ -207,4 +207,8 @@ void CancelPrefetch(int sheet);
 // caller decodes the slot), else 0.
 int TakeQueuedPrefetch(int index);
 void PumpPrefetch();  // each flip: copies a slice of decoded pixels into textures
+// Without a decode worker: decodes queued pictures on this thread, one at a
+// time, while one more (taking decodeMicros) still ends by the deadline
+// (RealMicros). With a worker it does nothing.
+void DecodeAheadUntil(long long deadline, long long decodeMicros);
 void StopPrefetch();  // ends the worker and drops what it holds
