@@ -19,10 +19,10 @@ void RunBastionCore(int slot);         // 10/404
 
 // Both forms drive the vertical bob of their fight with this one schedule.
 void StepBastionBob(int body);
-// A hatch opens from its Timer 0 (Link[0] = 1) and closes from 9000
-// (Link[0] = 0); a part that is no longer held is left alone.
+// A hatch opens from its Timer 0 (its open word set) and closes from 9000
+// (the word cleared); a part that is no longer held is left alone.
 void SetBastionHatch(int body, const BossPart& hatch, bool open);
-// The same for the second form's drop guns, on their ShotTimer and Work[0].
+// The same for the second form's drop guns, on their ShotTimer and Work[BOSS_MODE].
 void SetBastionDropGun(int body, const BossPart& gun, bool open);
 
 enum {

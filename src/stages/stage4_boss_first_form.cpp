@@ -22,8 +22,15 @@ enum {
   FIRST_FORM_PARTS = 9,
 };
 
-// Link[10] turret, Link[11..14] guns (upper right, upper left, lower right,
-// lower left), Link[15..18] hatches (inner left, inner right, outer left,
+// Words the body and its parts read: the body's Link[ENTERED] (0 while it
+// rises, 1 fighting) and Work[BOSS_MODE] its attack, each attack's
+// Work[SHOTS] and Work[ROUNDS] counters; the turret's and the guns'
+// Work[BOSS_MODE] as the body commands them; a hatch's Link[HATCH_OPEN].
+enum { ENTERED = 0, HATCH_OPEN = 0 };  // Link
+enum { SHOTS = 1, ROUNDS = 2 };        // Work
+
+// Part slots: Link 10 the turret, Link 11..14 the guns (upper right, upper left, lower right,
+// lower left), Link 15..18 the hatches (inner left, inner right, outer left,
 // outer right). The guns keep their own hit picture.
 const BossPart kParts[FIRST_FORM_PARTS] = {
     {10, 8, 401, 0, 0, 1, 0},     {11, 8, 402, 44, -44, 0, 0},  {12, 8, 402, -44, -44, 0, 0},
@@ -58,7 +65,7 @@ void SetTurretClock(int body, int shotTimer) {
 
 bool TurretFinished(int body) {
   const int turret = HeldPartSlot(body, kTurret);
-  return turret >= 0 && Enemies[turret].Work[0] == TURRET_DONE;
+  return turret >= 0 && Enemies[turret].Work[BOSS_MODE] == TURRET_DONE;
 }
 
 // Mode 0: the turret fires alone; the body waits until it reports done.
@@ -70,20 +77,21 @@ void AttackTurretAlone(int body) {
 
 // Mode 1: five aimed pairs from the inner hatches, seventeen times.
 void AttackInnerHatches(int body) {
+  enum { LEFT_AIM = 3, RIGHT_AIM = 4 };  // Work
   EnemyRecord& e = Enemies[body];
   switch (e.ShotTimer) {
     case 1: CommandBossPart(body, kTurret, 2, 1); break;
     case 2: SetHatches(body, kInnerHatches, true); break;
     case 54:
-      e.Work[3] = AngleBetween(e.X - 28, e.Y + 12);
-      e.Work[4] = AngleBetween(e.X + 28, e.Y + 12);
+      e.Work[LEFT_AIM] = AngleBetween(e.X - 28, e.Y + 12);
+      e.Work[RIGHT_AIM] = AngleBetween(e.X + 28, e.Y + 12);
       break;
     case 60:
       FireTwin(body, 28, e.Y + 12,
-          {.Angle = e.Work[3], .Speed = 650, .Type = BULLET_BOLT, .Sound = SOUND_CANNON}, e.Work[4]);
-      if (!RepeatTrigger(e.Work[1], 5, e.ShotTimer, 55)) break;
-      e.Work[2] = (e.Work[2] + 1) % 17;
-      if (e.Work[2] != 0) {
+          {.Angle = e.Work[LEFT_AIM], .Speed = 650, .Type = BULLET_BOLT, .Sound = SOUND_CANNON}, e.Work[RIGHT_AIM]);
+      if (!RepeatTrigger(e.Work[SHOTS], 5, e.ShotTimer, 55)) break;
+      e.Work[ROUNDS] = (e.Work[ROUNDS] + 1) % 17;
+      if (e.Work[ROUNDS] != 0) {
         e.ShotTimer = 47;
         break;
       }
@@ -117,10 +125,10 @@ void AttackOuterHatches(int body) {
     case 2: SetHatches(body, kOuterHatches, true); break;
     case 77:
       FireTwin(body, 72, e.Y - 24,
-          {.Speed = (e.Work[1] + 5) * 100, .Type = BULLET_BOLT, .Sound = SOUND_CANNON}, AIM);
-      if (!RepeatTrigger(e.Work[1], 8, e.ShotTimer, 74)) break;
-      e.Work[2] = (e.Work[2] + 1) % 7;
-      if (e.Work[2] != 0) {
+          {.Speed = (e.Work[SHOTS] + 5) * 100, .Type = BULLET_BOLT, .Sound = SOUND_CANNON}, AIM);
+      if (!RepeatTrigger(e.Work[SHOTS], 8, e.ShotTimer, 74)) break;
+      e.Work[ROUNDS] = (e.Work[ROUNDS] + 1) % 7;
+      if (e.Work[ROUNDS] != 0) {
         e.ShotTimer = 45;
         SetTurretClock(body, 45);
         break;
@@ -147,7 +155,7 @@ void FirstFormEntry(EnemyRecord& e, int body) {
     case 190: e.VelY100 = -50; break;
     case 220:
       e.Timer = 30;
-      e.Link[0] = 1;
+      e.Link[ENTERED] = 1;
       break;
     default: break;
   }
@@ -169,7 +177,8 @@ void TurretVolley(int slot, int angle, int speed, int count, int spread, int spe
 
 // Turret mode 1: it opens once, then five rounds of four three-way volleys.
 void TurretOpeningFans(EnemyRecord& e, int slot) {
-  const bool open = e.Link[1] == 1;
+  enum { OPENED = 1 };  // Link: the turret has unfolded
+  const bool open = e.Link[OPENED] == 1;
   if (e.ShotTimer < 30 && open) TurnTurret(e);
   switch (e.ShotTimer) {
     case 2:
@@ -179,17 +188,17 @@ void TurretOpeningFans(EnemyRecord& e, int slot) {
       if (open) break;
       e.AnimCell += 1;
       if (e.ShotTimer == 3) SoundRequest[SOUND_ARPEGGIO] = 1;
-      if (e.ShotTimer == 9) e.Link[1] = 1;
+      if (e.ShotTimer == 9) e.Link[OPENED] = 1;
       break;
     case 35:
-      TurretVolley(slot, e.Angle, (e.Work[2] + 6) * 100, 3, e.Work[2] % 2 == 0 ? 20 : 5, 0);
-      if (!RepeatTrigger(e.Work[1], 4, e.ShotTimer, 30)) break;
-      e.Work[2] = (e.Work[2] + 1) % 5;
-      if (e.Work[2] != 0) {
+      TurretVolley(slot, e.Angle, (e.Work[ROUNDS] + 6) * 100, 3, e.Work[ROUNDS] % 2 == 0 ? 20 : 5, 0);
+      if (!RepeatTrigger(e.Work[SHOTS], 4, e.ShotTimer, 30)) break;
+      e.Work[ROUNDS] = (e.Work[ROUNDS] + 1) % 5;
+      if (e.Work[ROUNDS] != 0) {
         e.ShotTimer = -10;
       } else {
         e.ShotTimer = -1;
-        e.Work[0] = TURRET_DONE;
+        e.Work[BOSS_MODE] = TURRET_DONE;
       }
       break;
     default: break;
@@ -199,6 +208,7 @@ void TurretOpeningFans(EnemyRecord& e, int slot) {
 // Turret mode 2: a swept line of three, seven volleys stepping one way,
 // then seven stepping back, over and over.
 void TurretSweeps(EnemyRecord& e, int slot) {
+  enum { SWEEP_VOLLEYS = 11 };  // Work
   const int t = e.ShotTimer;
   if (t < 145 || (161 <= t && t <= 224)) TurnTurret(e);
   if (145 <= t && t <= 150) e.Angle = NormalizeAngle(e.Angle + 10);
@@ -206,13 +216,13 @@ void TurretSweeps(EnemyRecord& e, int slot) {
   if (t == 160) {
     TurretVolley(slot, e.Angle, 500, 3, -3, 100);
     e.Angle = NormalizeAngle(e.Angle - 18);
-    if (!RepeatTrigger(e.Work[11], 7, e.ShotTimer, 153)) return;
+    if (!RepeatTrigger(e.Work[SWEEP_VOLLEYS], 7, e.ShotTimer, 153)) return;
   }
   if (t == 240) {
     TurretVolley(slot, e.Angle, 600, 3, 3, 100);
     e.Angle = NormalizeAngle(e.Angle + 18);
-    e.Work[11] = (e.Work[11] + 1) % 7;
-    e.ShotTimer = e.Work[11] != 0 ? 233 : 70;
+    e.Work[SWEEP_VOLLEYS] = (e.Work[SWEEP_VOLLEYS] + 1) % 7;
+    e.ShotTimer = e.Work[SWEEP_VOLLEYS] != 0 ? 233 : 70;
   }
 }
 
@@ -228,7 +238,7 @@ void SetBastionHatch(int body, const BossPart& hatch, bool open) {
   const int slot = HeldPartSlot(body, hatch);
   if (slot < 0) return;
   Enemies[slot].Timer = open ? 0 : BASTION_CLOSING;
-  Enemies[slot].Link[0] = open ? 1 : 0;
+  Enemies[slot].Link[HATCH_OPEN] = open ? 1 : 0;
 }
 
 void RunBastionEntry(int slot) {  // 7/401
@@ -276,9 +286,9 @@ void RunBastionFirstForm(int slot) {  // 7/402
     ChangeBossForm(slot, kParts, FIRST_FORM_PARTS, 9, 401);
     return;
   }
-  if (e.Link[0] == 0) FirstFormEntry(e, slot);
+  if (e.Link[ENTERED] == 0) FirstFormEntry(e, slot);
   else StepBastionBob(slot);
-  switch (e.Work[0]) {
+  switch (e.Work[BOSS_MODE]) {
     case 0: AttackTurretAlone(slot); break;
     case 1: AttackInnerHatches(slot); break;
     case 2: AttackGuns(slot); break;
@@ -295,7 +305,7 @@ void RunBastionTurret(int slot) {  // 8/401
     RemoveEnemy(slot);
     return;
   }
-  switch (e.Work[0]) {
+  switch (e.Work[BOSS_MODE]) {
     case 1: TurretOpeningFans(e, slot); break;
     case 2: TurretSweeps(e, slot); break;
     case 3:
@@ -315,7 +325,7 @@ void RunBastionTurret(int slot) {  // 8/401
     case TURRET_DONE:
       TurnTurret(e);
       if (e.ShotTimer == 0)
-        for (int k = 1; k < EnemyWorkSlots; ++k) e.Work[k] = 0;
+        for (int k = BOSS_MODE + 1; k < EnemyWorkSlots; ++k) e.Work[k] = 0;
       break;
     default: break;
   }
@@ -323,19 +333,21 @@ void RunBastionTurret(int slot) {  // 8/401
 }
 
 void RunBastionGun(int slot) {  // 8/402
+  enum { SET_UP = 0 };  // Link: the upper guns' step is in degrees
+  enum { BURSTS = 1 };  // Work
   EnemyRecord& e = Enemies[slot];
   if (e.HitPoints < 1) {
     SpawnEffect(e.X, e.Y, EFFECT_BLAST_SMALL, 0);
     RemoveEnemy(slot);  // pays its own score when shot down
     return;
   }
-  if (e.Link[0] == 0) {  // upper guns: 26 degrees per shot, one each way
+  if (e.Link[SET_UP] == 0) {  // upper guns: 26 degrees per shot, one each way
     e.Param3 *= 26;
-    e.Link[0] = 1;
+    e.Link[SET_UP] = 1;
   }
   const bool upper = e.Param2 == 0;
   const int t = e.ShotTimer;
-  if (e.Work[0] == 0) {  // closed, or closing back to its rest heading
+  if (e.Work[BOSS_MODE] == 0) {  // closed, or closing back to its rest heading
     if (BASTION_CLOSING < t && t < BASTION_CLOSING + 20) {
       const int rest = upper ? 270 : 90;
       e.Angle = TurnToward(TurnToward(e.Angle, rest, 5), rest, 5);
@@ -346,7 +358,7 @@ void RunBastionGun(int slot) {  // 8/402
       e.Shootable = 0;
     }
     if (t == BASTION_CLOSING + 23 || t == BASTION_CLOSING + 26) e.AnimCell -= 1;
-  } else if (e.Work[0] == 1) {
+  } else if (e.Work[BOSS_MODE] == 1) {
     if (t == 10) {
       SoundRequest[SOUND_ARPEGGIO] = 1;
       e.AnimCell += 1;
@@ -363,13 +375,13 @@ void RunBastionGun(int slot) {  // 8/402
       }
     } else {
       if (t > 20) TurnTurret(e);
-      if (t == 20) e.Work[1] = 0;
+      if (t == 20) e.Work[BURSTS] = 0;
       if (t == 90) {
         ComputeMuzzle(slot);
         FireEnemyBullets(slot, e.X + e.MuzzleX, e.Y + e.MuzzleY,
             {.Speed = 600, .Count = 2, .Spread = 40, .Type = BULLET_BOLT});
-        e.Work[1] = (e.Work[1] + 1) % 4;
-        e.ShotTimer = e.Work[1] != 0 ? 87 : 30;
+        e.Work[BURSTS] = (e.Work[BURSTS] + 1) % 4;
+        e.ShotTimer = e.Work[BURSTS] != 0 ? 87 : 30;
       }
     }
   }
@@ -380,7 +392,7 @@ namespace {
 
 void StepHatch(EnemyRecord& e) {
   const int t = e.Timer;
-  if (e.Link[0] == 1) {
+  if (e.Link[HATCH_OPEN] == 1) {
     if (t == 10) SoundRequest[SOUND_ARPEGGIO] = 1;
     if (t == 10 || t == 13 || t == 16) e.AnimCell += 1;
   } else {
