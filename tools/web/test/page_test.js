@@ -13,6 +13,7 @@ const { execFileSync } = require('child_process');
 const { chromium } = require('playwright-core');
 
 const [pageDir, nativeTitle, replayFile, shots] = process.argv.slice(2);
+fs.mkdirSync(shots, { recursive: true });
 let failed = 0;
 function report(ok, what) {
   console.log(`${ok ? 'PASS' : 'FAIL'} web page: ${what}`);
@@ -207,6 +208,14 @@ async function main() {
   if (!same) console.log(`  before ${JSON.stringify(before)}\n  after  ${JSON.stringify(after)}`);
   report(replays['replay_02.dat'] === `${fs.statSync(replayFile).size}:${(() => { let h = 0; for (const b of fs.readFileSync(replayFile)) h = (h * 31 + b) >>> 0; return h; })()}`,
     'a replay in the page\'s folder survives a reload');
+
+  // A second tab of the same site while this one holds the saves.
+  const second = await context.newPage();
+  await second.goto(url);
+  const refused = await until(second, () => window.korvanePage && window.korvanePage.lock === 'taken', 20000,
+    'the second tab to find the saves taken');
+  report(refused && await second.isDisabled('#start'), 'a second tab does not start while the first holds the saves');
+  await second.close();
 
   await startGame(page);
   await sleep(2000);
