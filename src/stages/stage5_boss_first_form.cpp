@@ -23,8 +23,8 @@ enum { FIRST_FORM_PARTS = 9 };
 // Link[BOB]; Work[BOSS_MODE] is the attack mode, its words Work[1..5].
 enum { MOVE = 0, MOVE_WORD = 1, BOB = 2 };
 
-// Link[10], Link[11] arms, Link[12] chin gun, Link[13], Link[14] side guns,
-// Link[15], Link[16] gun doors, Link[17], Link[18] wing doors.
+// Part slots: Link 10 and 11 the arms, 12 the chin gun, 13 and 14 the side
+// guns, 15 and 16 the gun doors, 17 and 18 the wing doors.
 const BossPart kParts[FIRST_FORM_PARTS] = {
     {10, 11, 501, -120, -68, 1, 0}, {11, 11, 501, 120, -68, 1, 0}, {12, 8, 501, 0, 24, 1, 0},
     {13, 10, 501, -38, 0, 1, 0},    {14, 10, 501, 38, 0, 1, 0},    {15, 7, 501, -60, -4, 1, 0},

@@ -9,8 +9,15 @@
 #include "field/angles.h"
 #include "field/effects.h"
 #include "field/enemy_bullets.h"
+#include "stages/boss_framework.h"
 
 namespace {
+
+// A part's Link[FLIGHT]: 0 while a form carries it (the doors and side
+// guns animate only then); an arm's flight once it flies on its own (1 back
+// to its station, 2 the bob, 3 the loop, 4 the enraged station). An arm's
+// Work[BOSS_MODE] is its attack, the chin gun's 1 while it fires.
+enum { FLIGHT = 0 };  // Link
 
 // (speed, heading) of the left arm's loop by Timer; the right arm flies
 // the mirror image (heading + 180).
@@ -32,12 +39,12 @@ void ApproachPoint(EnemyRecord& e, int x, int y) {
 void MoveArm(EnemyRecord& e, int slot) {
   const bool left = e.Param2 == 0;
   const int t = e.Timer;
-  switch (e.Link[0]) {
+  switch (e.Link[FLIGHT]) {
     case 1:  // back to its station across the field, then the bob
       if (5 < t && t < 150) ApproachPoint(e, left ? 465 : 175, 100);
       if (t > 60 && e.VelX100 == 0 && e.VelY100 == 0) {
         e.Timer = 0;
-        e.Link[0] = 2;
+        e.Link[FLIGHT] = 2;
         e.VelX100 = 0;
         e.VelY100 = left ? -100 : 100;
       }
@@ -62,43 +69,44 @@ void MoveArm(EnemyRecord& e, int slot) {
 }
 
 void ArmAttacks(EnemyRecord& e, int slot) {
-  switch (e.Work[0]) {
+  enum { SHOTS = 1, ROUNDS = 2, AIM_ANGLE = 1 };  // Work
+  switch (e.Work[BOSS_MODE]) {
     case 1:  // four aimed shots, five times, then the loop
       if (e.ShotTimer != 60) break;
       FireEnemyBullets(slot, e.X, e.Y, {.Speed = 550, .Snap = 5});
-      e.Work[1] = (e.Work[1] + 1) % 4;
-      if (e.Work[1] != 0) {
+      e.Work[SHOTS] = (e.Work[SHOTS] + 1) % 4;
+      if (e.Work[SHOTS] != 0) {
         e.ShotTimer = 56;
         break;
       }
-      e.Work[2] = (e.Work[2] + 1) % 5;
-      if (e.Work[2] != 0) {
+      e.Work[ROUNDS] = (e.Work[ROUNDS] + 1) % 5;
+      if (e.Work[ROUNDS] != 0) {
         e.ShotTimer = 10;
       } else {
-        e.Link[0] = 3;
-        e.Work[0] = 2;
+        e.Link[FLIGHT] = 3;
+        e.Work[BOSS_MODE] = 2;
         e.Timer = 0;
       }
       break;
     case 2:  // drops straight down while it loops
       if (e.ShotTimer != 30) break;
       FireEnemyBullets(slot, e.X, e.Y + e.MuzzleY, {.Angle = 90, .Speed = 600, .Type = BULLET_ARROW});
-      e.Work[1] = (e.Work[1] + 1) % 27;
-      if (e.Work[1] != 0) {
+      e.Work[SHOTS] = (e.Work[SHOTS] + 1) % 27;
+      if (e.Work[SHOTS] != 0) {
         e.ShotTimer = 20;
       } else {
-        e.Link[0] = 1;
-        e.Work[0] = 1;
+        e.Link[FLIGHT] = 1;
+        e.Work[BOSS_MODE] = 1;
         e.Timer = 0;
       }
       break;
     case 4:  // enraged: bursts of four along one aim
-      if (e.ShotTimer == 30) e.Work[1] = e.Work[2] = 0;
-      if (e.ShotTimer == 70) e.Work[1] = AngleBetween(e.X, e.Y);
+      if (e.ShotTimer == 30) e.Work[SHOTS] = e.Work[ROUNDS] = 0;
+      if (e.ShotTimer == 70) e.Work[AIM_ANGLE] = AngleBetween(e.X, e.Y);
       if (e.ShotTimer == 75) {
-        FireEnemyBullets(slot, e.X, e.Y, {.Angle = e.Work[1], .Speed = 700});
-        e.Work[2] = (e.Work[2] + 1) % 4;
-        e.ShotTimer = e.Work[2] != 0 ? 72 : 60;
+        FireEnemyBullets(slot, e.X, e.Y, {.Angle = e.Work[AIM_ANGLE], .Speed = 700});
+        e.Work[ROUNDS] = (e.Work[ROUNDS] + 1) % 4;
+        e.ShotTimer = e.Work[ROUNDS] != 0 ? 72 : 60;
       }
       break;
     default: break;
@@ -110,13 +118,13 @@ void ArmAttacks(EnemyRecord& e, int slot) {
 void RunBattleshipArm(int slot) {  // 11/501
   EnemyRecord& e = Enemies[slot];
   if (e.HitPoints < 1) {
-    if (e.Link[0] > 0) SpawnEffect(e.X, e.Y, EFFECT_BLAST_MEDIUM, 0);
+    if (e.Link[FLIGHT] > 0) SpawnEffect(e.X, e.Y, EFFECT_BLAST_MEDIUM, 0);
     RemoveEnemy(slot);  // pays its bonus when shot down
     return;
   }
   MoveArm(e, slot);
   ArmAttacks(e, slot);
-  if (e.Link[0] > 0) StepAnimation(slot);
+  if (e.Link[FLIGHT] > 0) StepAnimation(slot);
 }
 
 void RunBattleshipChinGun(int slot) {  // 8/501
@@ -126,7 +134,8 @@ void RunBattleshipChinGun(int slot) {  // 8/501
     return;
   }
   if (0 < e.AnimCell && e.AnimCell < 3 && e.Timer % 3 == 0) e.AnimCell += 1;  // opening
-  if (e.Work[0] != 1) return;
+  enum { AIM_ANGLE = 1 };  // Work
+  if (e.Work[BOSS_MODE] != 1) return;
   switch (e.ShotTimer) {
     case 200: case 240: SoundRequest[SOUND_CLANK] = 1; break;
     default: break;
@@ -134,10 +143,10 @@ void RunBattleshipChinGun(int slot) {  // 8/501
   switch (e.ShotTimer) {
     case 200: case 203: case 206: e.AnimCell += 1; break;
     case 220:
-      e.Work[1] = AngleBetween(e.X, e.Y + e.MuzzleY);
+      e.Work[AIM_ANGLE] = AngleBetween(e.X, e.Y + e.MuzzleY);
       [[fallthrough]];
     case 225: case 230:
-      FireEnemyBullets(slot, e.X, e.Y + e.MuzzleY, {.Angle = e.Work[1], .Speed = 850, .Type = BULLET_MINE});
+      FireEnemyBullets(slot, e.X, e.Y + e.MuzzleY, {.Angle = e.Work[AIM_ANGLE], .Speed = 850, .Type = BULLET_MINE});
       break;
     case 240: case 243: case 246: e.AnimCell -= 1; break;
     case 280: e.ShotTimer = 155; break;
@@ -151,7 +160,7 @@ void RunBattleshipGunDoor(int slot) {  // 7/501
     RemoveEnemy(slot);
     return;
   }
-  if (e.Link[0] != 0) return;
+  if (e.Link[FLIGHT] != 0) return;
   switch (e.Timer) {
     case DOOR_OPEN + 1: case DOOR_OPEN + 4: case DOOR_OPEN + 7:
     case DOOR_OPEN_WIDE + 4: case DOOR_OPEN_WIDE + 7:
@@ -180,7 +189,7 @@ void RunBattleshipWingDoor(int slot) {  // 7/502
     RemoveEnemy(slot);
     return;
   }
-  if (e.Link[0] != 0) return;
+  if (e.Link[FLIGHT] != 0) return;
   switch (e.Timer) {
     case DOOR_OPEN_WIDE + 1: case DOOR_OPEN_WIDE + 4: case DOOR_OPEN_WIDE + 7:
       e.AnimCell += 1;
@@ -200,7 +209,7 @@ void RunBattleshipSideGun(int slot) {  // 10/501
     RemoveEnemy(slot);
     return;
   }
-  if (e.Link[0] != 0) return;
+  if (e.Link[FLIGHT] != 0) return;
   switch (e.Timer) {
     case DOOR_CLOSE_WIDE + 1: e.AnimCell = 3; break;  // the firing flash
     case DOOR_CLOSE_WIDE + 10: case DOOR_CLOSE_WIDE + 16: e.AnimCell -= 1; break;

@@ -22,8 +22,15 @@ enum {
   SIDE_GUN_OUTER = 70,  // where they stand once slid out
 };
 
-// Link[10], Link[11] arms (flying on their own), Link[12] chin gun,
-// Link[13], Link[14] side guns.
+// Part slots: Link 10 and 11 the arms (flying on their own), 12 the chin
+// gun, 13 and 14 the side guns.
+
+// Words the body and its parts read: the body's Link[MOVE] (0 the entry,
+// 1 the bob, 2 the rise, ENRAGED the sway) and that sway's two angles
+// Link[SWAY_X] and Link[SWAY_Y], Link[DEATH_BEGUN], Work[BOSS_MODE] its
+// attack; an arm's Link[FLIGHT] and Work[BOSS_MODE] and the chin gun's
+// Work[BOSS_MODE], as the body sets them.
+enum { MOVE = 0, SWAY_X = 1, SWAY_Y = 2, DEATH_BEGUN = 19, FLIGHT = 0 };  // Link
 const BossPart kParts[SECOND_FORM_PARTS] = {
     {10, 11, 501, -120, -68, 0, 0}, {11, 11, 501, 120, -68, 0, 0}, {12, 8, 501, 0, 24, 1, 0},
     {13, 10, 501, -SIDE_GUN_OUTER, 0, 1, 0}, {14, 10, 501, SIDE_GUN_OUTER, 0, 1, 0},
@@ -45,9 +52,9 @@ void PlaceGuns(int body, int sideOffset) {
 }
 
 void Destroyed(EnemyRecord& e, int body) {
-  if (e.Link[19] == 0) {
+  if (e.Link[DEATH_BEGUN] == 0) {
     SpawnEffect(e.X, e.Y, EFFECT_BLAST_LARGE, 0);
-    e.Link[19] = 1;
+    e.Link[DEATH_BEGUN] = 1;
     e.Timer = 0;
     e.TouchesPlayer = 0;
     KillBossParts(body, kArms, 2);
@@ -71,11 +78,11 @@ void Entry(EnemyRecord& e, int body) {
         if (EnemyRecord* arm = Held(body, kArms[k])) {
           arm->TouchesPlayer = 1;
           arm->Shootable = 1;
-          arm->Link[0] = 1;
-          arm->Work[0] = 1;
+          arm->Link[FLIGHT] = 1;
+          arm->Work[BOSS_MODE] = 1;
         }
       }
-      if (EnemyRecord* chin = Held(body, kChinGun)) chin->Work[0] = 1;
+      if (EnemyRecord* chin = Held(body, kChinGun)) chin->Work[BOSS_MODE] = 1;
       break;
     case 90:
       SoundRequest[SOUND_ARPEGGIO] = 1;
@@ -94,8 +101,8 @@ void Entry(EnemyRecord& e, int body) {
     case 130:
       SoundRequest[SOUND_ARPEGGIO] = 1;
       e.VelY100 = 100;
-      e.Link[0] = 1;
-      e.Work[0] = 1;
+      e.Link[MOVE] = 1;
+      e.Work[BOSS_MODE] = 1;
       e.Timer = e.ShotTimer = 0;
       if (EnemyRecord* chin = Held(body, kChinGun)) chin->AnimCell += 1;  // it starts to open
       break;
@@ -104,7 +111,7 @@ void Entry(EnemyRecord& e, int body) {
 }
 
 void Move(EnemyRecord& e) {
-  switch (e.Link[0]) {
+  switch (e.Link[MOVE]) {
     case 1:  // a bob between y 100 and 120
       if (e.Y < 100) e.VelY100 = 50;
       if (e.Y > 120) e.VelY100 = -50;
@@ -125,10 +132,10 @@ void Move(EnemyRecord& e) {
         e.VelY100 = ApproachSpeed(e.Y, 80);
       }
       if (e.Timer >= 31) {
-        e.Link[1] = (e.Link[1] + 2) % 360;
-        e.VelX100 = TrigTable[e.Link[1]] * 5 / 2;
-        e.Link[2] = (e.Link[2] + 1) % 360;
-        if (e.Link[2] != 0) e.VelY100 = TrigTable[e.Link[2]] / 2;
+        e.Link[SWAY_X] = (e.Link[SWAY_X] + 2) % 360;
+        e.VelX100 = TrigTable[e.Link[SWAY_X]] * 5 / 2;
+        e.Link[SWAY_Y] = (e.Link[SWAY_Y] + 1) % 360;
+        if (e.Link[SWAY_Y] != 0) e.VelY100 = TrigTable[e.Link[SWAY_Y]] / 2;
       }
       break;
     default: break;
@@ -137,20 +144,21 @@ void Move(EnemyRecord& e) {
 
 // Mode 1: pairs of aimed five-way fans, then a six-way fan, three times.
 void AttackFans(EnemyRecord& e, int body) {
+  enum { PAIRS = 1, ROUNDS = 2 };  // Work
   const int y = e.Y + e.MuzzleDistance;
   if (e.ShotTimer == 60) {
     FireEnemyBullets(body, e.X, y,
         {.Speed = 500, .Count = 5, .Spread = 30, .Type = BULLET_BOLT, .Sound = SOUND_GUN, .Snap = 5});
     FireEnemyBullets(body, e.X, y, {.Speed = 700, .Count = 5, .Spread = 30, .Type = BULLET_BOLT, .Snap = 5});
-    RepeatTrigger(e.Work[1], 3, e.ShotTimer, 45);
+    RepeatTrigger(e.Work[PAIRS], 3, e.ShotTimer, 45);
   } else if (e.ShotTimer == 70) {
     FireEnemyBullets(body, e.X, y,
         {.Speed = 900, .Count = 6, .Spread = 30, .Type = BULLET_BOLT, .Sound = SOUND_GUN, .Snap = 5});
-    e.Work[2] = (e.Work[2] + 1) % 3;
-    if (e.Work[2] == 0) {
+    e.Work[ROUNDS] = (e.Work[ROUNDS] + 1) % 3;
+    if (e.Work[ROUNDS] == 0) {
       e.Timer = e.ShotTimer = 0;
-      e.Link[0] = 2;
-      e.Work[0] = 2;
+      e.Link[MOVE] = 2;
+      e.Work[BOSS_MODE] = 2;
     } else {
       e.ShotTimer = 30;
     }
@@ -160,35 +168,38 @@ void AttackFans(EnemyRecord& e, int body) {
 // Mode 2: from one side a turning fan of pairs and a fast aimed line, then
 // the same from the other side.
 void AttackSweeps(EnemyRecord& e, int body) {
+  // The shots of a side, the sides, the held aim, and the side's muzzle
+  // offset, fan offset and turning step (negated for the other side).
+  enum { SHOTS = 1, SIDES = 2, AIM_ANGLE = 3, MUZZLE_DX = 4, FAN_OFFSET = 5, TURN_STEP = 6 };  // Work
   switch (e.ShotTimer) {
     case 10:
-      e.Work[4] = 44;
-      e.Work[5] = 50;
-      e.Work[6] = 25;
+      e.Work[MUZZLE_DX] = 44;
+      e.Work[FAN_OFFSET] = 50;
+      e.Work[TURN_STEP] = 25;
       break;
-    case 57: e.Work[3] = AngleBetween(e.X - e.Work[4], e.Y) - e.Work[5]; break;
+    case 57: e.Work[AIM_ANGLE] = AngleBetween(e.X - e.Work[MUZZLE_DX], e.Y) - e.Work[FAN_OFFSET]; break;
     case 60:
-      FireEnemyBullets(body, e.X - e.Work[4], e.Y + 4,
-          {.Angle = e.Work[6] * e.Work[1] + e.Work[3], .Speed = 650, .Count = 2, .Spread = 18, .Type = BULLET_SPARK, .Sound = SOUND_CANNON});
-      e.Work[1] = (e.Work[1] + 1) % 8;
-      if (e.Work[1] == 0) e.Work[3] = AngleBetween(e.X - e.Work[4], e.Y);
+      FireEnemyBullets(body, e.X - e.Work[MUZZLE_DX], e.Y + 4,
+          {.Angle = e.Work[TURN_STEP] * e.Work[SHOTS] + e.Work[AIM_ANGLE], .Speed = 650, .Count = 2, .Spread = 18, .Type = BULLET_SPARK, .Sound = SOUND_CANNON});
+      e.Work[SHOTS] = (e.Work[SHOTS] + 1) % 8;
+      if (e.Work[SHOTS] == 0) e.Work[AIM_ANGLE] = AngleBetween(e.X - e.Work[MUZZLE_DX], e.Y);
       else e.ShotTimer = 58;
       break;
     case 62:
-      FireEnemyBullets(body, e.X - e.Work[4], e.Y - 8,
-          {.Angle = e.Work[3], .Speed = 1100, .Type = BULLET_SPARK, .Sound = SOUND_CANNON});
-      if (!RepeatTrigger(e.Work[1], 16, e.ShotTimer, 60)) break;
-      e.Work[2] = (e.Work[2] + 1) % 2;
-      if (e.Work[2] != 0) {
+      FireEnemyBullets(body, e.X - e.Work[MUZZLE_DX], e.Y - 8,
+          {.Angle = e.Work[AIM_ANGLE], .Speed = 1100, .Type = BULLET_SPARK, .Sound = SOUND_CANNON});
+      if (!RepeatTrigger(e.Work[SHOTS], 16, e.ShotTimer, 60)) break;
+      e.Work[SIDES] = (e.Work[SIDES] + 1) % 2;
+      if (e.Work[SIDES] != 0) {
         e.ShotTimer = 30;
-        e.Work[4] = -e.Work[4];
-        e.Work[5] = -e.Work[5];
-        e.Work[6] = -e.Work[6];
+        e.Work[MUZZLE_DX] = -e.Work[MUZZLE_DX];
+        e.Work[FAN_OFFSET] = -e.Work[FAN_OFFSET];
+        e.Work[TURN_STEP] = -e.Work[TURN_STEP];
       } else {
         e.Timer = e.ShotTimer = 0;
-        e.Link[0] = 1;
-        e.Work[0] = 1;
-        e.Work[4] = e.Work[5] = e.Work[6] = 0;
+        e.Link[MOVE] = 1;
+        e.Work[BOSS_MODE] = 1;
+        e.Work[MUZZLE_DX] = e.Work[FAN_OFFSET] = e.Work[TURN_STEP] = 0;
       }
       break;
     default: break;
@@ -207,9 +218,10 @@ void PlungingSpray(int body, const BossPart& gun, int x, int y) {
 // Mode 3, enraged: the side guns' sprays in turn and a three-way stream
 // turning 15 degrees every third update.
 void AttackEnraged(EnemyRecord& e, int body) {
+  enum { STREAM_ANGLE = 1, STREAM_CLOCK = 2 };  // Work
   const int dx = e.MuzzleX + 32, y = e.Y + e.MuzzleY;
   switch (e.ShotTimer) {
-    case 10: e.Work[1] = 90; break;
+    case 10: e.Work[STREAM_ANGLE] = 90; break;
     case 60: PlungingSpray(body, kSideGuns[0], e.X - dx, y); break;
     case 90:
       PlungingSpray(body, kSideGuns[1], e.X + dx, y);
@@ -217,28 +229,28 @@ void AttackEnraged(EnemyRecord& e, int body) {
       break;
     default: break;
   }
-  e.Work[2] += 1;
-  if (e.Work[2] > 59) {
+  e.Work[STREAM_CLOCK] += 1;
+  if (e.Work[STREAM_CLOCK] > 59) {
     FireEnemyBullets(body, e.X, e.Y + e.MuzzleDistance,
-        {.Angle = e.Work[1], .Speed = 750, .Count = 3, .Spread = 120, .Type = BULLET_BOLT});
-    e.Work[2] = 57;
-    e.Work[1] = (e.Work[1] + 15) % 360;
+        {.Angle = e.Work[STREAM_ANGLE], .Speed = 750, .Count = 3, .Spread = 120, .Type = BULLET_BOLT});
+    e.Work[STREAM_CLOCK] = 57;
+    e.Work[STREAM_ANGLE] = (e.Work[STREAM_ANGLE] + 15) % 360;
   }
 }
 
 void Enrage(EnemyRecord& e, int body) {
-  e.Link[0] = ENRAGED;
-  e.Work[0] = ENRAGED;
-  for (int k = 1; k < EnemyWorkSlots; ++k) e.Work[k] = 0;
+  e.Link[MOVE] = ENRAGED;
+  e.Work[BOSS_MODE] = ENRAGED;
+  for (int k = BOSS_MODE + 1; k < EnemyWorkSlots; ++k) e.Work[k] = 0;
   for (int k = 0; k < 2; ++k) {
     if (EnemyRecord* arm = Held(body, kArms[k])) {
-      arm->Link[0] = 4;
-      arm->Work[0] = 4;
+      arm->Link[FLIGHT] = 4;
+      arm->Work[BOSS_MODE] = 4;
       arm->Timer = arm->ShotTimer = 0;
     }
   }
   if (EnemyRecord* chin = Held(body, kChinGun)) {
-    chin->Work[0] = 0;
+    chin->Work[BOSS_MODE] = 0;
     chin->AnimCell = 7;
   }
   e.AnimCell += 1;
@@ -255,18 +267,18 @@ void RunBattleshipSecondForm(int slot) {  // 9/502
     Destroyed(e, slot);
     return;
   }
-  if (e.Link[0] == 0) Entry(e, slot);
+  if (e.Link[MOVE] == 0) Entry(e, slot);
   else Move(e);
-  switch (e.Work[0]) {
+  switch (e.Work[BOSS_MODE]) {
     case 1: AttackFans(e, slot); break;
     case 2: AttackSweeps(e, slot); break;
     case ENRAGED: AttackEnraged(e, slot); break;
     default: break;
   }
-  if (e.HitPoints < ENRAGE_BELOW && e.Work[0] < ENRAGED) Enrage(e, slot);
+  if (e.HitPoints < ENRAGE_BELOW && e.Work[BOSS_MODE] < ENRAGED) Enrage(e, slot);
   // The side guns start on the hull, slide out on their own from Timer 90
   // of the entry and are held out from its end; the arms fly free.
-  if (e.Link[0] > 0) {
+  if (e.Link[MOVE] > 0) {
     PlaceGuns(slot, SIDE_GUN_OUTER);
   } else if (e.Timer >= 1 && e.Timer < 90) {
     PlaceGuns(slot, SIDE_GUN_INNER);
