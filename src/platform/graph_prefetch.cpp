@@ -406,6 +406,10 @@ long long GetPrefetchWaitingBytes() { return static_cast<long long>(WaitingBytes
 
 int WaitForDecodeWorker(int timeoutMs) {
   std::unique_lock<std::mutex> hold(Lock);
+  if (NoWorker) {  // no thread: what the time between frames would decode is decoded here
+    for (PrefetchJob* job = NextQueued(); job && RoomFor(*job); job = NextQueued()) DecodeJob(job, hold);
+    return 0;
+  }
   // Room changes only on this thread (the flips clear jobs), so a queued
   // picture without room stays so for the whole wait.
   auto idle = [] {

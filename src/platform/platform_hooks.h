@@ -59,7 +59,8 @@ long long GetPrefetchWaitingBytes();
 // for that it could start (the next one waits for room, which only flips
 // make). What a test calls where it means "the worker has had its time",
 // since the worker runs at low priority and a loaded machine may leave it
-// none for a long while. 0, or -1 when timeoutMs passed first.
+// none for a long while. Where no worker thread could be made, it decodes
+// here what the time between frames would. 0, or -1 when timeoutMs passed first.
 int WaitForDecodeWorker(int timeoutMs);
 
 // Turned pictures are turned once and kept (drawn with the same pixels as
