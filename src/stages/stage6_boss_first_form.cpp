@@ -22,6 +22,13 @@ enum {
   SIDE_LINK = 19,  // a turret's side: 0 left, 1 right
 };
 
+// Words the body and its turrets share: Link[PHASE] the way of moving and
+// Work[BOSS_MODE] the attack, both set together by the body; Work[SHOTS]
+// and Work[ROUNDS] the attacks' counters; a swing's Link[SWING_COUNTER_1]
+// and Link[SWING_COUNTER_2]; an upper turret's wipe step Link[WIPE_STEP].
+enum { PHASE = 0, WIPE_STEP = 1 };  // Link
+enum { SHOTS = 1, ROUNDS = 2 };     // Work
+
 // Upper-left, upper-right, lower-left, lower-right, in the set-up's order.
 constexpr BossPart kTurrets[TURRETS] = {
     {10, 10, 601, -88, -80, 1, 0},
@@ -40,17 +47,17 @@ void ResetToMode(int s, int m) {
   EnemyRecord& e = Enemies[s];
   e.Timer = 0;
   e.ShotTimer = 0;
-  e.Link[0] = m;
-  e.Work[0] = m;
+  e.Link[PHASE] = m;
+  e.Work[BOSS_MODE] = m;
   for (const BossPart& part : kTurrets) {
     const int t = HeldPartSlot(s, part);
     if (t < 0) continue;
     EnemyRecord& p = Enemies[t];
     p.Timer = 0;
     p.ShotTimer = 0;
-    p.Link[0] = m;
-    p.Work[0] = m;
-    p.Work[1] = 0;
+    p.Link[PHASE] = m;
+    p.Work[BOSS_MODE] = m;
+    p.Work[SHOTS] = 0;
   }
 }
 
@@ -88,15 +95,17 @@ void Entry(int s) {
     case 400: case 450: e.VelY100 /= 2; break;
     case 700: e.VelY100 = 0; break;  // at rest near y 125
     case 730:
-      e.Work[1] = 0;
+      e.Work[SHOTS] = 0;
       ResetToMode(s, 1);
-      e.Link[1] = e.X < PlayerState.X ? 0 : 1020;  // the first swing goes toward the ship
+      e.Link[SWING_COUNTER_1] = e.X < PlayerState.X ? 0 : 1020;  // the first swing goes toward the ship
       break;
     default: break;
   }
 }
 
 void ShadowTheShip(int s) {  // phase 2
+  // Past the tracking's start the swing's words hold its bounds.
+  enum { LEFT_BOUND = SWING_COUNTER_1, RIGHT_BOUND = SWING_COUNTER_2 };  // Link
   EnemyRecord& e = Enemies[s];
   switch (e.Timer) {
     case 10: case 20: HalveVelocity(e); break;
@@ -115,10 +124,10 @@ void ShadowTheShip(int s) {  // phase 2
     default: break;
   }
   if (e.Timer < 141) return;
-  e.Link[1] = PlayerState.X - 75;
-  e.Link[2] = PlayerState.X + 75;
-  if (e.X < e.Link[1] || e.X < 150) e.VelX100 = 250;
-  if (e.X >= e.Link[2] || e.X > 489) e.VelX100 = -250;
+  e.Link[LEFT_BOUND] = PlayerState.X - 75;
+  e.Link[RIGHT_BOUND] = PlayerState.X + 75;
+  if (e.X < e.Link[LEFT_BOUND] || e.X < 150) e.VelX100 = 250;
+  if (e.X >= e.Link[RIGHT_BOUND] || e.X > 489) e.VelX100 = -250;
   if (e.Y < 60) e.VelY100 = 75;
   if (e.Y > 109) e.VelY100 = -75;
 }
@@ -153,7 +162,7 @@ void CircleTheCentre(int s) {  // phase 3
 
 void Move(int s) {
   EnemyRecord& e = Enemies[s];
-  switch (e.Link[0]) {
+  switch (e.Link[PHASE]) {
     case 0: Entry(s); break;
     case 1:
       StepSwingAxis(e, kSwingX);
@@ -170,28 +179,29 @@ void DescentFans(int s) {
   EnemyRecord& e = Enemies[s];
   if (e.ShotTimer != 270) return;
   Fire(s, e.X, e.Y + 32, {.Speed = 700, .Count = 11, .Spread = 15, .Sound = SOUND_GUN});
-  e.Work[1] = (e.Work[1] + 1) % 2;
-  e.ShotTimer = e.Work[1] != 0 ? 265 : 220;
+  e.Work[SHOTS] = (e.Work[SHOTS] + 1) % 2;
+  e.ShotTimer = e.Work[SHOTS] != 0 ? 265 : 220;
 }
 
 // Mode 1: two pairs sweep toward each other from 140 degrees either side of
 // the aim and cross on it at the eighth volley; four rounds.
 void CrossingSweeps(int s) {
+  enum { AIMED = 3, LEFT_ANGLE = 4, RIGHT_ANGLE = 5 };  // Work
   EnemyRecord& e = Enemies[s];
-  if (e.ShotTimer == 90 && e.Work[3] == 0) {
-    e.Work[3] = 1;
+  if (e.ShotTimer == 90 && e.Work[AIMED] == 0) {
+    e.Work[AIMED] = 1;
     const int a = AngleBetween(e.X, e.Y + e.MuzzleY);
-    e.Work[4] = a - 160;
-    e.Work[5] = a + 160;
+    e.Work[LEFT_ANGLE] = a - 160;
+    e.Work[RIGHT_ANGLE] = a + 160;
   }
   if (e.ShotTimer != 100) return;
-  e.Work[4] = NormalizeAngle(e.Work[4] + 20);
-  e.Work[5] = NormalizeAngle(e.Work[5] - 20);
-  Fire(s, e.X, e.Y + 32, {.Angle = e.Work[4], .Speed = 550, .Count = 2, .Spread = 40, .Sound = SOUND_GUN});
-  Fire(s, e.X, e.Y + 32, {.Angle = e.Work[5], .Speed = 550, .Count = 2, .Spread = 40, .Sound = SOUND_GUN});
-  if (!RepeatTrigger(e.Work[1], 15, e.ShotTimer, 92)) return;
-  if (!RepeatTrigger(e.Work[2], 4, e.ShotTimer, 75)) {
-    e.Work[3] = 0;
+  e.Work[LEFT_ANGLE] = NormalizeAngle(e.Work[LEFT_ANGLE] + 20);
+  e.Work[RIGHT_ANGLE] = NormalizeAngle(e.Work[RIGHT_ANGLE] - 20);
+  Fire(s, e.X, e.Y + 32, {.Angle = e.Work[LEFT_ANGLE], .Speed = 550, .Count = 2, .Spread = 40, .Sound = SOUND_GUN});
+  Fire(s, e.X, e.Y + 32, {.Angle = e.Work[RIGHT_ANGLE], .Speed = 550, .Count = 2, .Spread = 40, .Sound = SOUND_GUN});
+  if (!RepeatTrigger(e.Work[SHOTS], 15, e.ShotTimer, 92)) return;
+  if (!RepeatTrigger(e.Work[ROUNDS], 4, e.ShotTimer, 75)) {
+    e.Work[AIMED] = 0;
     return;
   }
   ClearWords(e.Work, 0, 5);
@@ -203,11 +213,11 @@ void CrossingSweeps(int s) {
 void Downpours(int s) {
   EnemyRecord& e = Enemies[s];
   if (e.ShotTimer != 90) return;
-  const int count = e.Work[1] % 2 == 0 ? 3 : 2;
+  const int count = e.Work[SHOTS] % 2 == 0 ? 3 : 2;
   Fire(s, e.X, e.Y + 32, {.Speed = 500, .Count = count, .Spread = 45, .Sound = SOUND_GUN});
   FireTwin(s, 148, e.Y - 36,
       {.Angle = 90, .Speed = 350, .Count = count, .Spread = 50, .Type = BULLET_MINE, .Sound = SOUND_GUN}, 90, SOUND_GUN);
-  if (!RepeatTrigger(e.Work[1], 38, e.ShotTimer, 78)) return;
+  if (!RepeatTrigger(e.Work[SHOTS], 38, e.ShotTimer, 78)) return;
   ClearWords(e.Link, 0, 4);
   ClearWords(e.Work, 0, 4);
   ResetToMode(s, 3);
@@ -218,19 +228,19 @@ void FanRounds(int s) {
   EnemyRecord& e = Enemies[s];
   if (e.ShotTimer != 90) return;
   Fire(s, e.X, e.Y + 32, {.Speed = 600, .Count = 11, .Spread = 32, .Sound = SOUND_GUN});
-  if (!RepeatTrigger(e.Work[1], 3, e.ShotTimer, 60)) return;
-  if (!RepeatTrigger(e.Work[2], 7, e.ShotTimer, 30)) return;
+  if (!RepeatTrigger(e.Work[SHOTS], 3, e.ShotTimer, 60)) return;
+  if (!RepeatTrigger(e.Work[ROUNDS], 7, e.ShotTimer, 30)) return;
   ClearWords(e.Link, 0, 4);
   ClearWords(e.Work, 0, 4);
   ResetToMode(s, 1);  // the x swing starts from 0, toward the right
   for (const BossPart& part : kTurrets) {
     const int t = HeldPartSlot(s, part);
-    if (t >= 0) Enemies[t].Link[1] = 0;
+    if (t >= 0) Enemies[t].Link[WIPE_STEP] = 0;
   }
 }
 
 void Attack(int s) {
-  switch (Enemies[s].Work[0]) {
+  switch (Enemies[s].Work[BOSS_MODE]) {
     case 0: DescentFans(s); break;
     case 1: CrossingSweeps(s); break;
     case 2: Downpours(s); break;
@@ -281,7 +291,7 @@ void RunFortressUpperTurret(int t) {  // 10/601
   if (TurretDestroyed(t)) return;
   EnemyRecord& e = Enemies[t];
   const bool right = e.Link[SIDE_LINK] == 1;
-  switch (e.Link[0]) {
+  switch (e.Link[PHASE]) {
     case 0: TurnTowardShip(e, 5); break;
     case 1:
       if (e.Timer < 60) e.Angle = TurnToward(e.Angle, 90, 5);
@@ -290,21 +300,21 @@ void RunFortressUpperTurret(int t) {  // 10/601
     case 2: e.Angle = TurnToward(e.Angle, 90, 3); break;
     case 3:  // a wiper sweep across the lower half
       if (e.Timer < 60) {
-        e.Link[1] = right ? -5 : 5;
+        e.Link[WIPE_STEP] = right ? -5 : 5;
         e.Angle = TurnToward(e.Angle, 90, 5);
       } else if (e.Timer % 2 == 0) {
-        e.Angle = NormalizeAngle(e.Angle + e.Link[1]);
-        if (e.Angle < 10 || e.Angle > 170) e.Link[1] = -e.Link[1];
+        e.Angle = NormalizeAngle(e.Angle + e.Link[WIPE_STEP]);
+        if (e.Angle < 10 || e.Angle > 170) e.Link[WIPE_STEP] = -e.Link[WIPE_STEP];
       }
       break;
     default: break;
   }
-  switch (e.Work[0]) {
+  switch (e.Work[BOSS_MODE]) {
     case 0:
       if (e.ShotTimer != 85) break;
       FireAlongBarrel(t, 550, 4);
-      e.Work[1] = (e.Work[1] + 1) % 3;
-      e.ShotTimer = e.Work[1] != 0 ? 80 : 70;
+      e.Work[SHOTS] = (e.Work[SHOTS] + 1) % 3;
+      e.ShotTimer = e.Work[SHOTS] != 0 ? 80 : 70;
       break;
     case 1:
       if (e.ShotTimer != 60) break;
@@ -325,7 +335,7 @@ void RunFortressLowerTurret(int t) {  // 10/602
   if (TurretDestroyed(t)) return;
   EnemyRecord& e = Enemies[t];
   const bool right = e.Link[SIDE_LINK] == 1;
-  switch (e.Link[0]) {
+  switch (e.Link[PHASE]) {
     case 0: TurnTowardShip(e, 5); break;
     case 1:  // spins the other way from the upper pair
       if (e.Timer < 60) e.Angle = TurnToward(e.Angle, 90, 5);
@@ -340,12 +350,12 @@ void RunFortressLowerTurret(int t) {  // 10/602
       break;
     default: break;
   }
-  switch (e.Work[0]) {
+  switch (e.Work[BOSS_MODE]) {
     case 0:
       if (e.ShotTimer != 85) break;
       FireAlongBarrel(t, 550, 5);
-      e.Work[1] = (e.Work[1] + 1) % 6;
-      e.ShotTimer = e.Work[1] != 0 ? 80 : 55;
+      e.Work[SHOTS] = (e.Work[SHOTS] + 1) % 6;
+      e.ShotTimer = e.Work[SHOTS] != 0 ? 80 : 55;
       break;
     case 1:
       if (e.ShotTimer != 60) break;
@@ -355,8 +365,8 @@ void RunFortressLowerTurret(int t) {  // 10/602
     case 3:
       if (e.ShotTimer != 60) break;
       FireAlongBarrel(t, 500, 5);
-      e.Work[1] = (e.Work[1] + 1) % 4;
-      e.ShotTimer = e.Work[1] != 0 ? 52 : 30;
+      e.Work[SHOTS] = (e.Work[SHOTS] + 1) % 4;
+      e.ShotTimer = e.Work[SHOTS] != 0 ? 52 : 30;
       break;
     default: break;
   }
