@@ -140,7 +140,7 @@ case "$cmd" in
     add_source_packages
     build build -DKORVANE_TESTS=OFF
     tools/web/build_web.sh build/run/data build-web
-    [ "${1:-}" = test ] && exec tools/web/test_web.sh build-web build/run
+    if [ "${1:-}" = test ]; then exec tools/web/test_web.sh build-web build/run; fi
     ;;
   *)
     echo "usage: $0 play [game options]|test|deb|fuzz|bench|windows|web [test]" >&2; exit 2 ;;
