@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <cstdlib>
 #include <cstring>
 #include <string>
 #include <sstream>
@@ -135,11 +136,25 @@ TEST_F(RumbleTest, BlastsAskForTheirPulseAndTheStrongestOfAFrameIsSent) {
 }
 
 TEST_F(RumbleTest, AHitInPlayPulsesOnceAndTheGameIsTheSameWithRumbleOff) {
-  // The same game twice from here, in two children of this process (the
-  // pictures' handles are those of this start in both): once with rumble
-  // on, once off. Each writes its frames' hashes and rumble counts.
+  // The same game twice, in two children of this process: once with rumble
+  // on, once off. Each writes its frames' hashes and rumble counts. The
+  // platform is ended before the fork and each child starts its own the
+  // way this test's start did (so the pictures' handles are the same in
+  // both): a fork copies only the forking thread, and a lock the sound
+  // device's thread held at that moment would stay held in the child.
+  DxLib_End();
+  ResourcesLoaded = 0;
+  auto start = [] {
+    SetHeadlessMode(1);
+    SetFakeClock(1, 0);
+    ClearInjectedKeys();
+    GameScene = 0;
+    SetupPlatform();
+    return StartPlatform();
+  };
   for (int on = 1; on >= 0; --on) {
-    const std::string error = RunInChild(false, [on] {
+    const std::string error = RunInChild(false, [on, start] {
+      if (start() != 0) std::_Exit(3);
       SetRumbleEnabled(on);
       std::vector<uint64_t> hashes;
       std::vector<int> rumbles;
@@ -152,6 +167,7 @@ TEST_F(RumbleTest, AHitInPlayPulsesOnceAndTheGameIsTheSameWithRumbleOff) {
     });
     ASSERT_EQ(error, "");
   }
+  ASSERT_EQ(start(), 0);  // as the fixture's end expects it
   const Played on = ReadPlayed("on.txt"), off = ReadPlayed("off.txt");
   EXPECT_TRUE(on.HitTaken);
   ASSERT_FALSE(on.Rumbles.empty());
