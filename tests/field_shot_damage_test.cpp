@@ -119,15 +119,6 @@ TEST_F(ShotDamageTest, EnemiesFireOnlyInsideTheirWindow) {
   EXPECT_EQ(EnemyBulletCursor, 1);
 }
 
-TEST_F(ShotDamageTest, StageStartClearsTheEnemies) {
-  Enemy(10, 300, 200);
-  Enemies[10].HoldUntilDrawn = 1;
-  StartStage(200, 100, 1, 0, 3, 14, 0);
-  EXPECT_EQ(Enemies[10].Alive, 0);
-  EXPECT_EQ(Enemies[10].X, -999);
-  EXPECT_EQ(Enemies[10].HoldUntilDrawn, 0);
-}
-
 TEST_F(ShotDamageTest, DrawingReleasesHeldEnemies) {
   Enemy(2, 300, 200).HoldUntilDrawn = 1;
   Enemies[2].Family = 8;

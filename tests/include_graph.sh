@@ -2,8 +2,9 @@
 # The layers of src, lowest first. A file may include the headers of its own
 # folder and of the folders before it in this list, never of one after it:
 #   platform  the multimedia layer (includes nothing of the game)
-#   base      what everyone shares: the game's variables, the sound requests,
-#             the constants and small helpers
+#   base      what everyone shares: the game's variables, the sound and music
+#             requests, the kinds' names, the enemy records, the constants
+#             and small helpers
 #   records   input, settings and score files, replays
 #   field     angles, ship, shots, bullets, effects, background, HUD
 #   enemies   the pool, the kinds and their behaviours
@@ -22,21 +23,13 @@ root=${1:-.}
 order="platform base records field enemies stages frontend shell"
 
 known="
-src/field/enemy_bullets.cpp enemies/enemy_pool.h
 src/field/hud.cpp frontend/results.h
-src/field/shot_damage.cpp enemies/enemy_pool.h
-src/field/side_panels.cpp enemies/enemy_kinds.h
-src/field/side_panels.cpp enemies/enemy_pool.h
-src/field/stage_flow.cpp enemies/enemy_pool.h
-src/field/stage_flow.cpp frontend/sound.h
 src/field/theatre_draw.cpp shell/theatre.h
 src/records/replay_list.cpp frontend/digits.h
 src/records/replay_list.cpp frontend/grid_cursor.h
 src/records/replay_list.h frontend/front_end.h
 src/records/replay_save.cpp field/hud.h
 src/records/replay_save.cpp field/player.h
-src/records/save_files.cpp frontend/sound.h
-src/stages/stage_script.cpp frontend/sound.h
 src/shell/replay_run.cpp platform/platform_hooks.h
 src/shell/smoke_run.cpp platform/platform_hooks.h
 src/shell/theatre.cpp platform/platform_hooks.h

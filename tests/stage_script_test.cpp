@@ -90,6 +90,19 @@ TEST_F(ScriptTest, HoldStandsStillWhileTheBossLives) {
   EXPECT_EQ(StageFrame, 5000);
 }
 
+TEST_F(ScriptTest, StageStartClearsTheEnemies) {
+  EnemyRecord& e = Enemies[100];
+  e.Alive = 1;
+  e.X = 300;
+  e.HoldUntilDrawn = 1;
+  StageNumber = 1;
+  StageFrame = 0;
+  RunStageScript();
+  EXPECT_EQ(Enemies[100].Alive, 0);
+  EXPECT_EQ(Enemies[100].X, NOWHERE);
+  EXPECT_EQ(Enemies[100].HoldUntilDrawn, 0);
+}
+
 TEST_F(ScriptTest, StageClearRunsFromTheClearFrameOn) {
   StageNumber = 1;
   StageFrame = 5099;

@@ -4,7 +4,7 @@
 
 #include <cstdint>
 
-#include "enemies/kind_names.h"
+#include "base/kind_names.h"
 
 // Score classes the kinds pick from: start value, floor and decay per frame.
 enum { ScoreClassCount = 7 };

@@ -1,8 +1,8 @@
 #include "field/enemy_bullets.h"
 
+#include "base/enemy_records.h"
 #include "base/game_state.h"
 #include "base/sound_requests.h"
-#include "enemies/enemy_pool.h"
 #include "field/angles.h"
 #include "field/effects.h"
 #include "field/player.h"

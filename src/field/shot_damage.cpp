@@ -1,5 +1,5 @@
+#include "base/enemy_records.h"
 #include "base/sound_requests.h"
-#include "enemies/enemy_pool.h"
 #include "field/effects.h"
 #include "field/hud.h"
 #include "field/player_shots.h"

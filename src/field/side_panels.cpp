@@ -1,8 +1,8 @@
 #include "field/side_panels.h"
 
+#include "base/enemy_records.h"
 #include "base/game_state.h"
-#include "enemies/enemy_kinds.h"
-#include "enemies/enemy_pool.h"
+#include "base/kind_names.h"
 #include "field/effects.h"
 #include "field/hud.h"
 #include "field/theatre_draw.h"

@@ -3,13 +3,12 @@
 #include <iterator>
 
 #include "base/game_state.h"
-#include "enemies/enemy_pool.h"
+#include "base/music_requests.h"
 #include "field/background.h"
 #include "field/effects.h"
 #include "field/enemy_bullets.h"
 #include "field/hud.h"
 #include "field/player_shots.h"
-#include "frontend/sound.h"
 #include "platform/platform.h"
 #include "records/glyphs.h"
 #include "records/replay_record.h"
@@ -86,7 +85,6 @@ void EndStage() {
 
 void StartStage(int speedA, int speedB, int sheetA, int sheetB, int lastCellA, int lastCellB, int groundIsA) {
   ClearPlayerShots();
-  ClearEnemies();
   ClearEnemyBullets();
   ClearEffects();
   if (StageNumber == ENDING_STAGE) {

@@ -25,7 +25,8 @@ extern const int NoMissBonusTable[];  // by stage 1..STAGE_COUNT
 extern const int PowersOfTen[7];
 enum { SHIP_BONUS = 5000 };
 
-// Frame 0 of a stage (and of the ending): empties the pools, starts the music
+// Frame 0 of a stage (and of the ending), after the caller has emptied the
+// enemy pool: empties the field's pools, starts the music
 // and the stage caption, and sets up the background.
 void StartStage(int speedA, int speedB, int sheetA, int sheetB, int lastCellA, int lastCellB,
                 int groundIsA);

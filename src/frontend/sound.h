@@ -2,12 +2,11 @@
 // by flag during the frame and played together after drawing.
 #pragma once
 
+#include "base/music_requests.h"
 #include "base/sound_requests.h"
 
-enum { MUSIC_SLOTS = 15, BGM_STOP = 99 };
+enum { MUSIC_SLOTS = 15 };
 
-extern int MusicVolume;   // 0..100
-extern int EffectVolume;  // 0..100
 extern int CurrentTrack;
 
 // Sound handles per slot (0 = empty) and the slot counts, set on the first
@@ -18,7 +17,6 @@ extern int EffectSound[EFFECT_SLOTS];
 extern int EffectSlotCount;
 
 void InitSound(int musicVolume, int effectVolume);
-void PlayBgm(int track);
 void StopBgm();
 void ApplyMusicVolume();
 void ApplyEffectVolume();

@@ -1,7 +1,7 @@
 #include "records/save_files.h"
 
 #include "base/game_state.h"
-#include "frontend/sound.h"
+#include "base/music_requests.h"
 #include "records/input.h"
 #include "records/record_io.h"
 #include "records/run_folder_lock.h"

@@ -4,11 +4,11 @@
 #include <iterator>
 
 #include "base/game_state.h"
+#include "base/music_requests.h"
 #include "enemies/enemy_pool.h"
 #include "field/background.h"
 #include "field/effects.h"
 #include "field/stage_flow.h"
-#include "frontend/sound.h"
 #include "platform/platform.h"
 #include "stages/sprite_prefetch.h"
 
@@ -41,7 +41,10 @@ void RunEvent(const StageEvent& ev) {
   const int32_t* a = ev.Args;
   switch (ev.Op) {
     case OP_SPAWN: SpawnEnemy(a[0], a[1], a[2], a[3], a[4], a[5], a[6], a[7], a[8], a[9]); break;
-    case OP_START_STAGE: StartStage(a[0], a[1], a[2], a[3], a[4], a[5], a[6]); break;
+    case OP_START_STAGE:
+      ClearEnemies();  // the enemy pool; StartStage empties the field's own
+      StartStage(a[0], a[1], a[2], a[3], a[4], a[5], a[6]);
+      break;
     case OP_PLAY_BGM: PlayBgm(a[0]); break;
     case OP_SET_SCROLL: ScrollSpeedOf(a[0]) = a[1]; break;
     case OP_ADD_SCROLL: ScrollSpeedOf(a[0]) += a[1]; break;

@@ -1,7 +1,7 @@
 // Shorthands for writing timeline rows, used by the timeline files only.
 #pragma once
 
-#include "enemies/kind_names.h"
+#include "base/kind_names.h"
 #include "stages/stage_script.h"
 
 constexpr int kTop32 = EdgeRect32.Top, kLeft32 = EdgeRect32.Left, kRight32 = EdgeRect32.Right;

@@ -33,6 +33,7 @@ namespace {
 void FillPool() {
   GameScene = SCENE_PLAY;
   StageNumber = 1;
+  ClearEnemies();
   StartStage(200, 100, 1, 0, 3, 14, 0);
   PlayerState.X = 320;
   PlayerState.Y = 420;
