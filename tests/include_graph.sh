@@ -25,9 +25,6 @@ order="platform base records field enemies stages frontend shell"
 known="
 src/field/hud.cpp frontend/results.h
 src/field/theatre_draw.cpp shell/theatre.h
-src/records/replay_list.cpp frontend/digits.h
-src/records/replay_list.cpp frontend/grid_cursor.h
-src/records/replay_list.h frontend/front_end.h
 src/records/replay_save.cpp field/hud.h
 src/records/replay_save.cpp field/player.h
 src/shell/replay_run.cpp platform/platform_hooks.h

@@ -12,11 +12,11 @@
 #include "field/player.h"
 #include "fixture_bytes.h"
 #include "frontend/front_end.h"
+#include "frontend/replay_list.h"
 #include "frontend/sound.h"
 #include "records/glyphs.h"
 #include "records/input.h"
 #include "records/replay_files.h"
-#include "records/replay_list.h"
 #include "records/replay_record.h"
 #include "test_env.h"
 

@@ -6,10 +6,10 @@
 #include <vector>
 
 #include "base/game_state.h"
+#include "frontend/replay_list.h"
 #include "frontend/results.h"
 #include "platform/platform.h"
 #include "platform/platform_hooks.h"
-#include "records/replay_list.h"
 #include "shell/draw_scene.h"
 #include "shell/main_loop.h"
 #include "test_env.h"

@@ -24,6 +24,7 @@
 
 #include "base/game_state.h"
 #include "fixture_bytes.h"
+#include "frontend/replay_list.h"
 #include "frontend/sound.h"
 #include "platform/platform.h"
 #include "platform/platform_hooks.h"
@@ -31,7 +32,6 @@
 #include "records/input.h"
 #include "records/record_io.h"
 #include "records/replay_files.h"
-#include "records/replay_list.h"
 #include "records/replay_record.h"
 #include "records/run_folder_lock.h"
 #include "records/save_files.h"

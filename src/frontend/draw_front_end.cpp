@@ -3,8 +3,8 @@
 #include "base/clamp.h"
 #include "base/game_state.h"
 #include "frontend/front_end.h"
+#include "frontend/replay_list.h"
 #include "platform/platform.h"
-#include "records/replay_list.h"
 
 namespace {
 

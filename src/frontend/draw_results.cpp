@@ -1,9 +1,9 @@
 // Drawing of the results scene.
 #include "frontend/front_end.h"
+#include "frontend/replay_list.h"
 #include "frontend/results.h"
 #include "platform/platform.h"
 #include "records/glyphs.h"
-#include "records/replay_list.h"
 
 namespace {
 int Pick(const int* graphs, int count, int index) { return (index >= 0 && index < count) ? graphs[index] : 0; }

@@ -1,7 +1,7 @@
 // The replay list page and the replay stage page.
 #include "base/game_state.h"
 #include "frontend/front_end.h"
-#include "records/replay_list.h"
+#include "frontend/replay_list.h"
 #include "records/replay_record.h"
 #include "stages/stage_script.h"
 

@@ -8,11 +8,11 @@
 #include "frontend/digits.h"
 #include "frontend/grid_cursor.h"
 #include "frontend/ranking.h"
+#include "frontend/replay_list.h"
 #include "frontend/sound.h"
 #include "platform/platform.h"
 #include "records/glyphs.h"
 #include "records/input.h"
-#include "records/replay_list.h"
 #include "records/replay_record.h"
 #include "records/save_files.h"
 

@@ -19,9 +19,9 @@
 
 #include "base/game_state.h"
 #include "frontend/front_end.h"
+#include "frontend/replay_list.h"
 #include "frontend/results.h"
 #include "records/glyphs.h"
-#include "records/replay_list.h"
 
 // Every picture handle a page may show, and the range it must come from.
 enum {

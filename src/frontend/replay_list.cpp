@@ -1,5 +1,5 @@
 // The replay slot list: what each slot holds, and its rows of glyphs.
-#include "records/replay_list.h"
+#include "frontend/replay_list.h"
 
 #include <cstddef>
 #include <cstring>
