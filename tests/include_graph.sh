@@ -23,7 +23,6 @@ root=${1:-.}
 order="platform base records field enemies stages frontend shell"
 
 known="
-src/field/hud.cpp frontend/results.h
 src/field/theatre_draw.cpp shell/theatre.h
 src/records/replay_save.cpp field/hud.h
 src/records/replay_save.cpp field/player.h

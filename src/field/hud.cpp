@@ -6,7 +6,6 @@
 #include "base/sound_requests.h"
 #include "field/player.h"
 #include "field/stage_flow.h"
-#include "frontend/results.h"
 #include "platform/platform.h"
 #include "records/glyphs.h"
 
@@ -122,9 +121,4 @@ void DrawHud() {
   if (ReplayPlayback == 1) DrawGraph(HIGH_LABEL_X, y, Hud.ReplayLabelGraph, TRUE);
   for (int k = 0; k < ShipsInStock && k < MAX_SHIPS_IN_STOCK; ++k)
     DrawGraph(STOCK_X + STOCK_STEP * k, y + 12, Hud.StockGraph, TRUE);
-}
-
-// The caption picture is loaded with the results scene's pictures.
-void DrawGameOverCaption() {
-  if (GameOver == 1) DrawRotaGraph(320, 240, 1.0, 0.0, ResultsGraphs.GameOver, TRUE, FALSE);
 }

@@ -35,4 +35,3 @@ extern HudStateRecord Hud;
 void ResetHud(int highScore);
 void UpdateHud(int stageIndex);
 void DrawHud();
-void DrawGameOverCaption();

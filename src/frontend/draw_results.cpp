@@ -1,4 +1,5 @@
 // Drawing of the results scene.
+#include "base/game_state.h"
 #include "frontend/front_end.h"
 #include "frontend/replay_list.h"
 #include "frontend/results.h"
@@ -72,4 +73,8 @@ void DrawResults() {
     default:
       break;
   }
+}
+
+void DrawGameOverCaption() {
+  if (GameOver == 1) DrawRotaGraph(320, 240, 1.0, 0.0, ResultsGraphs.GameOver, TRUE, FALSE);
 }

@@ -59,6 +59,9 @@ extern ResultsGraphRecord ResultsGraphs;
 void InitResults();
 void UpdateResults();
 void DrawResults();
+// Over the play field once the last ship is lost: the GAME OVER picture,
+// loaded with the results scene's pictures.
+void DrawGameOverCaption();
 
 // One frame of name entry on the character grid (steps 2 and 6); on the end
 // cell it goes to nextStep. Exposed for tests.
