@@ -24,8 +24,6 @@ order="platform base records field enemies stages frontend shell"
 
 known="
 src/field/theatre_draw.cpp shell/theatre.h
-src/records/replay_save.cpp field/hud.h
-src/records/replay_save.cpp field/player.h
 src/shell/replay_run.cpp platform/platform_hooks.h
 src/shell/smoke_run.cpp platform/platform_hooks.h
 src/shell/theatre.cpp platform/platform_hooks.h

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "base/game_state.h"
+#include "field/replay_save.h"
 #include "frontend/front_end.h"
 #include "frontend/pause.h"
 #include "platform/platform.h"

@@ -10,6 +10,7 @@
 #include "base/sound_requests.h"
 #include "field/hud.h"
 #include "field/player.h"
+#include "field/replay_save.h"
 #include "fixture_bytes.h"
 #include "frontend/front_end.h"
 #include "frontend/replay_list.h"

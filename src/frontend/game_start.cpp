@@ -4,6 +4,7 @@
 #include "base/game_state.h"
 #include "field/hud.h"
 #include "field/player.h"
+#include "field/replay_save.h"
 #include "frontend/front_end.h"
 #include "frontend/sound.h"
 #include "platform/platform.h"

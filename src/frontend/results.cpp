@@ -5,6 +5,7 @@
 
 #include "base/game_state.h"
 #include "field/hud.h"
+#include "field/replay_save.h"
 #include "frontend/digits.h"
 #include "frontend/grid_cursor.h"
 #include "frontend/ranking.h"

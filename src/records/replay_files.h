@@ -24,9 +24,3 @@ int LoadReplay(int slot);
 // one that is not the game's (see above), stays as it is. Returns 0, or -1
 // silently.
 int WriteReplayFile(int slot);
-
-// Completes the record from the finished game and writes it to the slot.
-void SaveReplay(const int* name, int slot);
-
-// Copies the record's per-stage snapshots back into the game's arrays.
-void RestoreStageSnapshots();

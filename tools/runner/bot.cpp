@@ -6,6 +6,7 @@
 #include "enemies/enemy_pool.h"
 #include "field/enemy_bullets.h"
 #include "field/player.h"
+#include "field/replay_save.h"
 #include "frontend/front_end.h"
 #include "frontend/grid_cursor.h"
 #include "frontend/results.h"

@@ -1,5 +1,7 @@
 // Completing the replay record from a finished game, and handing its
 // per-stage snapshots back to the game for playback.
+#include "field/replay_save.h"
+
 #include "base/clamp.h"
 #include "base/game_state.h"
 #include "field/hud.h"
