@@ -23,7 +23,6 @@ root=${1:-.}
 order="platform base records field enemies stages frontend shell"
 
 known="
-src/field/theatre_draw.cpp shell/theatre.h
 src/shell/replay_run.cpp platform/platform_hooks.h
 src/shell/smoke_run.cpp platform/platform_hooks.h
 src/shell/theatre.cpp platform/platform_hooks.h

@@ -18,6 +18,7 @@
 #include "shell/main_loop.h"
 #include "shell/start_options.h"
 #include "shell/theatre.h"
+#include "shell/theatre_overlay.h"
 #include "test_env.h"
 
 namespace {

@@ -1,6 +1,7 @@
-// What the replay theatre and the practice aids draw over the finished
-// picture: the recorded input and the replay's speed in the lower left
-// panel, the hit boxes over the play area.
+// Where and in what colours the replay theatre and the practice aids draw
+// over the finished picture (shell/theatre_overlay.h): the recorded input
+// and the replay's speed in the lower left panel, the hit boxes over the
+// play area. The side panels share the frame and panel colours.
 #pragma once
 
 // Panel rectangle of the overlay (beside the play area, left of x 128).
@@ -29,7 +30,3 @@ enum : unsigned {
   THEATRE_SHIP_EDGE_COLOUR = 0xff3030,
   THEATRE_BULLET_BOX_COLOUR = 0xff40ff,
 };
-
-// The overlay, the speed marks and the hit boxes, as far as they are on and
-// apply to the scene shown.
-void DrawTheatre();

@@ -1,7 +1,6 @@
 #include "shell/main_loop.h"
 
 #include "base/game_state.h"
-#include "field/theatre_draw.h"
 #include "frontend/rumble.h"
 #include "frontend/sound.h"
 #include "platform/platform.h"
@@ -10,6 +9,7 @@
 #include "shell/fps_display.h"
 #include "shell/scene.h"
 #include "shell/theatre.h"
+#include "shell/theatre_overlay.h"
 
 int OffscreenScreen = -1;
 int WindowScale = 0;

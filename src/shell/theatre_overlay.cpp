@@ -1,8 +1,9 @@
-#include "field/theatre_draw.h"
+#include "shell/theatre_overlay.h"
 
 #include "base/game_state.h"
 #include "field/enemy_bullets.h"
 #include "field/player.h"
+#include "field/theatre_draw.h"
 #include "platform/platform.h"
 #include "records/glyphs.h"
 #include "shell/theatre.h"
