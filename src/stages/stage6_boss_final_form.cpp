@@ -57,6 +57,12 @@ void RunTurn(int32_t& velocity, int32_t counter, const TurnKey* keys, int count)
     if (keys[k].At == counter) velocity = velocity * keys[k].Mul / keys[k].Div;
 }
 
+// The body's Link words: PHASE (0 the entry, 1 the calm bounce, 2 the wild
+// one), the bounce's turn clocks TURN_X and TURN_Y, its DIRECTION across
+// (0 to the right, 1 to the left) and TURN_AT_X, where the x turn starts.
+// Work[BOSS_MODE] is the attack.
+enum { PHASE = 0, TURN_X = 1, TURN_Y = 2, DIRECTION = 3, TURN_AT_X = 4 };  // Link
+
 void Entry(EnemyRecord& e) {
   e.VelX100 = ApproachSpeed(e.X, 320);
   e.VelY100 = ApproachSpeed(e.Y, 90);
@@ -70,8 +76,8 @@ void Entry(EnemyRecord& e) {
     case 100:
       e.Timer = 0;
       e.ShotTimer = 0;
-      e.Link[0] = 1;
-      e.Work[0] = 1;
+      e.Link[PHASE] = 1;
+      e.Work[BOSS_MODE] = 1;
       break;
     default: break;
   }
@@ -84,12 +90,12 @@ void Launch(EnemyRecord& e, bool wild) {
       case 45: e.VelX100 = 100; e.VelY100 = 50; break;
       case 50: e.VelX100 = 200; e.VelY100 = 100; break;
       case 55: e.VelX100 = 300; e.VelY100 = 150; break;
-      case 60: e.Link[3] = 0; e.Link[4] = 430; break;
+      case 60: e.Link[DIRECTION] = 0; e.Link[TURN_AT_X] = 430; break;
       default: break;
     }
     return;
   }
-  const int sign = e.Link[3] == 0 ? 1 : -1;
+  const int sign = e.Link[DIRECTION] == 0 ? 1 : -1;
   switch (e.Timer) {
     case 30:
       SoundRequest[SOUND_CLANK] = 1;
@@ -98,115 +104,117 @@ void Launch(EnemyRecord& e, bool wild) {
     case 33: case 36: e.AnimCell += 1; break;
     case 45:
       if (e.X < 320) {
-        e.Link[3] = 0;
+        e.Link[DIRECTION] = 0;
         e.VelX100 = 400;
       } else {
-        e.Link[3] = 1;
+        e.Link[DIRECTION] = 1;
         e.VelX100 = -400;
       }
       e.VelY100 = 300;
       break;
     case 50: e.VelX100 = 600 * sign; e.VelY100 = 400; break;
     case 55: e.VelX100 = 800 * sign; e.VelY100 = 500; break;
-    case 60: e.Link[4] = e.Link[3] == 0 ? 430 : 210; break;
+    case 60: e.Link[TURN_AT_X] = e.Link[DIRECTION] == 0 ? 430 : 210; break;
     default: break;
   }
 }
 
 void Bounce(EnemyRecord& e) {
-  const bool wild = e.Link[0] == 2;
+  const bool wild = e.Link[PHASE] == 2;
   const BounceRules& r = wild ? kWild : kCalm;
   Launch(e, wild);
   if (e.Timer >= 61) {
-    int32_t& cx = e.Link[1];
-    int32_t& cy = e.Link[2];
+    int32_t& cx = e.Link[TURN_X];
+    int32_t& cy = e.Link[TURN_Y];
     if (cx > 10 && cx < TURN_START) {
-      if ((e.Link[3] == 0 && e.X >= e.Link[4]) || (e.Link[3] == 1 && e.X <= e.Link[4])) cx = 8999;
+      if ((e.Link[DIRECTION] == 0 && e.X >= e.Link[TURN_AT_X]) || (e.Link[DIRECTION] == 1 && e.X <= e.Link[TURN_AT_X])) cx = 8999;
     }
     if (cy > 10 && cy < TURN_START && (e.Y < r.LowY || e.Y >= r.HighY)) cy = 8999;
   }
-  RunTurn(e.VelX100, e.Link[1], r.TurnX, r.TurnXCount);
-  if (e.Link[1] == 9020) {
-    e.Link[1] = 0;
-    e.Link[3] = e.Link[3] == 0 ? 1 : 0;
-    e.Link[4] = e.Link[3] == 0 ? r.NextRight : r.NextLeft;
+  RunTurn(e.VelX100, e.Link[TURN_X], r.TurnX, r.TurnXCount);
+  if (e.Link[TURN_X] == 9020) {
+    e.Link[TURN_X] = 0;
+    e.Link[DIRECTION] = e.Link[DIRECTION] == 0 ? 1 : 0;
+    e.Link[TURN_AT_X] = e.Link[DIRECTION] == 0 ? r.NextRight : r.NextLeft;
   }
-  RunTurn(e.VelY100, e.Link[2], r.TurnY, r.TurnYCount);
-  if (e.Link[2] == r.EndY) e.Link[2] = 0;
-  e.Link[1] += 1;
-  e.Link[2] += 1;
+  RunTurn(e.VelY100, e.Link[TURN_Y], r.TurnY, r.TurnYCount);
+  if (e.Link[TURN_Y] == r.EndY) e.Link[TURN_Y] = 0;
+  e.Link[TURN_X] += 1;
+  e.Link[TURN_Y] += 1;
 }
 
 // Mode 1: alternating shots straight down; crossing triple bursts on a second
 // clock; aimed pairs from the shoulders on a third.
 void CalmAttack(int s) {
+  enum { MUZZLE_DX = 1, SECOND_CLOCK = 3, THIRD_CLOCK = 4, BURSTS = 5 };  // Work
   EnemyRecord& e = Enemies[s];
-  if (e.ShotTimer == 1) e.Work[1] = e.MuzzleX;
+  if (e.ShotTimer == 1) e.Work[MUZZLE_DX] = e.MuzzleX;
   if (e.ShotTimer == 10) {
-    FireEnemyBullets(s, e.X - e.Work[1], e.Y + e.MuzzleY,
+    FireEnemyBullets(s, e.X - e.Work[MUZZLE_DX], e.Y + e.MuzzleY,
         {.Angle = 90, .Speed = 550, .Type = BULLET_BOLT, .Sound = SOUND_GUN});
-    e.Work[1] = -e.Work[1];
+    e.Work[MUZZLE_DX] = -e.Work[MUZZLE_DX];
     e.ShotTimer = 2;
   }
-  switch (e.Work[3]) {
-    case 210: e.Work[5] = 0; break;
+  switch (e.Work[SECOND_CLOCK]) {
+    case 210: e.Work[BURSTS] = 0; break;
     case 300:
-      if (e.Work[5] == 0) SoundRequest[SOUND_WAIL] = 1;
+      if (e.Work[BURSTS] == 0) SoundRequest[SOUND_WAIL] = 1;
       FireEnemyBullets(s, e.X, e.Y + e.MuzzleDistance,
-          {.Angle = 267 - 35 * e.Work[5], .Speed = 850, .Count = 3, .Spread = 2, .SpeedStep = -200, .Type = BULLET_DART});
+          {.Angle = 267 - 35 * e.Work[BURSTS], .Speed = 850, .Count = 3, .Spread = 2, .SpeedStep = -200, .Type = BULLET_DART});
       FireEnemyBullets(s, e.X, e.Y + e.MuzzleDistance,
-          {.Angle = 273 + 35 * e.Work[5], .Speed = 450, .Count = 3, .Spread = 2, .SpeedStep = 200, .Type = BULLET_DART});
-      e.Work[4] = 125;
-      e.Work[5] = (e.Work[5] + 1) % 10;
-      e.Work[3] = e.Work[5] != 0 ? 298 : 180;
+          {.Angle = 273 + 35 * e.Work[BURSTS], .Speed = 450, .Count = 3, .Spread = 2, .SpeedStep = 200, .Type = BULLET_DART});
+      e.Work[THIRD_CLOCK] = 125;
+      e.Work[BURSTS] = (e.Work[BURSTS] + 1) % 10;
+      e.Work[SECOND_CLOCK] = e.Work[BURSTS] != 0 ? 298 : 180;
       break;
     default: break;
   }
-  if (e.Work[4] > 150) {
+  if (e.Work[THIRD_CLOCK] > 150) {
     FireTwin(s, 40, e.Y - 12, {.Speed = 600}, AIM);
-    e.Work[4] = 130;
+    e.Work[THIRD_CLOCK] = 130;
   }
-  e.Work[3] += 1;
-  e.Work[4] += 1;
+  e.Work[SECOND_CLOCK] += 1;
+  e.Work[THIRD_CLOCK] += 1;
 }
 
 // Mode 2: two streams sweeping across the lower half in opposite senses, and
 // groups of four aimed fans.
 void WildAttack(int s) {
+  enum { SWEEP = 1, SWEEP_STEP = 2, SECOND_CLOCK = 3, FANS = 4 };  // Work
   EnemyRecord& e = Enemies[s];
   if (e.ShotTimer == 1) {
-    e.Work[1] = 0;
-    e.Work[2] = 1;
+    e.Work[SWEEP] = 0;
+    e.Work[SWEEP_STEP] = 1;
   }
   if (e.ShotTimer == 10) {
     FireTwin(s, e.MuzzleX, e.Y + e.MuzzleY,
-        {.Angle = 234 - 18 * e.Work[1], .Speed = 550, .Type = BULLET_BOLT, .Sound = SOUND_GUN}, 306 + 18 * e.Work[1], SOUND_GUN);
-    e.Work[1] += e.Work[2];
-    if (e.Work[1] >= 16 || e.Work[1] <= 0) e.Work[2] = -e.Work[2];
+        {.Angle = 234 - 18 * e.Work[SWEEP], .Speed = 550, .Type = BULLET_BOLT, .Sound = SOUND_GUN}, 306 + 18 * e.Work[SWEEP], SOUND_GUN);
+    e.Work[SWEEP] += e.Work[SWEEP_STEP];
+    if (e.Work[SWEEP] >= 16 || e.Work[SWEEP] <= 0) e.Work[SWEEP_STEP] = -e.Work[SWEEP_STEP];
     e.ShotTimer = 6;
   }
-  switch (e.Work[3]) {
+  switch (e.Work[SECOND_CLOCK]) {
     case 150:
       FireEnemyBullets(s, e.X + e.MuzzleDistance, e.Y,
-          {.Speed = 850, .Count = 11, .Spread = 32, .Type = BULLET_DART, .Sound = e.Work[4] == 0 ? 3 : 0});
-      RepeatTrigger(e.Work[4], 4, e.Work[3], 144);
+          {.Speed = 850, .Count = 11, .Spread = 32, .Type = BULLET_DART, .Sound = e.Work[FANS] == 0 ? 3 : 0});
+      RepeatTrigger(e.Work[FANS], 4, e.Work[SECOND_CLOCK], 144);
       break;
     case 160:
-      e.Work[3] = 126;
+      e.Work[SECOND_CLOCK] = 126;
       return;  // no count in this update
     default: break;
   }
-  e.Work[3] += 1;
+  e.Work[SECOND_CLOCK] += 1;
 }
 
 void Enrage(int s) {
   EnemyRecord& e = Enemies[s];
-  if (e.HitPoints >= 3500 || e.Work[0] >= ENRAGED) return;
+  if (e.HitPoints >= 3500 || e.Work[BOSS_MODE] >= ENRAGED) return;
   e.VelX100 = 0;
   e.VelY100 = 0;
-  e.Link[0] = 2;
-  e.Work[0] = ENRAGED;
-  for (int k = 1; k < EnemyWorkSlots; ++k) {
+  e.Link[PHASE] = 2;
+  e.Work[BOSS_MODE] = ENRAGED;
+  for (int k = 1; k < EnemyWorkSlots; ++k) {  // all but the phase and the mode
     e.Link[k] = 0;
     e.Work[k] = 0;
   }
@@ -230,9 +238,9 @@ void RunBossCore(int s) {  // 9/702
     BossDeathSequence(e.X, e.Y, s, e.Timer);  // ends the fight at Timer 180
     return;
   }
-  if (e.Link[0] == 0) Entry(e);
+  if (e.Link[PHASE] == 0) Entry(e);
   else Bounce(e);
-  switch (e.Work[0]) {
+  switch (e.Work[BOSS_MODE]) {
     case 1: CalmAttack(s); break;
     case ENRAGED: WildAttack(s); break;
     default: break;
