@@ -27,6 +27,15 @@ enum {
   POD_FANNING = 3,
 };
 
+// Link words: the body's PHASE (0 the entry, 1 the first cycle, 2 the
+// sway), its sway angles SWAY_X and SWAY_Y and its BREAK_STEP once
+// destroyed; the cannon's CANNON_TURN (1 tracking, 2 opening downward); a
+// pod's POD_STATE, its POD_STEP (the opening's cell count, the pulse's
+// direction) and its FAN_ANGLE and REST_ANGLE. Work[BOSS_MODE] is the
+// body's attack and the cannon's as the body commands it.
+enum { PHASE = 0, SWAY_X = 1, SWAY_Y = 2, BREAK_STEP = 5 };                         // Link
+enum { CANNON_TURN = 0, POD_STATE = 0, POD_STEP = 1, FAN_ANGLE = 10, REST_ANGLE = 11 };  // Link
+
 constexpr BossPart kCannon = {CANNON_LINK, 10, 701, 0, 32, 1, 0};
 
 constexpr BossPart Pod(int k) { return BossPart{FIRST_POD_LINK + k, 8, 701, 0, 0, 1, 0}; }
@@ -66,7 +75,7 @@ EnemyRecord* HeldPart(int s, const BossPart& part) {
 
 void SetAllPods(int s, int mode) {
   for (const BossPart& pod : kPods)
-    if (EnemyRecord* p = HeldPart(s, pod)) p->Link[0] = mode;
+    if (EnemyRecord* p = HeldPart(s, pod)) p->Link[POD_STATE] = mode;
 }
 
 void KillPods(int s, int first) {
@@ -78,10 +87,10 @@ void KillPods(int s, int first) {
 
 void BreakApart(int s) {
   EnemyRecord& e = Enemies[s];
-  switch (e.Link[5]) {
+  switch (e.Link[BREAK_STEP]) {
     case 0:
       SpawnEffect(e.X, e.Y, EFFECT_BLAST_LARGE, 0);
-      e.Link[5] = 1;
+      e.Link[BREAK_STEP] = 1;
       e.Timer = 0;
       e.TouchesPlayer = 0;
       e.VelY100 = 450;
@@ -107,7 +116,7 @@ void BreakApart(int s) {
           KillPods(s, 4);
           break;
         case 175:
-          e.Link[5] = 2;
+          e.Link[BREAK_STEP] = 2;
           e.Timer = 0;
           break;
         default: break;
@@ -122,7 +131,7 @@ void BreakApart(int s) {
         case 13: case 16: e.AnimCell += 1; break;
         case 40:
           SpawnEffect(e.X, e.Y, EFFECT_BLAST_LARGE, 0);
-          e.Link[5] = 3;
+          e.Link[BREAK_STEP] = 3;
           BossPresent = 0;
           break;
         default: break;
@@ -133,7 +142,7 @@ void BreakApart(int s) {
   PlaceParts(s);
   // Removed before the core is spawned, so a ring come round to this slot
   // cannot lose it; there is nothing left to pay.
-  if (e.Link[5] == 3) HandOverToNextForm(s, 9, 702);
+  if (e.Link[BREAK_STEP] == 3) HandOverToNextForm(s, 9, 702);
 }
 
 // ---------------------------------------------------------------------------
@@ -141,6 +150,7 @@ void BreakApart(int s) {
 // at (320, 110), the pods unfolding and opening one by one.
 
 void Entry(int s) {
+  enum { PODS_OPENED = 7 };  // Work
   EnemyRecord& e = Enemies[s];
   if (e.Timer > 0 && e.Timer < 90) e.VelX100 = ApproachSpeed(e.X, 320);
   if (e.Timer > 60 && e.Timer < 90) e.VelY100 = ApproachSpeed(e.Y, -100);
@@ -168,27 +178,27 @@ void Entry(int s) {
       break;
     case 140: case 150: case 160: e.VelY100 /= 2; break;
     case 165:  // five unfolding steps, 3 frames apart
-      if (e.Work[7] == 0) SoundRequest[SOUND_ARPEGGIO] = 1;
+      if (e.Work[PODS_OPENED] == 0) SoundRequest[SOUND_ARPEGGIO] = 1;
       for (int k = 0; k < 6; ++k) e.Work[11 + k] += e.Work[1 + k];
-      e.Work[7] = (e.Work[7] + 1) % 5;
-      if (e.Work[7] != 0) e.Timer = 162;
+      e.Work[PODS_OPENED] = (e.Work[PODS_OPENED] + 1) % 5;
+      if (e.Work[PODS_OPENED] != 0) e.Timer = 162;
       break;
     case 200:  // one pod opens every 10 frames
-      if (EnemyRecord* p = HeldPart(s, kPods[e.Work[7]])) {
-        p->Link[0] = POD_OPENING;
-        p->Link[10] = kPodSpreadAngle[e.Work[7]];
-        p->Link[11] = kPodRestAngle[e.Work[7]];
+      if (EnemyRecord* p = HeldPart(s, kPods[e.Work[PODS_OPENED]])) {
+        p->Link[POD_STATE] = POD_OPENING;
+        p->Link[FAN_ANGLE] = kPodSpreadAngle[e.Work[PODS_OPENED]];
+        p->Link[REST_ANGLE] = kPodRestAngle[e.Work[PODS_OPENED]];
       }
       SoundRequest[SOUND_CLANK] = 1;
-      e.Work[7] = (e.Work[7] + 1) % 8;
-      if (e.Work[7] != 0) e.Timer = 190;
+      e.Work[PODS_OPENED] = (e.Work[PODS_OPENED] + 1) % 8;
+      if (e.Work[PODS_OPENED] != 0) e.Timer = 190;
       break;
     case 220: SetAllPods(s, POD_PULSING); break;
     case 230:
       e.Timer = -1;
       e.ShotTimer = -1;
-      e.Link[0] = 1;
-      e.Work[0] = 1;
+      e.Link[PHASE] = 1;
+      e.Work[BOSS_MODE] = 1;
       for (int k = 1; k <= 6; ++k) e.Work[k] = 0;
       e.TouchesPlayer = 1;
       e.Shootable = 1;
@@ -196,8 +206,8 @@ void Entry(int s) {
       if (EnemyRecord* c = HeldPart(s, kCannon)) {
         c->Timer = -1;
         c->ShotTimer = -1;
-        c->Link[0] = 1;
-        c->Work[0] = 1;
+        c->Link[CANNON_TURN] = 1;
+        c->Work[BOSS_MODE] = 1;
       }
       break;
     default: break;
@@ -206,11 +216,11 @@ void Entry(int s) {
 
 // Phase 2: a figure swaying about 43 pixels sideways and 29 up and down.
 void Sway(EnemyRecord& e) {
-  if (e.Link[0] != 2 || e.Timer < 31) return;
-  e.Link[1] = (e.Link[1] + 2) % 360;
-  e.VelX100 = TrigTable[e.Link[1]] * 3 / 2;
-  e.Link[2] = (e.Link[2] + 1) % 360;
-  if (e.Link[2] != 0) e.VelY100 = TrigTable[e.Link[2]] / 2;
+  if (e.Link[PHASE] != 2 || e.Timer < 31) return;
+  e.Link[SWAY_X] = (e.Link[SWAY_X] + 2) % 360;
+  e.VelX100 = TrigTable[e.Link[SWAY_X]] * 3 / 2;
+  e.Link[SWAY_Y] = (e.Link[SWAY_Y] + 1) % 360;
+  if (e.Link[SWAY_Y] != 0) e.VelY100 = TrigTable[e.Link[SWAY_Y]] / 2;
 }
 
 // ---------------------------------------------------------------------------
@@ -238,7 +248,7 @@ bool PodPairsAt(int s, int first, int count) {
 void CommandCannon(int s, int mode, int shotTimer) {
   if (EnemyRecord* c = HeldPart(s, kCannon)) {
     c->ShotTimer = shotTimer;
-    c->Work[0] = mode;
+    c->Work[BOSS_MODE] = mode;
   }
 }
 
@@ -254,11 +264,11 @@ void PodVolleys(int s) {  // mode 1
       e.Work[1] = (e.Work[1] + 1) % 2;
       e.ShotTimer = 0;
       if (e.Work[1] != 0) break;
-      if (e.Link[0] == 1) {  // the sway starts after the first cycle
+      if (e.Link[PHASE] == 1) {  // the sway starts after the first cycle
         e.Timer = 0;
-        e.Link[0] = 2;
+        e.Link[PHASE] = 2;
       }
-      e.Work[0] = 2;
+      e.Work[BOSS_MODE] = 2;
       CommandCannon(s, 2, -1);
       if (EnemyRecord* c = HeldPart(s, kCannon)) c->Work[1] = c->Work[2] = c->Work[3] = 0;
       break;
@@ -275,7 +285,7 @@ void CrossingStreams(int s) {  // mode 2
       {.Angle = 270, .Speed = 650, .Count = 2, .Spread = e.Work[2], .SpeedStep = -200});
   e.Work[1] = (e.Work[1] + 1) % 120;
   if (e.Work[1] == 0) {
-    e.Work[0] = 3;
+    e.Work[BOSS_MODE] = 3;
     e.ShotTimer = 0;
     e.Work[2] = 0;
     CommandCannon(s, 3, -1);
@@ -298,7 +308,7 @@ void SideSweeps(int s) {  // mode 3
   if (!RepeatTrigger(e.Work[1], 12, e.ShotTimer, 57)) return;
   if (!RepeatTrigger(e.Work[2], 14, e.ShotTimer, 45)) return;
   e.ShotTimer = 0;
-  e.Work[0] = 4;
+  e.Work[BOSS_MODE] = 4;
   e.Work[2] = e.Work[3] = e.Work[4] = 0;
   CommandCannon(s, 4, -1);
   if (EnemyRecord* c = HeldPart(s, kCannon))
@@ -313,7 +323,7 @@ void CounterTurningFans(int s) {  // mode 4
     case 60:
       e.Work[2] = 90;
       e.Work[3] = 270;
-      if (EnemyRecord* c = HeldPart(s, kCannon)) c->Link[0] = 2;  // it opens and points down
+      if (EnemyRecord* c = HeldPart(s, kCannon)) c->Link[CANNON_TURN] = 2;  // it opens and points down
       break;
     case 120:
       FireEnemyBullets(s, e.X, e.Y + e.MuzzleY,
@@ -324,13 +334,13 @@ void CounterTurningFans(int s) {  // mode 4
     case 121:
       e.Work[1] = (e.Work[1] + 1) % 100;
       if (e.Work[1] == 0) {
-        e.Work[0] = 1;
+        e.Work[BOSS_MODE] = 1;
         e.ShotTimer = 0;
         e.Work[2] = e.Work[3] = 0;
         if (EnemyRecord* c = HeldPart(s, kCannon)) {
           c->Timer = 899;  // it closes and tracks again
           c->ShotTimer = -1;
-          c->Work[0] = 1;
+          c->Work[BOSS_MODE] = 1;
           c->Work[1] = 0;
         }
       } else {
@@ -344,7 +354,7 @@ void CounterTurningFans(int s) {  // mode 4
 }
 
 void Attack(int s) {
-  switch (Enemies[s].Work[0]) {
+  switch (Enemies[s].Work[BOSS_MODE]) {
     case 1: PodVolleys(s); break;
     case 2: CrossingStreams(s); break;
     case 3: SideSweeps(s); break;
@@ -361,17 +371,17 @@ void AimMuzzle(EnemyRecord& e) {
 }
 
 void CannonTurn(EnemyRecord& e) {
-  if (e.Link[0] == 1) {
+  if (e.Link[CANNON_TURN] == 1) {
     e.Angle = TurnToward(e.Angle, AngleBetween(e.X, e.Y), 5);
     e.Timer = 0;  // held while it tracks
-  } else if (e.Link[0] == 2) {
+  } else if (e.Link[CANNON_TURN] == 2) {
     if (e.Timer % 4 == 0) {
       if (e.AnimCell < 3 && e.Timer < 30) e.AnimCell += 1;
       if (e.AnimCell > 0 && e.Timer > 900) e.AnimCell -= 1;
     }
     if (e.Timer < 60) e.Angle = TurnToward(e.Angle, 90, 5);
     if (e.Timer >= 931) {
-      e.Link[0] = 1;
+      e.Link[CANNON_TURN] = 1;
       e.Timer = 0;
     }
   }
@@ -380,7 +390,7 @@ void CannonTurn(EnemyRecord& e) {
 
 void CannonFire(int c) {
   EnemyRecord& e = Enemies[c];
-  switch (e.Work[0]) {
+  switch (e.Work[BOSS_MODE]) {
     case 1:  // three fans of one or two, 50 degrees apart
       if (e.ShotTimer != 30) break;
       AimMuzzle(e);
@@ -426,12 +436,12 @@ void CannonFire(int c) {
 // Pods
 
 void PodPulse(EnemyRecord& e) {
-  if (e.Link[1] == 0) e.Link[1] = -1;
+  if (e.Link[POD_STEP] == 0) e.Link[POD_STEP] = -1;
   if (e.Timer > 2) {
-    e.AnimCell += e.Link[1];
+    e.AnimCell += e.Link[POD_STEP];
     if (e.AnimCell == 1 || e.AnimCell == 6) {
       e.Timer = -2;
-      e.Link[1] = -e.Link[1];
+      e.Link[POD_STEP] = -e.Link[POD_STEP];
     } else if (e.AnimCell == 2 || e.AnimCell == 5) {
       e.Timer = -1;
     } else {
@@ -444,15 +454,15 @@ void PodPulse(EnemyRecord& e) {
 void PodFan(EnemyRecord& e) {
   if (e.Timer < 60) {
     if (e.AnimCell < 7) e.AnimCell += 1;
-    e.Angle = TurnToward(e.Angle, e.Link[10], 5);
+    e.Angle = TurnToward(e.Angle, e.Link[FAN_ANGLE], 5);
   } else {
     e.AnimCell = 6;
-    e.Angle = TurnToward(e.Angle, e.Link[11], 5);
+    e.Angle = TurnToward(e.Angle, e.Link[REST_ANGLE], 5);
   }
   if (e.Timer > 67) {
     e.Timer = 0;
-    e.Link[0] = POD_PULSING;
-    e.Link[1] = 0;
+    e.Link[POD_STATE] = POD_PULSING;
+    e.Link[POD_STEP] = 0;
   }
 }
 
@@ -464,7 +474,7 @@ void RunPodCarrier(int s) {  // 9/701
     BreakApart(s);
     return;
   }
-  if (e.Link[0] == 0) Entry(s);
+  if (e.Link[PHASE] == 0) Entry(s);
   else Sway(e);
   Attack(s);
   PlaceParts(s);
@@ -486,15 +496,15 @@ void RunPodCarrierPod(int p) {  // 8/701
     RemoveEnemy(p);
     return;
   }
-  switch (e.Link[0]) {
+  switch (e.Link[POD_STATE]) {
     case POD_IDLE: e.Timer = 0; break;
     case POD_OPENING:  // six cells in 18 frames
       if (e.Timer % 3 == 0) {
         e.AnimCell += 1;
-        e.Link[1] = (e.Link[1] + 1) % 6;
-        if (e.Link[1] == 0) {
+        e.Link[POD_STEP] = (e.Link[POD_STEP] + 1) % 6;
+        if (e.Link[POD_STEP] == 0) {
           e.Timer = 0;
-          e.Link[0] = POD_IDLE;
+          e.Link[POD_STATE] = POD_IDLE;
         }
       }
       break;
