@@ -24,6 +24,12 @@ enum {
 // Drive modes of the vehicles that take them from the script (Param1).
 enum { DRIVE_STAND = 0, DRIVE_STRAIGHT = 1, DRIVE_STOP = 2 };
 
+// Where a hull carries its pair of side parts, set when it is placed.
+enum { PAIR_X = 18, PAIR_Y = 19 };  // Link
+
+// A carrier's picture runs backwards while it climbs against the scroll.
+enum { BACKWARDS = 0 };  // Work
+
 int PartSlot(int slot, int k) { return (slot + k + 1) % EnemyPoolSize; }
 
 void LinkParts(EnemyRecord& e, int slot, int count) {
@@ -52,14 +58,14 @@ bool CarrierDown(int slot, int partCount) {
   return true;
 }
 
-// The carriers animate only while they move; Work[0] = 1 runs the picture
-// backwards, which the step `back` (count - 1) does.
+// The carriers animate only while they move; Work[BACKWARDS] = 1 runs the
+// picture backwards, which the step `back` (count - 1) does.
 void StepCarrierAnimation(EnemyRecord& e, int back) {
   if (e.VelX100 == 0 && e.VelY100 == 0) return;
   e.AnimTick += 1;
   if (e.AnimTick >= e.AnimDelay) {
     e.AnimTick = 0;
-    e.AnimCell = e.Work[0] == 1 ? (e.AnimCell + back) % e.AnimCellCount
+    e.AnimCell = e.Work[BACKWARDS] == 1 ? (e.AnimCell + back) % e.AnimCellCount
                                 : (e.AnimCell + 1) % e.AnimCellCount;
   }
 }
@@ -110,11 +116,11 @@ void RunGunCarrier(int slot) {
   LinkParts(e, slot, 7);
   // Rides with the ground, climbs against the scroll twice, falls back.
   switch (e.Timer) {
-    case 200: e.VelY100 = -150, e.Work[0] = 1; break;
+    case 200: e.VelY100 = -150, e.Work[BACKWARDS] = 1; break;
     case 330: e.VelY100 = 0; break;
     case 400: e.VelY100 = -150; break;
     case 530: e.VelY100 = 0; break;
-    case 600: e.VelY100 = 100, e.Work[0] = 0; break;
+    case 600: e.VelY100 = 100, e.Work[BACKWARDS] = 0; break;
     default: break;
   }
   StepCarrierAnimation(e, 2);
@@ -124,24 +130,25 @@ void RunGunCarrier(int slot) {
 }
 
 void RunHatchCarrier(int slot) {
+  enum { VOLLEYS = 1 };  // Work: fans or volleys fired in the current round
   if (CarrierDown(slot, 6)) return;
   EnemyRecord& e = Enemies[slot];
   if (e.Param1 != 0) {  // enters from below
     switch (e.Timer) {
-      case 0: LinkParts(e, slot, 6), e.VelY100 = -300, e.Work[0] = 1; break;
+      case 0: LinkParts(e, slot, 6), e.VelY100 = -300, e.Work[BACKWARDS] = 1; break;
       case 40: e.Shootable = 1; break;
       case 60: case 70: e.VelY100 /= 2; break;
       case 80: e.VelY100 = 0; break;
       case 110: e.VelY100 = -50; break;
-      case 500: e.VelY100 = 50, e.Work[0] = 0; break;
+      case 500: e.VelY100 = 50, e.Work[BACKWARDS] = 0; break;
       default: break;
     }
   } else {  // enters from above
     switch (e.Timer) {
-      case 0: LinkParts(e, slot, 6), e.VelY100 = 50, e.Work[0] = 0, e.Shootable = 1; break;
+      case 0: LinkParts(e, slot, 6), e.VelY100 = 50, e.Work[BACKWARDS] = 0, e.Shootable = 1; break;
       case 40: e.VelY100 = 0; break;
-      case 150: e.VelY100 = -50, e.Work[0] = 1; break;
-      case 620: e.VelY100 = 50, e.Work[0] = 0; break;
+      case 150: e.VelY100 = -50, e.Work[BACKWARDS] = 1; break;
+      case 620: e.VelY100 = 50, e.Work[BACKWARDS] = 0; break;
       default: break;
     }
   }
@@ -149,12 +156,12 @@ void RunHatchCarrier(int slot) {
   if (e.ShotTimer == 100) {
     Fire(slot, e.X, e.Y, {.Speed = 400, .Count = 5, .Spread = 25, .Type = BULLET_MINE, .Snap = 10});
     Fire(slot, e.X, e.Y, {.Speed = 550, .Count = 5, .Spread = 25, .Type = BULLET_MINE, .Snap = 10});
-    e.Work[1] = (e.Work[1] + 1) % 2;
-    if (e.Work[1] == 1) e.ShotTimer = 50;
+    e.Work[VOLLEYS] = (e.Work[VOLLEYS] + 1) % 2;
+    if (e.Work[VOLLEYS] == 1) e.ShotTimer = 50;
   } else if (e.ShotTimer == 180) {
     Fire(slot, e.X, e.Y, {.Speed = 700, .Count = 3, .Spread = 30, .Type = BULLET_MINE});
-    e.Work[1] = (e.Work[1] + 1) % 10;
-    e.ShotTimer = e.Work[1] == 0 ? 70 : 175;
+    e.Work[VOLLEYS] = (e.Work[VOLLEYS] + 1) % 10;
+    e.ShotTimer = e.Work[VOLLEYS] == 0 ? 70 : 175;
   }
   StepCarrierAnimation(e, 3);
   static const int kAt[6][2] = {{-24, 24}, {24, 24}, {-24, 0}, {24, 0}, {-24, -24}, {24, -24}};
@@ -163,29 +170,30 @@ void RunHatchCarrier(int slot) {
 }
 
 void RunSpinner(int slot) {
+  enum { SPIN = 0, SPIN_STEP = 1 };  // Link
   if (HullDown(slot, 3, LARGE_WRECK, 0, 0)) return;
   EnemyRecord& e = Enemies[slot];
-  // Link[0]: 0 aiming, 1 about to spin, 2 spinning (Link[1] degrees per update).
-  if (e.Link[0] == 0) {
+  // Link[SPIN]: 0 aiming, 1 about to spin, 2 spinning (Link[SPIN_STEP] degrees per update).
+  if (e.Link[SPIN] == 0) {
     if (e.Timer % 3 == 0) e.Angle = TurnToward(e.Angle, AimFrom(slot), 5);
     if (e.Timer == 120) {
       SoundRequest[SOUND_CLANK] = 1;
       e.Timer = 0;
       e.ShotTimer = 990;
-      e.Link[0] = 1;
+      e.Link[SPIN] = 1;
     }
   }
-  if (e.Link[0] == 1 && e.Timer == 10) {
-    e.Link[0] = 2;
-    e.Link[1] = 12;
+  if (e.Link[SPIN] == 1 && e.Timer == 10) {
+    e.Link[SPIN] = 2;
+    e.Link[SPIN_STEP] = 12;
   }
-  if (e.Link[0] == 2) {
+  if (e.Link[SPIN] == 2) {
     switch (e.Timer) {
-      case 120: case 140: case 160: case 180: case 200: e.Link[1] -= 2; break;
-      case 220: e.Link[1] -= 1; break;
+      case 120: case 140: case 160: case 180: case 200: e.Link[SPIN_STEP] -= 2; break;
+      case 220: e.Link[SPIN_STEP] -= 1; break;
       default: break;
     }
-    e.Angle = (e.Angle + e.Link[1]) % 360;
+    e.Angle = (e.Angle + e.Link[SPIN_STEP]) % 360;
   }
   TurnDrawAngle(slot);
   if (e.ShotTimer >= 1000) {
@@ -229,6 +237,7 @@ void RunTurretVehicle(int slot) {  // 3/2, 3/3
 }
 
 void RunBunker(int slot) {  // 3/4
+  enum { OPEN = 0 };  // Work
   if (HullDown(slot, 2, WRECK, 1, GROUND_TILE_FAMILY)) return;
   EnemyRecord& e = Enemies[slot];
   LinkParts(e, slot, 1);
@@ -238,12 +247,12 @@ void RunBunker(int slot) {  // 3/4
     case 170:
       e.AnimCell += 1;
       e.ShotTimer = 30;
-      e.Work[0] = 1;
+      e.Work[OPEN] = 1;
       e.Shootable = 1;
       break;
     default: break;
   }
-  if (e.Work[0] == 1) {
+  if (e.Work[OPEN] == 1) {
     const int t = e.ShotTimer;
     if ((t == 40 || t == 50 || t == 60) && !ShipOverhead(slot))
       Fire(slot, e.X + e.MuzzleX, e.Y, {.Speed = 650, .Type = BULLET_SPARK});
@@ -253,16 +262,17 @@ void RunBunker(int slot) {  // 3/4
 }
 
 void RunHatchVehicle(int slot) {  // 3/5
+  enum { LINKED = 0 };  // Work
   if (HullDown(slot, 2, WRECK, 6, VEHICLE_PART_FAMILY)) return;
   EnemyRecord& e = Enemies[slot];
-  if (e.Work[0] == 0) {
+  if (e.Work[LINKED] == 0) {
     LinkParts(e, slot, 6);
     e.KeepMaxY += 20;  // the rear guns are not cut off early
-    e.Work[0] = 1;
+    e.Work[LINKED] = 1;
   }
   DriveByParams(slot);
   StepWhileMoving(slot);
-  const int mx = e.MuzzleX, my = e.MuzzleY, lx = e.Link[18], ly = e.Link[19];
+  const int mx = e.MuzzleX, my = e.MuzzleY, lx = e.Link[PAIR_X], ly = e.Link[PAIR_Y];
   int at[6][2];
   if (e.Angle == 90 || e.Angle == 270) {
     const int a[6][2] = {{mx, -my}, {-mx, -my}, {lx, ly}, {-lx, -ly}, {mx, my}, {-mx, my}};
@@ -281,15 +291,16 @@ void RunLongTurretVehicle(int slot) {  // 3/6
   LinkParts(e, slot, 2);
   DriveByParams(slot);
   StepAnimation(slot);
-  CarryPartAt(slot, 0, VEHICLE_PART_FAMILY, e.X - e.Link[18], e.Y - e.Link[19], 1, 1);
-  CarryPartAt(slot, 1, VEHICLE_PART_FAMILY, e.X + e.Link[18], e.Y + e.Link[19], 1, 1);
+  CarryPartAt(slot, 0, VEHICLE_PART_FAMILY, e.X - e.Link[PAIR_X], e.Y - e.Link[PAIR_Y], 1, 1);
+  CarryPartAt(slot, 1, VEHICLE_PART_FAMILY, e.X + e.Link[PAIR_X], e.Y + e.Link[PAIR_Y], 1, 1);
 }
 
 void RunLauncherCar(int slot) {  // 3/10
+  enum { LAUNCHER = 0 };  // Link
   if (HullDown(slot, 2, NO_REMAINS, 0, 0)) return;  // the launcher goes by itself
   EnemyRecord& e = Enemies[slot];
   if (e.Timer == 0) {
-    e.Link[0] = PartSlot(slot, 0);
+    e.Link[LAUNCHER] = PartSlot(slot, 0);
     SetVelocityAlong(slot, e.Param2, e.Angle);
   }
   StepAnimation(slot);
