@@ -125,6 +125,7 @@ void RunFourTurretGunship(int slot) {  // 7/1
 }
 
 void RunSpiralGunship(int slot) {  // 7/2
+  enum { SHOTS = 0 };  // Work
   EnemyRecord& e = Enemies[slot];
   if (e.HitPoints < 1) {
     ExplodeEnemy(slot, 3);
@@ -144,24 +145,25 @@ void RunSpiralGunship(int slot) {  // 7/2
     default: break;
   }
   // 25 pairs of streams on consecutive updates, turning 20 degrees a shot
-  // in opposite senses; Work[0] counts both patterns.
+  // in opposite senses; Work[SHOTS] counts both patterns.
   if (e.ShotTimer == 90) {
-    Fire(slot, e.X - e.MuzzleX, e.Y, {.Angle = 95 + 20 * e.Work[0], .Speed = 600, .Type = BULLET_BOLT});
-    Fire(slot, e.X + e.MuzzleX, e.Y, {.Angle = 85 - 20 * e.Work[0], .Speed = 600, .Type = BULLET_BOLT});
-    e.Work[0] = (e.Work[0] + 1) % 25;
-    if (e.Work[0] != 0) e.ShotTimer = 89;
+    Fire(slot, e.X - e.MuzzleX, e.Y, {.Angle = 95 + 20 * e.Work[SHOTS], .Speed = 600, .Type = BULLET_BOLT});
+    Fire(slot, e.X + e.MuzzleX, e.Y, {.Angle = 85 - 20 * e.Work[SHOTS], .Speed = 600, .Type = BULLET_BOLT});
+    e.Work[SHOTS] = (e.Work[SHOTS] + 1) % 25;
+    if (e.Work[SHOTS] != 0) e.ShotTimer = 89;
   }
   // Then five aimed fans of one to five bullets, each slower than the last.
   if (e.ShotTimer == 100) {
     Fire(slot, e.X, e.Y - e.MuzzleY,
-        {.Speed = (15 - e.Work[0]) * 50, .Count = e.Work[0] + 1, .Spread = 30, .Type = BULLET_DART, .Sound = SOUND_GUN, .Snap = 5});
-    e.Work[0] = (e.Work[0] + 1) % 5;
-    if (e.Work[0] != 0) e.ShotTimer = 94;
+        {.Speed = (15 - e.Work[SHOTS]) * 50, .Count = e.Work[SHOTS] + 1, .Spread = 30, .Type = BULLET_DART, .Sound = SOUND_GUN, .Snap = 5});
+    e.Work[SHOTS] = (e.Work[SHOTS] + 1) % 5;
+    if (e.Work[SHOTS] != 0) e.ShotTimer = 94;
   }
   StepAnimation(slot);
 }
 
 void RunFourBarrelEmplacement(int slot) {  // 3/7
+  enum { PAIRS = 1 };  // Work: pairs fired in the current five
   if (GroundHeavyDown(slot, 4)) return;
   EnemyRecord& e = Enemies[slot];
   if (e.ShotTimer == 0) e.KeepMaxY += 20;
@@ -170,20 +172,21 @@ void RunFourBarrelEmplacement(int slot) {  // 3/7
   if (e.ShotTimer == 60) {
     Fire(slot, e.X - e.MuzzleX, e.Y + e.MuzzleY, {.Angle = 110, .Speed = 750, .Type = BULLET_BOLT});
     Fire(slot, e.X + e.MuzzleX, e.Y + e.MuzzleY, {.Angle = 70, .Speed = 750, .Type = BULLET_BOLT});
-    e.Work[1] = (e.Work[1] + 1) % 5;
-    if (e.Work[1] != 0) e.ShotTimer = 54;
+    e.Work[PAIRS] = (e.Work[PAIRS] + 1) % 5;
+    if (e.Work[PAIRS] != 0) e.ShotTimer = 54;
   }
   if (e.ShotTimer == 120) {
     Fire(slot, e.X - e.MuzzleX, e.Y - e.MuzzleY, {.Speed = 750, .Type = BULLET_BOLT, .Snap = 5});
     Fire(slot, e.X + e.MuzzleX, e.Y - e.MuzzleY, {.Speed = 750, .Type = BULLET_BOLT, .Snap = 5});
-    e.Work[1] = (e.Work[1] + 1) % 5;
-    if (e.Work[1] != 0) e.ShotTimer = 114;
+    e.Work[PAIRS] = (e.Work[PAIRS] + 1) % 5;
+    if (e.Work[PAIRS] != 0) e.ShotTimer = 114;
   }
   if (e.ShotTimer == 130) e.ShotTimer = 10;
   StepAnimation(slot);
 }
 
 void RunAimingTank(int slot) {  // 3/8
+  enum { PAIRS = 1 };  // Work: parallel pairs fired so far
   if (GroundHeavyDown(slot, 1)) return;
   EnemyRecord& e = Enemies[slot];
   e.Angle = TurnToward(e.Angle, AimFrom(slot), 5);
@@ -193,8 +196,8 @@ void RunAimingTank(int slot) {  // 3/8
   if (e.ShotTimer == 70) {
     Fire(slot, e.X - e.MuzzleX, e.Y, {.Angle = e.Angle, .Speed = 500, .Type = BULLET_BOLT});
     Fire(slot, e.X + e.MuzzleX, e.Y, {.Angle = e.Angle, .Speed = 500, .Type = BULLET_BOLT});
-    e.Work[1] = (e.Work[1] + 1) % 6;
-    if (e.Work[1] != 0) e.ShotTimer = 64;
+    e.Work[PAIRS] = (e.Work[PAIRS] + 1) % 6;
+    if (e.Work[PAIRS] != 0) e.ShotTimer = 64;
   }
   if (e.ShotTimer == 85) {
     Fire(slot, e.X, e.Y, {.Angle = e.Angle - 25, .Speed = 600, .Count = 3, .Spread = 10, .SpeedStep = -100});
@@ -224,6 +227,7 @@ void RunBurstTank(int slot) {  // 3/9
 }
 
 void RunHatchBattery(int slot) {  // 3/12
+  enum { SWEEP_ANGLE = 1, SWEEP_STEP = 2, SHOTS = 3 };  // Work
   if (GroundHeavyDown(slot, 1)) return;
   EnemyRecord& e = Enemies[slot];
   // The hatch is the picture: cells 0..3 closed to open, a 76-update cycle.
@@ -241,20 +245,20 @@ void RunHatchBattery(int slot) {  // 3/12
   // headings when the ship is to the right. A volley the ship interrupts by
   // standing overhead goes on in the next cycle with the stored sweep.
   if (e.ShotTimer != 100) return;
-  if (e.Work[3] == 0) {
+  if (e.Work[SHOTS] == 0) {
     const int aim = AimFrom(slot);
-    e.Work[1] = aim;
+    e.Work[SWEEP_ANGLE] = aim;
     if (e.X < PlayerState.X) {
-      e.Work[2] = 15;
-      e.Work[1] = NormalizeAngle(aim - 30);
+      e.Work[SWEEP_STEP] = 15;
+      e.Work[SWEEP_ANGLE] = NormalizeAngle(aim - 30);
     } else {
-      e.Work[2] = -15;
-      e.Work[1] = NormalizeAngle(aim + 30);
+      e.Work[SWEEP_STEP] = -15;
+      e.Work[SWEEP_ANGLE] = NormalizeAngle(aim + 30);
     }
   }
   if (ShipOverhead(slot)) return;
-  Fire(slot, e.X, e.Y, {.Angle = e.Work[1], .Speed = 550, .Count = 2, .SpeedStep = 200, .Type = BULLET_DART});
-  e.Work[1] += e.Work[2];
-  e.Work[3] = (e.Work[3] + 1) % 5;
-  if (e.Work[3] != 0) e.ShotTimer = 97;
+  Fire(slot, e.X, e.Y, {.Angle = e.Work[SWEEP_ANGLE], .Speed = 550, .Count = 2, .SpeedStep = 200, .Type = BULLET_DART});
+  e.Work[SWEEP_ANGLE] += e.Work[SWEEP_STEP];
+  e.Work[SHOTS] = (e.Work[SHOTS] + 1) % 5;
+  if (e.Work[SHOTS] != 0) e.ShotTimer = 97;
 }
