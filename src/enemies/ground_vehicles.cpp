@@ -10,6 +10,9 @@ namespace {
 
 enum { TURRET_FAMILY = 6 };
 
+// A tank's Link word holding its turret's slot.
+enum { TURRET = 0 };
+
 // Tank drive modes (Param1).
 enum { DRIVE_STAND = 0, DRIVE_STRAIGHT = 1, DRIVE_TURN = 2, DRIVE_STOP = 3 };
 
@@ -29,10 +32,11 @@ void AimAtShip(int slot, int step) {
 }  // namespace
 
 void RunTank(int slot) {
+  enum { TURNS = 0 };  // Work: turns made in the current nine
   EnemyRecord& e = Enemies[slot];
-  e.Link[0] = (slot + 1) % EnemyPoolSize;
+  e.Link[TURRET] = (slot + 1) % EnemyPoolSize;
   if (e.HitPoints < 1) {
-    const int turret = e.Link[0];
+    const int turret = e.Link[TURRET];
     const bool blowsUp = e.Variant == 10 || e.Variant == 11;
     ExplodeEnemy(slot, 1);
     RemovePart(slot, turret, TURRET_FAMILY);
@@ -55,8 +59,8 @@ void RunTank(int slot) {
         e.Angle = NormalizeAngle(e.Param4 == 0 ? e.Angle + 10 : e.Angle - 10);
         SetVelocityAlong(slot, e.Param2, e.Angle);
         TurnDrawAngle(slot);
-        e.Work[0] = (e.Work[0] + 1) % 9;
-        if (e.Work[0] != 0) e.Timer = 1000;
+        e.Work[TURNS] = (e.Work[TURNS] + 1) % 9;
+        if (e.Work[TURNS] != 0) e.Timer = 1000;
       }
       break;
     case DRIVE_STOP:
@@ -91,11 +95,12 @@ void RunTripleHatchEmplacement(int slot) {
 }
 
 void RunTwinTurretEmplacement(int slot) {
+  enum { SET_UP = 0 };  // Link
   if (EmplacementDown(slot)) return;
   EnemyRecord& e = Enemies[slot];
-  if (e.Link[0] == 0) {
-    e.Link[0] = 1;
-    e.Work[0] = 18;  // the guns sit 18 pixels either side of the nose
+  if (e.Link[SET_UP] == 0) {
+    e.Link[SET_UP] = 1;
+    e.Work[TWIN_GUN_SIDE] = 18;  // the guns sit 18 pixels either side of the nose
   }
   AimAtShip(slot, 10);
   TurnDrawAngle(slot);
@@ -103,55 +108,57 @@ void RunTwinTurretEmplacement(int slot) {
 }
 
 void RunBurstEmplacement(int slot) {
+  enum { FIRING = 0, SHOTS = 1 };  // Work
   if (EmplacementDown(slot)) return;
   EnemyRecord& e = Enemies[slot];
-  if (e.Work[0] == 0) {
+  if (e.Work[FIRING] == 0) {
     AimAtShip(slot, 10);
     TurnDrawAngle(slot);
     if (e.ShotTimer == 60) {
       if (!ShipOverhead(slot)) {
-        e.Work[0] = 1;
+        e.Work[FIRING] = 1;
         ComputeMuzzle(slot);
       }
       e.ShotTimer = 0;
     }
   }
   // Six fast shots along the frozen aim, two updates apart.
-  if (e.Work[0] == 1 && e.ShotTimer % 2 == 0) {
+  if (e.Work[FIRING] == 1 && e.ShotTimer % 2 == 0) {
     Fire(slot, e.X + e.MuzzleX, e.Y + e.MuzzleY, {.Angle = e.Angle, .Speed = 1000, .Type = BULLET_LANCE});
-    e.Work[1] += 1;
-    if (e.Work[1] == 6) {
+    e.Work[SHOTS] += 1;
+    if (e.Work[SHOTS] == 6) {
       e.ShotTimer = 0;
-      e.Work[0] = 0;
-      e.Work[1] = 0;
+      e.Work[FIRING] = 0;
+      e.Work[SHOTS] = 0;
     }
   }
 }
 
 void RunDropEmplacement(int slot) {
+  enum { FIRING = 0, SHOTS = 1 };  // Work
   if (EmplacementDown(slot)) return;
   EnemyRecord& e = Enemies[slot];
-  if (e.ShotTimer == 60 && e.Work[0] == 0) {
-    if (!ShipOverhead(slot)) e.Work[0] = 1;
+  if (e.ShotTimer == 60 && e.Work[FIRING] == 0) {
+    if (!ShipOverhead(slot)) e.Work[FIRING] = 1;
     e.ShotTimer = 0;
   }
-  if (e.Work[0] == 1) {
+  if (e.Work[FIRING] == 1) {
     if (e.ShotTimer % 3 == 0) {
       Fire(slot, e.X, e.Y + e.MuzzleDistance, {.Angle = 90, .Speed = 700, .Type = BULLET_BOLT});
-      e.Work[1] += 1;
+      e.Work[SHOTS] += 1;
     }
-    if (e.Work[1] > 5) {
+    if (e.Work[SHOTS] > 5) {
       e.ShotTimer = 30;
-      e.Work[0] = 0;
-      e.Work[1] = 0;
+      e.Work[FIRING] = 0;
+      e.Work[SHOTS] = 0;
     }
   }
-  if (e.Work[0] == 1) StepAnimation(slot);
+  if (e.Work[FIRING] == 1) StepAnimation(slot);
 }
 
 void RunCreepingTank(int slot) {
   EnemyRecord& e = Enemies[slot];
-  e.Link[0] = (slot + 1) % EnemyPoolSize;
+  e.Link[TURRET] = (slot + 1) % EnemyPoolSize;
   if (e.HitPoints < 1) {  // no wreck; the turret goes by itself
     ExplodeEnemy(slot, 1);
     RemoveEnemy(slot);
