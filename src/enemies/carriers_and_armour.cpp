@@ -4,6 +4,7 @@
 // their own.
 #include "base/sound_requests.h"
 #include "enemies/enemy_behaviours.h"
+#include "enemies/enemy_kinds.h"
 #include "enemies/enemy_pool.h"
 #include "enemies/enemy_routines.h"
 #include "field/angles.h"
@@ -23,9 +24,6 @@ enum {
 
 // Drive modes of the vehicles that take them from the script (Param1).
 enum { DRIVE_STAND = 0, DRIVE_STRAIGHT = 1, DRIVE_STOP = 2 };
-
-// Where a hull carries its pair of side parts, set when it is placed.
-enum { PAIR_X = 18, PAIR_Y = 19 };  // Link
 
 // A carrier's picture runs backwards while it climbs against the scroll.
 enum { BACKWARDS = 0 };  // Work
@@ -272,7 +270,7 @@ void RunHatchVehicle(int slot) {  // 3/5
   }
   DriveByParams(slot);
   StepWhileMoving(slot);
-  const int mx = e.MuzzleX, my = e.MuzzleY, lx = e.Link[PAIR_X], ly = e.Link[PAIR_Y];
+  const int mx = e.MuzzleX, my = e.MuzzleY, lx = e.Link[SIDE_PAIR_X], ly = e.Link[SIDE_PAIR_Y];
   int at[6][2];
   if (e.Angle == 90 || e.Angle == 270) {
     const int a[6][2] = {{mx, -my}, {-mx, -my}, {lx, ly}, {-lx, -ly}, {mx, my}, {-mx, my}};
@@ -291,8 +289,8 @@ void RunLongTurretVehicle(int slot) {  // 3/6
   LinkParts(e, slot, 2);
   DriveByParams(slot);
   StepAnimation(slot);
-  CarryPartAt(slot, 0, VEHICLE_PART_FAMILY, e.X - e.Link[PAIR_X], e.Y - e.Link[PAIR_Y], 1, 1);
-  CarryPartAt(slot, 1, VEHICLE_PART_FAMILY, e.X + e.Link[PAIR_X], e.Y + e.Link[PAIR_Y], 1, 1);
+  CarryPartAt(slot, 0, VEHICLE_PART_FAMILY, e.X - e.Link[SIDE_PAIR_X], e.Y - e.Link[SIDE_PAIR_Y], 1, 1);
+  CarryPartAt(slot, 1, VEHICLE_PART_FAMILY, e.X + e.Link[SIDE_PAIR_X], e.Y + e.Link[SIDE_PAIR_Y], 1, 1);
 }
 
 void RunLauncherCar(int slot) {  // 3/10

@@ -408,31 +408,32 @@ void SpawnPart(int slot, int dx, int dy, int angle, EnemyKind kind, int p2, int 
 // Ground vehicles that drive along one axis turn their box, muzzle and
 // turret places with their facing. They spawn their parts themselves.
 void SetUpHatchVehicle(int slot) {
+  enum { FIRST_GUN = 0 };  // Link
   EnemyRecord& e = Enemies[slot];
   EnemyHitBoxRecord& box = EnemyHitBox[slot];
   e.MuzzleX = 24;
   e.MuzzleY = 16;
   if (e.Angle == 0) {
-    e.Link[18] = 0, e.Link[19] = 16, box.HalfWidth = 32, box.HalfHeight = 20;
+    e.Link[SIDE_PAIR_X] = 0, e.Link[SIDE_PAIR_Y] = 16, box.HalfWidth = 32, box.HalfHeight = 20;
   } else if (e.Angle == 180) {
     e.MuzzleX = -24, e.MuzzleY = -16;
-    e.Link[18] = 0, e.Link[19] = -16, box.HalfWidth = 32, box.HalfHeight = 20;
+    e.Link[SIDE_PAIR_X] = 0, e.Link[SIDE_PAIR_Y] = -16, box.HalfWidth = 32, box.HalfHeight = 20;
   } else if (e.Angle == 90) {
     e.MuzzleX = 16, e.MuzzleY = 24;
-    e.Link[18] = 16, e.Link[19] = 0, box.HalfWidth = 20, box.HalfHeight = 32;
+    e.Link[SIDE_PAIR_X] = 16, e.Link[SIDE_PAIR_Y] = 0, box.HalfWidth = 20, box.HalfHeight = 32;
   } else {
     e.MuzzleX = -16, e.MuzzleY = -24;
-    e.Link[18] = 16, e.Link[19] = 0, box.HalfWidth = 20, box.HalfHeight = 32;
+    e.Link[SIDE_PAIR_X] = 16, e.Link[SIDE_PAIR_Y] = 0, box.HalfWidth = 20, box.HalfHeight = 32;
   }
   SpawnRingIndex = (slot + 1) % EnemyPoolSize;
-  const int mx = e.MuzzleX, my = e.MuzzleY, lx = e.Link[18], ly = e.Link[19];
+  const int mx = e.MuzzleX, my = e.MuzzleY, lx = e.Link[SIDE_PAIR_X], ly = e.Link[SIDE_PAIR_Y];
   SpawnPart(slot, -mx, -my, e.Angle, Kind::VehicleHatchGun, 0, -20, 0);
   SpawnPart(slot, -mx, +my, e.Angle, Kind::VehicleHatchGun, 0, -30, 0);
   SpawnPart(slot, -lx, -ly, e.Angle, Kind::VehicleHatchGun, 0, -40, 0);
   SpawnPart(slot, +lx, +ly, e.Angle, Kind::VehicleHatchGun, 0, -50, 0);
   SpawnPart(slot, +mx, -my, e.Angle, Kind::VehicleHatchGun, 0, -60, 0);
   SpawnPart(slot, +mx, +my, e.Angle, Kind::VehicleHatchGun, 0, -70, 0);
-  e.Link[0] = 0;
+  e.Link[FIRST_GUN] = 0;  // the vehicle links its guns on its first update
   SpawnIndexAdvanced = 1;
 }
 
@@ -440,13 +441,13 @@ void SetUpLongTurretVehicle(int slot) {
   EnemyRecord& e = Enemies[slot];
   EnemyHitBoxRecord& box = EnemyHitBox[slot];
   if (e.Angle == 0 || e.Angle == 180) {
-    e.Link[18] = 32, e.Link[19] = 0, box.HalfWidth = 40, box.HalfHeight = 12;
+    e.Link[SIDE_PAIR_X] = 32, e.Link[SIDE_PAIR_Y] = 0, box.HalfWidth = 40, box.HalfHeight = 12;
   } else {
-    e.Link[18] = 0, e.Link[19] = 32, box.HalfWidth = 12, box.HalfHeight = 40;
+    e.Link[SIDE_PAIR_X] = 0, e.Link[SIDE_PAIR_Y] = 32, box.HalfWidth = 12, box.HalfHeight = 40;
   }
   SpawnRingIndex = (slot + 1) % EnemyPoolSize;
-  SpawnPart(slot, -e.Link[18], -e.Link[19], 90, Kind::BurstTurret, 1, 0, 0);
-  SpawnPart(slot, +e.Link[18], +e.Link[19], 90, Kind::BurstTurret, 1, 0, 0);
+  SpawnPart(slot, -e.Link[SIDE_PAIR_X], -e.Link[SIDE_PAIR_Y], 90, Kind::BurstTurret, 1, 0, 0);
+  SpawnPart(slot, +e.Link[SIDE_PAIR_X], +e.Link[SIDE_PAIR_Y], 90, Kind::BurstTurret, 1, 0, 0);
   SpawnIndexAdvanced = 1;
 }
 
@@ -462,8 +463,8 @@ void ApplyNotes(int slot, const KindRow& row) {
   EnemyRecord& e = Enemies[slot];
   const int32_t* cells = EnemySpriteTable[e.SpriteSet];
   if (row.Kind.Variant == EncodedSpawnerVariant) {
-    e.Work[1] = e.Variant / 1000 - 1;
-    e.Work[2] = e.HoldUntilDrawn;
+    e.Work[RELEASE_VARIANT] = e.Variant / 1000 - 1;
+    e.Work[RELEASE_HOLD] = e.HoldUntilDrawn;
     e.HoldUntilDrawn = 0;
     return;
   }
@@ -471,7 +472,7 @@ void ApplyNotes(int slot, const KindRow& row) {
     case KindCode(Kind::BattleshipGunDoor): if (e.Param2 == 1) e.AnimCell = 7; break;
     case KindCode(Kind::BattleshipWingDoor): if (e.Param2 == 1) e.AnimCell = 4; break;
     case KindCode(Kind::StageThreeArm):
-      e.Work[1] = e.Param2;
+      e.Work[STAGE_THREE_ARM_SIDE] = e.Param2;
       e.AnimCell = 2 * e.Param2;
       e.GraphHandle = cells[e.AnimCell + e.HitCellOffset * e.HitThisFrame];
       break;

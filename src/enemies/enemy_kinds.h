@@ -15,6 +15,15 @@ enum KeepArea { KEEP_M32, KEEP_M42, KEEP_M62, KEEP_M82, KEEP_M50A, KEEP_M50B };
 
 enum KindFlag { KIND_TOUCHES = 1, KIND_SHOOTABLE = 2, KIND_PROTECTED = 4, KIND_KEEP_OFFSCREEN = 8 };
 
+// Words some kinds' set-up leaves for their routines. The armoured
+// vehicles carry a pair of side parts at (Link[SIDE_PAIR_X], Link[SIDE_PAIR_Y])
+// and its mirror; the encoded spawner releases ground variant
+// Work[RELEASE_VARIANT] held until drawn as Work[RELEASE_HOLD] says; the
+// stage 3 boss's arms keep their side in Work[STAGE_THREE_ARM_SIDE].
+enum { SIDE_PAIR_X = 18, SIDE_PAIR_Y = 19 };
+enum { RELEASE_VARIANT = 1, RELEASE_HOLD = 2 };
+enum { STAGE_THREE_ARM_SIDE = 1 };
+
 struct KindPart {
   int Dx, Dy;
   int Angle;  // PartTakesParentAngle: the parent's Angle
