@@ -1,6 +1,7 @@
 // Invisible spawners that release squadrons and vehicles, the layer of
 // bursting ground tiles, the explosion emitters and the ground animations.
 #include "enemies/enemy_behaviours.h"
+#include "enemies/enemy_kinds.h"
 #include "enemies/enemy_pool.h"
 #include "enemies/enemy_routines.h"
 #include "field/effects.h"
@@ -21,11 +22,12 @@ bool RemovedWhenDestroyed(int slot) {
 // Releases one enemy every Param1 updates; Param2 + 1 in all.
 template <typename Release>
 void RunIntervalRelease(int slot, Release release) {
+  enum { RELEASED = 0 };  // Work: enemies released so far
   EnemyRecord& e = Enemies[slot];
   if (e.Timer % e.Param1 != 0) return;
   release(e);
-  e.Work[0] += 1;
-  if (e.Work[0] > e.Param2) RemoveEnemy(slot);
+  e.Work[RELEASED] += 1;
+  if (e.Work[RELEASED] > e.Param2) RemoveEnemy(slot);
 }
 
 }  // namespace
@@ -55,18 +57,19 @@ void RunGroundTile(int slot) {
 }
 
 void RunSquadronSpawner(int slot) {
+  enum { SET_UP = 0, SQUAD_FAMILY = 1, SQUAD_VARIANT = 2, SQUAD_PARAM1 = 3 };  // Link: what it releases
   if (RemovedWhenDestroyed(slot)) return;
   EnemyRecord& e = Enemies[slot];
-  if (e.Link[0] == 0) {
+  if (e.Link[SET_UP] == 0) {
     if (e.Param3 < 100) {
-      e.Link[1] = 11, e.Link[2] = e.Param3, e.Link[3] = 0;
+      e.Link[SQUAD_FAMILY] = 11, e.Link[SQUAD_VARIANT] = e.Param3, e.Link[SQUAD_PARAM1] = 0;
     } else {
-      e.Link[1] = 5, e.Link[2] = e.Param3 - 100, e.Link[3] = 1;
+      e.Link[SQUAD_FAMILY] = 5, e.Link[SQUAD_VARIANT] = e.Param3 - 100, e.Link[SQUAD_PARAM1] = 1;
     }
-    e.Link[0] = 1;
+    e.Link[SET_UP] = 1;
   }
   RunIntervalRelease(slot, [](const EnemyRecord& s) {
-    SpawnEnemy(s.X, s.Y, s.Angle, s.Link[1], s.Link[2], 1, s.Link[3], s.Param4, 0, 0);
+    SpawnEnemy(s.X, s.Y, s.Angle, s.Link[SQUAD_FAMILY], s.Link[SQUAD_VARIANT], 1, s.Link[SQUAD_PARAM1], s.Param4, 0, 0);
   });
 }
 
@@ -80,34 +83,38 @@ void RunGroundIntervalSpawner(int slot) {
 void RunEncodedIntervalSpawner(int slot) {
   if (RemovedWhenDestroyed(slot)) return;
   RunIntervalRelease(slot, [](const EnemyRecord& s) {
-    SpawnEnemy(s.X, s.Y, s.Angle, 5, s.Work[1], 1, 2, s.Param3, s.Param4, s.Work[2]);
+    SpawnEnemy(s.X, s.Y, s.Angle, 5, s.Work[RELEASE_VARIANT], 1, 2, s.Param3, s.Param4, s.Work[RELEASE_HOLD]);
   });
 }
 
 void RunRowLayer(int slot) {
+  // Link[0..7]: the slot of each row's first tile; rows break last laid first.
+  enum { ROWS_LAID = 10, SET_UP = 11 };  // Link
+  enum { NEXT_ROW = 0 };                 // Work: the row to break next
   if (RemovedWhenDestroyed(slot)) return;
   EnemyRecord& e = Enemies[slot];
-  if (e.Link[11] == 0) {
-    e.Link[11] = 1;
-    e.Work[0] = 7;
+  if (e.Link[SET_UP] == 0) {
+    e.Link[SET_UP] = 1;
+    e.Work[NEXT_ROW] = 7;
   }
   if (e.Timer <= 450) {
     if (e.Timer % 64 == 0) {
-      e.Link[e.Link[10]] = SpawnRingIndex;
+      e.Link[e.Link[ROWS_LAID]] = SpawnRingIndex;
       static const int kTileX[4] = {224, 288, 352, 416};
       for (int x : kTileX) SpawnEnemy(x, -26, 0, Kind::GroundTile, 1, e.Param1, 0, 0, 0);
-      e.Link[10] += 1;
+      e.Link[ROWS_LAID] += 1;
     }
     return;
   }
   if (e.Timer % 8 != 0) return;
-  const int r = e.Work[0];
+  const int r = e.Work[NEXT_ROW];
   for (int k = 0; k < 4; ++k) Enemies[(e.Link[r] + k) % EnemyPoolSize].HitPoints = 0;
-  e.Work[0] -= 1;
-  if (e.Work[0] < 0) RemoveEnemy(slot);
+  e.Work[NEXT_ROW] -= 1;
+  if (e.Work[NEXT_ROW] < 0) RemoveEnemy(slot);
 }
 
 void RunExplosionEmitter(int slot) {
+  enum { BLAST_X = 0, BLAST_Y = 1 };  // Link
   if (RemovedWhenDestroyed(slot)) return;
   EnemyRecord& e = Enemies[slot];
   if (e.Timer >= 45) {
@@ -118,13 +125,14 @@ void RunExplosionEmitter(int slot) {
     SpawnEffect(e.Param1, e.Param2, EFFECT_BLAST_WIDE, 0);
     return;
   }
-  e.Link[0] = GetRand(320) + e.Param1 - 160;
-  e.Link[1] = GetRand(192) + e.Param2 - 96;
-  SpawnEffect(e.Link[0], e.Link[1], e.Timer % 6 == 0 ? EFFECT_BLAST_WIDE : EFFECT_BLAST_SMALL_SILENT,
+  e.Link[BLAST_X] = GetRand(320) + e.Param1 - 160;
+  e.Link[BLAST_Y] = GetRand(192) + e.Param2 - 96;
+  SpawnEffect(e.Link[BLAST_X], e.Link[BLAST_Y], e.Timer % 6 == 0 ? EFFECT_BLAST_WIDE : EFFECT_BLAST_SMALL_SILENT,
               0);
 }
 
 void RunDelayedGroundEmitter(int slot) {
+  enum { BLAST_X = 0, BLAST_Y = 1 };  // Link
   if (RemovedWhenDestroyed(slot)) return;
   EnemyRecord& e = Enemies[slot];
   if (e.Timer >= 250) {
@@ -133,9 +141,9 @@ void RunDelayedGroundEmitter(int slot) {
   }
   if (e.Timer == 180) SpawnEnemy(e.Param1, e.Param2, 0, Kind::LargeGroundBlast, 1, 0, 0, 0, 0);
   if (e.Timer > 180 && e.Timer % 6 == 0) {
-    e.Link[0] = GetRand(160) + e.Param1 - 80;
-    e.Link[1] = GetRand(160) + e.Param2 - 80;
-    SpawnEnemy(e.Link[0], e.Link[1], 0, Kind::LargeGroundBlast, 1, 0, 0, 0, 0);
+    e.Link[BLAST_X] = GetRand(160) + e.Param1 - 80;
+    e.Link[BLAST_Y] = GetRand(160) + e.Param2 - 80;
+    SpawnEnemy(e.Link[BLAST_X], e.Link[BLAST_Y], 0, Kind::LargeGroundBlast, 1, 0, 0, 0, 0);
   }
 }
 
