@@ -36,6 +36,13 @@ enum {
 enum { PHASE = 0, SWAY_X = 1, SWAY_Y = 2, BREAK_STEP = 5 };                         // Link
 enum { CANNON_TURN = 0, POD_STATE = 0, POD_STEP = 1, FAN_ANGLE = 10, REST_ANGLE = 11 };  // Link
 
+// The cannon's Work words in its attacks: mode 1 its three fans' angles
+// (aimed, then 50 degrees either side) and whether they go in twos; mode 2
+// the shots of its seven; mode 3 its wag and the wag's direction.
+enum { AIMED_FAN = 1, FAN_MINUS_50 = 2, FAN_PLUS_50 = 3, FANS_IN_TWOS = 4 };  // Work
+enum { SEVEN_SHOTS = 1 };                                              // Work
+enum { WAG = 2, WAG_STEP = 3 };                                        // Work
+
 constexpr BossPart kCannon = {CANNON_LINK, 10, 701, 0, 32, 1, 0};
 
 constexpr BossPart Pod(int k) { return BossPart{FIRST_POD_LINK + k, 8, 701, 0, 0, 1, 0}; }
@@ -49,7 +56,7 @@ constexpr int kPodRestAngle[PODS] = {345, 355, 5, 15, 195, 185, 175, 165};
 // Work[11..16]: the right-hand pods at (+a11, -a13), (+a12, -a14),
 // (+a12, +a15), (+a11, +a16); the left-hand ones mirrored.
 void PodOffset(const EnemyRecord& e, int k, int& dx, int& dy) {
-  const int32_t* a = &e.Work[0];
+  const int32_t* a = e.Work;
   static constexpr int kX[4] = {11, 12, 12, 11};
   static constexpr int kY[4] = {13, 14, 15, 16};
   static constexpr int kSignY[4] = {-1, -1, 1, 1};
@@ -253,6 +260,7 @@ void CommandCannon(int s, int mode, int shotTimer) {
 }
 
 void PodVolleys(int s) {  // mode 1
+  enum { CYCLES = 1 };  // Work
   EnemyRecord& e = Enemies[s];
   if (PodPairsAt(s, 200, 9)) return;
   switch (e.ShotTimer) {
@@ -261,91 +269,97 @@ void PodVolleys(int s) {  // mode 1
       if (EnemyRecord* c = HeldPart(s, kCannon)) c->ShotTimer = -20;  // the cannon pauses
       break;
     case 220:
-      e.Work[1] = (e.Work[1] + 1) % 2;
+      e.Work[CYCLES] = (e.Work[CYCLES] + 1) % 2;
       e.ShotTimer = 0;
-      if (e.Work[1] != 0) break;
+      if (e.Work[CYCLES] != 0) break;
       if (e.Link[PHASE] == 1) {  // the sway starts after the first cycle
         e.Timer = 0;
         e.Link[PHASE] = 2;
       }
       e.Work[BOSS_MODE] = 2;
       CommandCannon(s, 2, -1);
-      if (EnemyRecord* c = HeldPart(s, kCannon)) c->Work[1] = c->Work[2] = c->Work[3] = 0;
+      if (EnemyRecord* c = HeldPart(s, kCannon)) c->Work[SEVEN_SHOTS] = c->Work[WAG] = c->Work[WAG_STEP] = 0;
       break;
     default: break;
   }
 }
 
 void CrossingStreams(int s) {  // mode 2
+  enum { STREAMS = 1, STREAM_SPREAD = 2 };  // Work
   EnemyRecord& e = Enemies[s];
   if (e.ShotTimer != 60) return;
   FireEnemyBullets(s, e.X - e.MuzzleX, e.Y,
-      {.Angle = 90, .Speed = 450, .Count = 2, .Spread = e.Work[2], .SpeedStep = 200, .Sound = SOUND_GUN});
+      {.Angle = 90, .Speed = 450, .Count = 2, .Spread = e.Work[STREAM_SPREAD], .SpeedStep = 200, .Sound = SOUND_GUN});
   FireEnemyBullets(s, e.X + e.MuzzleX, e.Y,
-      {.Angle = 270, .Speed = 650, .Count = 2, .Spread = e.Work[2], .SpeedStep = -200});
-  e.Work[1] = (e.Work[1] + 1) % 120;
-  if (e.Work[1] == 0) {
+      {.Angle = 270, .Speed = 650, .Count = 2, .Spread = e.Work[STREAM_SPREAD], .SpeedStep = -200});
+  e.Work[STREAMS] = (e.Work[STREAMS] + 1) % 120;
+  if (e.Work[STREAMS] == 0) {
     e.Work[BOSS_MODE] = 3;
     e.ShotTimer = 0;
-    e.Work[2] = 0;
+    e.Work[STREAM_SPREAD] = 0;
     CommandCannon(s, 3, -1);
-    if (EnemyRecord* c = HeldPart(s, kCannon)) c->Work[1] = 0;
+    if (EnemyRecord* c = HeldPart(s, kCannon)) c->Work[SEVEN_SHOTS] = 0;
   } else {
     e.ShotTimer = 54;
-    e.Work[2] = (e.Work[2] + 25) % 720;
+    e.Work[STREAM_SPREAD] = (e.Work[STREAM_SPREAD] + 25) % 720;
   }
 }
 
 void SideSweeps(int s) {  // mode 3
+  // Work: the shots of a sweep and the sweeps, even ones from the left gun;
+  // the counter-turning fans' words (and one they leave unread) are cleared
+  // for the next mode.
+  enum { SWEEP_SHOTS = 1, SWEEPS = 2, CLOCKWISE_FAN = 2, COUNTER_FAN = 3, UNUSED_WORD = 4 };
   EnemyRecord& e = Enemies[s];
   if (e.ShotTimer != 60) return;
-  if (e.Work[2] % 2 == 0)
+  if (e.Work[SWEEPS] % 2 == 0)
     FireEnemyBullets(s, e.X - e.MuzzleX, e.Y,
-        {.Angle = 170 - 15 * e.Work[1], .Speed = 450, .Count = 2, .SpeedStep = 150, .Sound = SOUND_GUN});
+        {.Angle = 170 - 15 * e.Work[SWEEP_SHOTS], .Speed = 450, .Count = 2, .SpeedStep = 150, .Sound = SOUND_GUN});
   else
     FireEnemyBullets(s, e.X + e.MuzzleX, e.Y,
-        {.Angle = 10 + 15 * e.Work[1], .Speed = 600, .Count = 2, .SpeedStep = -150, .Sound = SOUND_GUN});
-  if (!RepeatTrigger(e.Work[1], 12, e.ShotTimer, 57)) return;
-  if (!RepeatTrigger(e.Work[2], 14, e.ShotTimer, 45)) return;
+        {.Angle = 10 + 15 * e.Work[SWEEP_SHOTS], .Speed = 600, .Count = 2, .SpeedStep = -150, .Sound = SOUND_GUN});
+  if (!RepeatTrigger(e.Work[SWEEP_SHOTS], 12, e.ShotTimer, 57)) return;
+  if (!RepeatTrigger(e.Work[SWEEPS], 14, e.ShotTimer, 45)) return;
   e.ShotTimer = 0;
   e.Work[BOSS_MODE] = 4;
-  e.Work[2] = e.Work[3] = e.Work[4] = 0;
+  e.Work[CLOCKWISE_FAN] = e.Work[COUNTER_FAN] = e.Work[UNUSED_WORD] = 0;
   CommandCannon(s, 4, -1);
   if (EnemyRecord* c = HeldPart(s, kCannon))
     for (int k = 1; k <= 7; ++k) c->Work[k] = 0;
 }
 
 void CounterTurningFans(int s) {  // mode 4
+  enum { FANS = 1, CLOCKWISE_FAN = 2, COUNTER_FAN = 3 };  // Work
   EnemyRecord& e = Enemies[s];
   if (PodPairsAt(s, 45, 10)) return;
   switch (e.ShotTimer) {
     case 30: SetAllPods(s, POD_FANNING); break;
     case 60:
-      e.Work[2] = 90;
-      e.Work[3] = 270;
+      e.Work[CLOCKWISE_FAN] = 90;
+      e.Work[COUNTER_FAN] = 270;
       if (EnemyRecord* c = HeldPart(s, kCannon)) c->Link[CANNON_TURN] = 2;  // it opens and points down
       break;
     case 120:
       FireEnemyBullets(s, e.X, e.Y + e.MuzzleY,
-          {.Angle = e.Work[2], .Speed = 900, .Count = 3, .Spread = 120, .Type = BULLET_BOLT, .Sound = SOUND_CANNON});
+          {.Angle = e.Work[CLOCKWISE_FAN], .Speed = 900, .Count = 3, .Spread = 120, .Type = BULLET_BOLT, .Sound = SOUND_CANNON});
       FireEnemyBullets(s, e.X, e.Y + e.MuzzleY,
-          {.Angle = e.Work[3], .Speed = 900, .Count = 3, .Spread = 120, .Type = BULLET_ARROW, .Sound = SOUND_CANNON});
+          {.Angle = e.Work[COUNTER_FAN], .Speed = 900, .Count = 3, .Spread = 120, .Type = BULLET_ARROW, .Sound = SOUND_CANNON});
       break;
     case 121:
-      e.Work[1] = (e.Work[1] + 1) % 100;
-      if (e.Work[1] == 0) {
+      e.Work[FANS] = (e.Work[FANS] + 1) % 100;
+      if (e.Work[FANS] == 0) {
         e.Work[BOSS_MODE] = 1;
         e.ShotTimer = 0;
-        e.Work[2] = e.Work[3] = 0;
+        e.Work[CLOCKWISE_FAN] = e.Work[COUNTER_FAN] = 0;
         if (EnemyRecord* c = HeldPart(s, kCannon)) {
           c->Timer = 899;  // it closes and tracks again
           c->ShotTimer = -1;
           c->Work[BOSS_MODE] = 1;
-          c->Work[1] = 0;
+          c->Work[AIMED_FAN] = 0;
         }
       } else {
-        e.Work[2] += 15;
-        e.Work[3] = NormalizeAngle(e.Work[3] - 15);
+        e.Work[CLOCKWISE_FAN] += 15;
+        e.Work[COUNTER_FAN] = NormalizeAngle(e.Work[COUNTER_FAN] - 15);
         e.ShotTimer = 119;
       }
       break;
@@ -397,35 +411,35 @@ void CannonFire(int c) {
       {
         const int mx = e.X + e.MuzzleX, my = e.Y + e.MuzzleY;
         const int a = AngleBetween(mx, my);
-        e.Work[1] = a;
-        e.Work[2] = NormalizeAngle(a - 50);
-        e.Work[3] = NormalizeAngle(a + 50);
-        for (int k = 1; k <= 3; ++k)
+        e.Work[AIMED_FAN] = a;
+        e.Work[FAN_MINUS_50] = NormalizeAngle(a - 50);
+        e.Work[FAN_PLUS_50] = NormalizeAngle(a + 50);
+        for (int k = AIMED_FAN; k <= FAN_PLUS_50; ++k)
           FireEnemyBullets(c, mx, my,
-              {.Angle = e.Work[k], .Speed = 500, .Count = e.Work[4] + 1, .Spread = 18, .Type = BULLET_ARROW, .Sound = SOUND_CANNON});
+              {.Angle = e.Work[k], .Speed = 500, .Count = e.Work[FANS_IN_TWOS] + 1, .Spread = 18, .Type = BULLET_ARROW, .Sound = SOUND_CANNON});
       }
-      e.Work[4] = (e.Work[4] + 1) % 2;
+      e.Work[FANS_IN_TWOS] = (e.Work[FANS_IN_TWOS] + 1) % 2;
       e.ShotTimer = 25;
       break;
     case 2:  // seven ever faster shots 2 frames apart
       if (e.ShotTimer <= 90) break;
       AimMuzzle(e);
       FireEnemyBullets(c, e.X + e.MuzzleX, e.Y + e.MuzzleY,
-          {.Speed = (e.Work[1] + 6) * 100, .Type = BULLET_ARROW});
-      e.Work[1] = (e.Work[1] + 1) % 7;
-      e.ShotTimer = e.Work[1] != 0 ? 89 : 84;
+          {.Speed = (e.Work[SEVEN_SHOTS] + 6) * 100, .Type = BULLET_ARROW});
+      e.Work[SEVEN_SHOTS] = (e.Work[SEVEN_SHOTS] + 1) % 7;
+      e.ShotTimer = e.Work[SEVEN_SHOTS] != 0 ? 89 : 84;
       break;
     case 3:  // triple fans wagging either side of the barrel
       if (e.ShotTimer == 90) {
-        e.Work[2] = 0;
-        e.Work[3] = 1;
+        e.Work[WAG] = 0;
+        e.Work[WAG_STEP] = 1;
       }
       if (e.ShotTimer != 100) break;
       AimMuzzle(e);
       FireEnemyBullets(c, e.X + e.MuzzleX, e.Y + e.MuzzleY,
-          {.Angle = e.Angle + 22 * e.Work[2], .Speed = 450, .Count = 3, .Spread = 44, .Type = BULLET_ARROW, .Sound = SOUND_CANNON});
-      if (e.Work[2] > 4 || e.Work[2] < -4) e.Work[3] = -e.Work[3];
-      e.Work[2] += e.Work[3];
+          {.Angle = e.Angle + 22 * e.Work[WAG], .Speed = 450, .Count = 3, .Spread = 44, .Type = BULLET_ARROW, .Sound = SOUND_CANNON});
+      if (e.Work[WAG] > 4 || e.Work[WAG] < -4) e.Work[WAG_STEP] = -e.Work[WAG_STEP];
+      e.Work[WAG] += e.Work[WAG_STEP];
       e.ShotTimer = 95;
       break;
     default: break;  // 4: silent
