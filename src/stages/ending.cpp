@@ -15,28 +15,30 @@
 namespace {
 
 enum { STAGE_BARRAGE = 0, STAGE_ROLL = 1, STAGE_CLOSE = 2 };
+enum { STAGE = 0, BLAST_X = 1, BLAST_Y = 2, SMALL_BLAST_CLOCK = 3 };  // Link
 enum { UPPER_BAND = 10, LOWER_BAND = 11 };  // Link words of the bands' slots
+enum { REPEATS = 1 };  // Work: a repeating barrage step's round
 
 // The four points of the big blasts that end the barrage.
 const int kBigBlasts[4][2] = {{320, 100}, {128, 250}, {512, 250}, {320, 400}};
 
-// A barrage step that repeats: counts Work[1] round modulo n and, until it
+// A barrage step that repeats: counts Work[REPEATS] round modulo n and, until it
 // wraps, sets Timer back so the step comes again (trigger - back) later.
 void RepeatStep(EnemyRecord& e, int n, int back) {
-  e.Work[1] = (e.Work[1] + 1) % n;
-  if (e.Work[1] != 0) e.Timer = back;
+  e.Work[REPEATS] = (e.Work[REPEATS] + 1) % n;
+  if (e.Work[REPEATS] != 0) e.Timer = back;
 }
 
 void RunBarrage(int slot) {
   EnemyRecord& e = Enemies[slot];
-  if (e.Timer <= 200 && e.Link[3] % 10 == 0) {
+  if (e.Timer <= 200 && e.Link[SMALL_BLAST_CLOCK] % 10 == 0) {
     for (int i = 0; i < 4; ++i) {
       const int x = GetRand(384) + 128;
       const int y = GetRand(448) + 16;
       SpawnEffect(x, y, EFFECT_BLAST_SMALL, 0);
     }
   }
-  e.Link[3] += 1;
+  e.Link[SMALL_BLAST_CLOCK] += 1;
 
   switch (e.Timer) {
     case 0:
@@ -44,22 +46,22 @@ void RunBarrage(int slot) {
       e.Link[LOWER_BAND] = (slot + 2) % EnemyPoolSize;
       break;
     case 110:  // a row of 15 from right to left
-      SpawnEffect(512 - 25 * e.Work[1], 50, EFFECT_BLAST_MEDIUM, 1);
+      SpawnEffect(512 - 25 * e.Work[REPEATS], 50, EFFECT_BLAST_MEDIUM, 1);
       RepeatStep(e, 15, 104);
       break;
     case 150:  // 8 large ones from left to right
-      SpawnEffect(128 + 40 * e.Work[1], 50, EFFECT_BLAST_LARGE, 1);
+      SpawnEffect(128 + 40 * e.Work[REPEATS], 50, EFFECT_BLAST_LARGE, 1);
       RepeatStep(e, 8, 132);
       break;
     case 170:  // two rows closing in from both sides
-      SpawnEffect(128 + 25 * e.Work[1], 30, EFFECT_BLAST_MEDIUM, 1);
-      SpawnEffect(512 - 25 * e.Work[1], 30, EFFECT_BLAST_MEDIUM, 1);
+      SpawnEffect(128 + 25 * e.Work[REPEATS], 30, EFFECT_BLAST_MEDIUM, 1);
+      SpawnEffect(512 - 25 * e.Work[REPEATS], 30, EFFECT_BLAST_MEDIUM, 1);
       RepeatStep(e, 18, 163);
       break;
     case 200: {  // 25 scattered over the upper field
-      e.Link[1] = GetRand(384) + 128;
-      e.Link[2] = GetRand(300);
-      SpawnEffect(e.Link[1], e.Link[2], EFFECT_BLAST_MEDIUM, 1);
+      e.Link[BLAST_X] = GetRand(384) + 128;
+      e.Link[BLAST_Y] = GetRand(300);
+      SpawnEffect(e.Link[BLAST_X], e.Link[BLAST_Y], EFFECT_BLAST_MEDIUM, 1);
       RepeatStep(e, 25, 190);
       break;
     }
@@ -70,7 +72,7 @@ void RunBarrage(int slot) {
       break;
     case 760:
       e.Timer = 0;
-      e.Link[0] = STAGE_ROLL;
+      e.Link[STAGE] = STAGE_ROLL;
       break;
     default: break;
   }
@@ -110,7 +112,7 @@ void RunRoll(int slot) {
   }
   if (e.Timer == 2950) {
     e.Timer = 0;
-    e.Link[0] = STAGE_CLOSE;
+    e.Link[STAGE] = STAGE_CLOSE;
   }
 }
 
@@ -175,7 +177,7 @@ void RunGlidingLine(EnemyRecord& e, int slot, int sign) {
 }  // namespace
 
 void RunEndingController(int slot) {
-  switch (Enemies[slot].Link[0]) {
+  switch (Enemies[slot].Link[STAGE]) {
     case STAGE_BARRAGE: RunBarrage(slot); break;
     case STAGE_ROLL: RunRoll(slot); break;
     case STAGE_CLOSE: RunClose(slot); break;
