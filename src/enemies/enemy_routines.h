@@ -54,6 +54,10 @@ inline void Fire(int slot, int x, int y, const Volley& v) { FireEnemyBullets(slo
 enum { TWIN_GUN_SIDE = 0, TWIN_GUN_LEFT_ANGLE = 1, TWIN_GUN_RIGHT_ANGLE = 2, TWIN_GUN_NOSE_X = 3, TWIN_GUN_NOSE_Y = 4 };
 void TwinGunVolley(int slot, int speed, int bulletType);
 
+// A gunboat's pod gun turns to its fixed diagonal fire when its carrier
+// sets this Work word to 1.
+enum { POD_GUN_FIXED_FIRE = 0 };
+
 // A hatch's door over its cycle: `cells` cells open one every three frames,
 // the last at frame 55, close one every three frames from frame 90, and as
 // the last closes both clocks start again from `restart` (the hatch guns:

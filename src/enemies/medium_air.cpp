@@ -214,7 +214,7 @@ void TwinPodGunboat(int slot) {  // 9/4
     case 150:  // the guns switch to their fixed diagonal fire
       for (int k = 0; k < 2; ++k) {
         if (!HoldsPart(slot, e.Link[k], GUN_FAMILY)) continue;
-        Enemies[e.Link[k]].Work[0] = 1;
+        Enemies[e.Link[k]].Work[POD_GUN_FIXED_FIRE] = 1;
         Enemies[e.Link[k]].ShotTimer = 0;
       }
       break;

@@ -344,7 +344,7 @@ void RunWingGun(int slot) {
 }
 
 void RunPodGun(int slot) {
-  enum { FIXED_FIRE = 0, VOLLEYS = 1 };  // Work: fixed diagonal fire (set by its gunboat), volleys
+  enum { FIXED_FIRE = POD_GUN_FIXED_FIRE, VOLLEYS = 1 };  // Work: fixed diagonal fire (set by its gunboat), volleys
   if (PartGone(slot, 0)) return;
   EnemyRecord& e = Enemies[slot];
   if (e.Param2 == 0 && e.Work[FIXED_FIRE] == 0) {
