@@ -9,8 +9,8 @@
 //      hands over, FinalDestruction for the last form;
 //   2. the movement script of the current phase: RunVelocityScript,
 //      StepSwingAxis, ApproachAxis;
-//   3. the attack script of Work[0]: triggers on ShotTimer, RepeatTrigger,
-//      FireTwin, CommandBossPart(s);
+//   3. the attack script of Work[BOSS_MODE]: triggers on ShotTimer,
+//      RepeatTrigger, FireTwin, CommandBossPart(s);
 //   4. the enrage test, where the form has one;
 //   5. the animation step;
 //   6. PlaceBossParts.
@@ -76,7 +76,7 @@ void PlaceBossPartAt(int body, const BossPart& part, int x, int y);
 void PlaceBossPart(int body, const BossPart& part);
 void PlaceBossParts(int body, const BossPart* parts, int count);
 
-// The part's mode (its Work[0]) and its attack clock (ShotTimer): the
+// The part's mode (its Work[BOSS_MODE]) and its attack clock (ShotTimer): the
 // part's own routine then runs its script for that mode.
 void CommandBossPart(int body, const BossPart& part, int mode, int shotTimer);
 void CommandBossParts(int body, const BossPart* parts, int count, int mode, int shotTimer);
@@ -170,7 +170,8 @@ constexpr CounterJump LastStagePastHigh = {INT32_MIN, 999, 999};
 constexpr CounterJump LastStagePastLow = {1000, 1999, 1999};
 
 // Which word counts a swing: Timer (raised by the pool) or the body's own
-// Link[1] or Link[2] (raised by StepSwingAxis at the end of its step).
+// Link[SWING_COUNTER_1] or Link[SWING_COUNTER_2] (raised by StepSwingAxis
+// at the end of its step).
 enum SwingCounter { SWING_ON_TIMER, SWING_ON_LINK1, SWING_ON_LINK2 };
 enum { SWING_COUNTER_1 = 1, SWING_COUNTER_2 = 2 };  // those Link words
 
