@@ -11,9 +11,10 @@
 #   ./korvane.sh windows  the Windows build with mingw-w64 (libraries from Debian's source
 #                       packages), its tests and golden digests under wine, the zip
 #                       build-win/Korvane-VERSION-win64.zip
-#   ./korvane.sh web    the browser build: the page in build-web/web for any static server;
+#   ./korvane.sh web    the browser build: the page in build-web/web for any static server
+#                       (threaded where the server sends the isolating headers);
 #                       ./korvane.sh web test also runs the golden digests under node and
-#                       the page in headless chromium
+#                       the page in headless chromium, without and with those headers
 set -euo pipefail
 cd "$(dirname "$0")"
 

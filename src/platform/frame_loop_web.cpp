@@ -27,9 +27,12 @@ void (*End)() = nullptr;
 long long StartMicros = 0;
 long long FramesRun = 0;
 // The cost of the callbacks, for the page to show or a test to read
-// (Module.frameCost: callbacks, their mean and worst in microseconds, and
-// the worst of the last second's).
+// (Module.frameCost: callbacks, their mean and worst in microseconds, the
+// worst of the last second's, the callbacks that took longer than a 60 Hz
+// display frame, and whether pictures decode on a worker thread).
+constexpr long long kDisplayFrameMicros = 16667;
 long long Calls = 0;
+long long Hitches = 0;
 long long WorkTotal = 0;
 long long WorkWorst = 0;
 long long RecentWorst = 0;
@@ -39,6 +42,7 @@ void NoteWork(long long work) {
   WorkTotal += work;
   if (work > WorkWorst) WorkWorst = work;
   if (work > RecentWorst) RecentWorst = work;
+  if (work > kDisplayFrameMicros) ++Hitches;
   if (Calls % kFramesPerSecond != 0) return;
   EM_ASM({
     Module.frameCost = Module.frameCost || {};
@@ -46,8 +50,10 @@ void NoteWork(long long work) {
     Module.frameCost.meanMicros = $1;
     Module.frameCost.worstMicros = $2;
     Module.frameCost.recentWorstMicros = $3;
+    Module.frameCost.hitches = $4;
+    Module.frameCost.decodeWorker = $5;
   }, static_cast<double>(Calls), static_cast<double>(WorkTotal / Calls), static_cast<double>(WorkWorst),
-         static_cast<double>(RecentWorst));
+         static_cast<double>(RecentWorst), static_cast<double>(Hitches), HasDecodeWorker());
   RecentWorst = 0;
 }
 

@@ -402,6 +402,8 @@ void DecodeAheadUntil(long long deadline, long long decodeMicros) {
   }
 }
 
+int HasDecodeWorker() { return Worker ? 1 : 0; }
+
 long long GetPrefetchWaitingBytes() { return static_cast<long long>(WaitingBytes.load()); }
 
 int WaitForDecodeWorker(int timeoutMs) {

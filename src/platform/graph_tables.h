@@ -211,4 +211,5 @@ void PumpPrefetch();  // each flip: copies a slice of decoded pixels into textur
 // time, while one more (taking decodeMicros) still ends by the deadline
 // (RealMicros). With a worker it does nothing.
 void DecodeAheadUntil(long long deadline, long long decodeMicros);
+int HasDecodeWorker();  // 1 once the worker thread runs
 void StopPrefetch();  // ends the worker and drops what it holds

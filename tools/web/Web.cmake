@@ -5,6 +5,7 @@
 # KORVANE_WEB_DATA: the data/ folder packed into the page (built natively:
 # its generators are desktop programs).
 set(KORVANE_WEB_DATA "" CACHE PATH "data/ folder to pack into the page")
+option(KORVANE_WEB_THREADS "the page's threaded build (WebThreads.cmake)" OFF)
 
 # SDL's sound needs these two of emscripten's library functions linked in;
 # they are named in a file because a `$` on a command line does not survive
@@ -39,3 +40,7 @@ add_dependencies(korvane korvane_page)
 target_link_options(korvane_runner PRIVATE -sNODERAWFS=1 -sEXIT_RUNTIME=1)
 configure_file(${web_dir}/korvane_runner_node.in ${KORVANE_RUN_DIR}/korvane_runner_node @ONLY
   FILE_PERMISSIONS OWNER_READ OWNER_WRITE OWNER_EXECUTE GROUP_READ GROUP_EXECUTE WORLD_READ WORLD_EXECUTE)
+
+if(KORVANE_WEB_THREADS)
+  include(${web_dir}/WebThreads.cmake)
+endif()

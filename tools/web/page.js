@@ -6,7 +6,10 @@
   var $ = function (id) { return document.getElementById(id); };
   var front = $('front'), status = $('status'), progress = $('progress');
   var canvas = $('canvas'), stage = $('stage');
-  var state = { loaded: false, lock: 'waiting', started: false, ended: false, firstFrameMs: -1 };
+  // The threaded build where the host's headers isolate the page (the
+  // shared memory its workers need), the single-threaded one elsewhere.
+  var threads = self.crossOriginIsolated === true;
+  var state = { loaded: false, lock: 'waiting', started: false, ended: false, firstFrameMs: -1, threads: threads };
   window.korvanePage = state;
 
   function say(text) { status.textContent = text; }
@@ -49,8 +52,12 @@
   $('start').addEventListener('click', function () { start(false); });
   $('start-full').addEventListener('click', function () { start(true); });
 
+  $('build').textContent = threads ? 'Threads: pictures are decoded on a worker thread.'
+    : 'Without threads: this host does not send the headers that allow them, so pictures are decoded between frames.';
   window.Module = {
     canvas: canvas,
+    // Both builds fetch the one data package (korvane-mt.js asks for its own name).
+    locateFile: function (name, dir) { return dir + name.replace(/^korvane-mt(.*\.data)$/, 'korvane$1'); },
     arguments: [],
     print: function (t) { console.log(t); },
     printErr: function (t) { console.warn(t); },
@@ -83,4 +90,8 @@
       });
     }
   };
+  var script = document.createElement('script');
+  script.async = true;
+  script.src = threads ? 'korvane-mt.js' : 'korvane.js';
+  document.body.appendChild(script);
 })();

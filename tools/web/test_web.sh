@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # The browser build's tests: the golden digests with the runner under node
 # (the same digests as the native build), then the page in headless chromium
-# (tools/web/test/page_test.js, with playwright-core from npm). PASS or FAIL
+# (tools/web/test/page_test.js, with playwright-core from npm), served without
+# and with the headers that let it run its threaded build. PASS or FAIL
 # lines; the exit status is 0 only when everything passed.
 # usage: test_web.sh WEB_BUILD NATIVE_BUILD_RUN   (KORVANE_WEB_SHOTS: where the
 #        page's pictures go, WEB_BUILD/shots unless given)

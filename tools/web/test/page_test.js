@@ -3,6 +3,8 @@
 // compared with the native build's pictures, Escape saves and comes back to
 // the page, the save and a replay put in the page's folder are there after a
 // reload, and the replay plays in the theatre. One PASS or FAIL line a check.
+// Served again with the headers that isolate the page, the threaded build
+// runs instead and decodes on its worker; it too starts and reaches stage 1.
 //
 // usage: node page_test.js PAGE_DIR NATIVE_TITLE.png REPLAY.dat SHOTS_DIR
 'use strict';
@@ -23,14 +25,16 @@ const sleep = (ms) => new Promise((r) => setTimeout(r, ms));
 
 const types = { '.html': 'text/html', '.js': 'text/javascript', '.wasm': 'application/wasm', '.css': 'text/css',
   '.data': 'application/octet-stream' };
-function serve() {
+// What makes a page cross-origin isolated, and so able to run the threaded build.
+const ISOLATING = { 'Cross-Origin-Opener-Policy': 'same-origin', 'Cross-Origin-Embedder-Policy': 'require-corp' };
+function serve(headers = {}) {
   const server = http.createServer((req, res) => {
     const name = decodeURIComponent(new URL(req.url, 'http://x').pathname).replace(/^\/+/, '') || 'index.html';
     const file = path.join(path.resolve(pageDir), path.normalize(name));
     if (!file.startsWith(path.resolve(pageDir)) || !fs.existsSync(file)) { res.writeHead(404); res.end(); return; }
     const body = fs.readFileSync(file);
     res.writeHead(200, { 'Content-Type': types[path.extname(file)] || 'application/octet-stream',
-      'Content-Length': body.length, 'Cache-Control': 'no-store' });
+      'Content-Length': body.length, 'Cache-Control': 'no-store', ...headers });
     res.end(body);
   });
   return new Promise((r) => server.listen(0, '127.0.0.1', () => r(server)));
@@ -58,6 +62,14 @@ async function load(page, url) {
   const ok = await until(page, () => window.korvanePage && window.korvanePage.loaded && window.korvanePage.lock === 'held',
     120000, 'the page to load');
   return ok ? Date.now() - t0 : -1;
+}
+
+// The build the page picked, once its script runs.
+async function build(page) {
+  await until(page, () => window.korvanePage && window.korvanePage.threads !== undefined, 10000, 'the page script');
+  return page.evaluate(() => ({ isolated: self.crossOriginIsolated, threads: window.korvanePage.threads,
+    script: [...document.scripts].map((s) => s.src.replace(/.*\//, '')).filter((s) => /^korvane/.test(s)).join(' '),
+    line: document.getElementById('build').textContent }));
 }
 
 async function startGame(page) {
@@ -105,6 +117,36 @@ async function compare(page, a, b, tolerance) {
   }, [a.toString('base64'), b.toString('base64'), tolerance]);
 }
 
+// From the start of stage 1: the ship fires and moves, the worst callback of
+// each second watched meanwhile; then the frame cost of that time, and a
+// check that the pictures decode on a worker thread or not, as the build has it.
+async function playStage1(page, shotName, label, worker) {
+  let watched = 0;
+  const watch = setInterval(async () => {
+    const c = await page.evaluate(() => window.Module.frameCost).catch(() => null);
+    if (c) watched = Math.max(watched, c.recentWorstMicros);
+  }, 250);
+  const from = await page.evaluate(() => ({ ...window.Module.frameCost, at: performance.now() }));
+  await page.keyboard.down('z');
+  for (const k of ['ArrowLeft', 'ArrowRight', 'ArrowUp', 'ArrowLeft', 'ArrowDown', 'ArrowRight', 'ArrowUp', 'ArrowLeft'])
+    await key(page, k, 1200);
+  await page.keyboard.up('z');
+  clearInterval(watch);
+  await shot(page, shotName);
+  const cost = await page.evaluate(() => ({ ...window.Module.frameCost, at: performance.now() }));
+  report(cost && cost.calls > 300, `${label}: stage 1 runs (${cost ? cost.calls : 0} display callbacks)`);
+  report(cost && cost.decodeWorker === worker,
+    `${label}: pictures decode ${worker ? 'on a worker thread' : 'between frames, without a worker'}`);
+  if (cost && from.calls) {
+    const calls = cost.calls - from.calls;
+    const mean = (cost.meanMicros * cost.calls - from.meanMicros * from.calls) / calls;
+    console.log(`web page: ${label}, stage 1 in play, ${calls} display callbacks in ${((cost.at - from.at) / 1000).toFixed(1)} s: ` +
+      `frame cost mean ${(mean / 1000).toFixed(2)} ms, worst ${(watched / 1000).toFixed(2)} ms, ` +
+      `${cost.hitches - from.hitches} over 16.7 ms; from the start ${(cost.worstMicros / 1000).toFixed(2)} ms worst ` +
+      `(loading included), ${cost.hitches} over 16.7 ms`);
+  }
+}
+
 async function files(page, folder) {
   return page.evaluate((folder) => {
     const out = {};
@@ -120,16 +162,36 @@ async function files(page, folder) {
 }
 
 async function main() {
-  const server = await serve();
-  const url = `http://127.0.0.1:${server.address().port}/index.html`;
+  // The page from servers that send none, one or both of the isolating
+  // headers (only both isolate it); each its own origin, with its own saves.
+  const servers = {};
+  for (const [name, headers] of Object.entries({ plain: {}, opener: { 'Cross-Origin-Opener-Policy': 'same-origin' },
+    embedder: { 'Cross-Origin-Embedder-Policy': 'require-corp' }, isolating: ISOLATING })) {
+    const server = await serve(headers);
+    servers[name] = { server, url: `http://127.0.0.1:${server.address().port}/index.html` };
+  }
+  const url = servers.plain.url;
   const browser = await chromium.launch({ executablePath: chromiumPath(), headless: true,
     args: ['--disable-gpu', '--disable-quic', '--no-first-run', '--disable-background-networking',
       '--disable-component-update', '--disable-sync'] });
   const bytes = fs.readdirSync(pageDir).reduce((n, f) => n + fs.statSync(path.join(pageDir, f)).size, 0);
   console.log(`web page: ${(bytes / 1048576).toFixed(1)} MiB to load (${pageDir})`);
 
+  for (const [name, threads] of [['plain', false], ['opener', false], ['embedder', false], ['isolating', true]]) {
+    const context = await browser.newContext();
+    const page = await context.newPage();
+    await page.goto(servers[name].url);
+    const b = await build(page);
+    report(b.isolated === threads && b.threads === threads && b.script === (threads ? 'korvane-mt.js' : 'korvane.js'),
+      `served ${name === 'plain' ? 'without the isolating headers' : name === 'isolating' ? 'with both isolating headers' :
+        `with the ${name} policy alone`}, the page runs ${b.script} (crossOriginIsolated ${b.isolated}: "${b.line}")`);
+    await context.close();
+  }
+
   // First frames over a throttled link, from a fresh profile each time.
-  for (const mbit of [25, 100]) {
+  const links = [['single-threaded', servers.plain.url], ['threaded', servers.isolating.url]]
+    .flatMap(([label, at]) => [25, 100].map((mbit) => [label, at, mbit]));
+  for (const [label, at, mbit] of links) {
     const context = await browser.newContext();
     const page = await context.newPage();
     const cdp = await context.newCDPSession(page);
@@ -137,10 +199,10 @@ async function main() {
     await cdp.send('Network.emulateNetworkConditions', { offline: false, latency: 20,
       downloadThroughput: (mbit * 1e6) / 8, uploadThroughput: (mbit * 1e6) / 8 });
     const t0 = Date.now();
-    const loaded = await load(page, url);
+    const loaded = await load(page, at);
     const started = loaded > 0 && (await startGame(page));
     const first = Date.now() - t0;
-    console.log(`web page: at ${mbit} Mbit/s ready to start in ${(loaded / 1000).toFixed(1)} s, ` +
+    console.log(`web page: ${label} at ${mbit} Mbit/s ready to start in ${(loaded / 1000).toFixed(1)} s, ` +
       `first frame ${started ? (first / 1000).toFixed(1) : '-'} s after the request (click at once)`);
     await context.close();
   }
@@ -163,29 +225,7 @@ async function main() {
   await key(page, 'z');  // START
   await sleep(6000);
   await shot(page, 'stage1.png');
-  // The ship fires and moves through stage 1, the worst callback of each
-  // second watched from here on; then the frame cost.
-  let watched = 0;
-  const watch = setInterval(async () => {
-    const c = await page.evaluate(() => window.Module.frameCost).catch(() => null);
-    if (c) watched = Math.max(watched, c.recentWorstMicros);
-  }, 250);
-  const from = await page.evaluate(() => ({ ...window.Module.frameCost, at: performance.now() }));
-  await page.keyboard.down('z');
-  for (const k of ['ArrowLeft', 'ArrowRight', 'ArrowUp', 'ArrowLeft', 'ArrowDown', 'ArrowRight', 'ArrowUp', 'ArrowLeft'])
-    await key(page, k, 1200);
-  await page.keyboard.up('z');
-  clearInterval(watch);
-  await shot(page, 'stage1_play.png');
-  const cost = await page.evaluate(() => ({ ...window.Module.frameCost, at: performance.now() }));
-  report(cost && cost.calls > 300, `stage 1 runs (${cost ? cost.calls : 0} display callbacks)`);
-  if (cost && from.calls) {
-    const calls = cost.calls - from.calls;
-    const mean = (cost.meanMicros * cost.calls - from.meanMicros * from.calls) / calls;
-    console.log(`web page: stage 1 in play, ${calls} display callbacks in ${((cost.at - from.at) / 1000).toFixed(1)} s: ` +
-      `frame cost mean ${(mean / 1000).toFixed(2)} ms, worst ${(watched / 1000).toFixed(2)} ms; ` +
-      `from the start ${(cost.worstMicros / 1000).toFixed(2)} ms worst (loading included)`);
-  }
+  await playStage1(page, 'stage1_play.png', 'single-threaded', 0);
 
   await key(page, 'Escape');
   const saved = await until(page, () => window.korvanePage.saved, 20000, 'the saves to be written');
@@ -231,8 +271,25 @@ async function main() {
   await sleep(6000);
   await shot(page, 'theatre.png');
   report(errors.length === 0, `no errors on the page${errors.length ? ': ' + errors.join('; ') : ''}`);
+  await context.close();
+
+  // The threaded build, from the server with the isolating headers.
+  const threaded = await browser.newContext();
+  const tpage = await threaded.newPage();
+  const terrors = [];
+  tpage.on('pageerror', (e) => terrors.push(String(e)));
+  const tms = await load(tpage, servers.isolating.url);
+  const b = await build(tpage);
+  report(tms > 0 && b.isolated && b.threads, `threaded: loads isolated and runs ${b.script} (${tms} ms unthrottled)`);
+  report(await startGame(tpage), 'threaded: the start button starts the game');
+  await sleep(2500);
+  await key(tpage, 'z');  // START
+  await sleep(6000);
+  await shot(tpage, 'stage1_threaded.png');
+  await playStage1(tpage, 'stage1_play_threaded.png', 'threaded', 1);
+  report(terrors.length === 0, `threaded: no errors on the page${terrors.length ? ': ' + terrors.join('; ') : ''}`);
   await browser.close();
-  server.close();
+  for (const { server } of Object.values(servers)) server.close();
   console.log(`web page: ${failed ? 'FAIL' : 'PASS'} (${failed} failed)`);
   process.exit(failed ? 1 : 0);
 }
