@@ -29,6 +29,7 @@
 #include <condition_variable>
 #include <cstdlib>
 #include <mutex>
+#include <new>
 
 #include "platform/graph_tables.h"
 #include "platform/platform.h"
@@ -71,9 +72,20 @@ struct PrefetchJob {
 
 PrefetchJob Jobs[kMaxJobs];
 unsigned NextOrder = 0;
-std::mutex Lock;
-std::condition_variable Wake;  // to the worker: a job, room for one, or the end
-std::condition_variable Done;  // to the game's thread: a job decoded
+// The worker's lock and signals live in storage that is never torn down: a
+// process that ends by exit() while the worker waits (a library ending it on
+// a lost display, say) would otherwise wait for ever in the signals'
+// destructors for a waiter that no one wakes.
+struct WorkerSync {
+  std::mutex Lock;
+  std::condition_variable Wake;  // to the worker: a job, room for one, or the end
+  std::condition_variable Done;  // to the game's thread: a job decoded
+};
+alignas(WorkerSync) unsigned char WorkerSyncBytes[sizeof(WorkerSync)];
+WorkerSync& Sync = *new (WorkerSyncBytes) WorkerSync;
+std::mutex& Lock = Sync.Lock;
+std::condition_variable& Wake = Sync.Wake;
+std::condition_variable& Done = Sync.Done;
 SDL_Thread* Worker = nullptr;  // an SDL thread: a process ending without DxLib_End is not an error
 bool WorkerStop = false;
 Uint32 WorkerRow[4096];  // the worker's own row of decoded pixels
