@@ -29,8 +29,9 @@ DATA_PACKAGES="libcairo2-dev fonts-dejavu-core fonts-dejavu-extra libfluidsynth-
 # Playing: the X core fonts in which the start-up question's box draws its Japanese.
 PLAY_PACKAGES="xfonts-base"
 # The tests: GoogleTest, the Clang build of the digests, the desktop entry's and
-# the AppStream file's validators, a display for the window checks.
-TEST_PACKAGES="libgtest-dev clang desktop-file-utils appstream xvfb xauth"
+# the AppStream file's validators, a display for the window checks and keys
+# pressed in its window.
+TEST_PACKAGES="libgtest-dev clang desktop-file-utils appstream xvfb xauth xdotool"
 # cpack -G DEB: its library dependency detection reads the binary with file.
 DEB_PACKAGES="file"
 FUZZ_PACKAGES="clang libclang-rt-14-dev"

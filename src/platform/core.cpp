@@ -34,7 +34,8 @@ void ChooseDrivers() {
     SDL_ResetHint(SDL_HINT_AUDIODRIVER);
   }
   // The close button and the last window never end the program by
-  // themselves: only the system's quit request does.
+  // themselves: only the system's quit request does (a SIGTERM or SIGINT,
+  // which SDL turns into one; see ProcessMessage).
   SDL_SetHint(SDL_HINT_QUIT_ON_LAST_WINDOW_CLOSE, "0");
   SDL_SetHint(SDL_HINT_RENDER_VSYNC, "0");  // the game paces itself
   // The software renderer's window surface goes to the display directly
@@ -89,6 +90,21 @@ void SayNoDisplay() {
                drivers[0] ? drivers : "none", named[0], named[1]);
 }
 
+// The exit status of a game whose display went away under it: that of a
+// start that found none.
+constexpr int kDisplayLostStatus = 3;
+
+// Once SDL's video runs on a display: losing it ends the game at once with
+// one line. What the game saved is as it was last written (each record file
+// is replaced whole); what this run did not save yet is not saved.
+void EndOnDisplayLoss() {
+  const char* x = std::getenv("DISPLAY");
+  char line[256];
+  std::snprintf(line, sizeof line, "Korvane: the display went away (%s%s); the game ends without saving",
+                x && *x ? "DISPLAY=" : "DISPLAY unset", x && *x ? x : "");
+  SysEndOnDisplayLoss(line, kDisplayLostStatus);
+}
+
 // After SDL's video came up for a window: false (and the line said) when it
 // came up on a driver that shows nothing and was not asked for.
 bool VideoHasDisplay() {
@@ -98,6 +114,7 @@ bool VideoHasDisplay() {
     SayNoDisplay();
     return false;
   }
+  EndOnDisplayLoss();
   return true;
 }
 
@@ -254,6 +271,7 @@ bool VideoUpForQuery() {
     SDL_QuitSubSystem(SDL_INIT_VIDEO);
     return false;
   }
+  EndOnDisplayLoss();
   VideoKeptFromQuery = 1;
   return true;
 }
@@ -296,7 +314,11 @@ int ProcessMessage() {
   bool resized = false;
   while (SDL_PollEvent(&event)) {
     if (event.type == SDL_WINDOWEVENT && event.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) resized = true;
-    if (event.type == SDL_QUIT) {
+    // The system's request to end is the close button's where the game
+    // polls that (it saves first); else it ends the loop.
+    if (event.type == SDL_QUIT && !Platform.CloseEnabled) {
+      Platform.CloseRequested = 1;
+    } else if (event.type == SDL_QUIT) {
       Platform.QuitRequested = 1;
     } else if (event.type == SDL_WINDOWEVENT && event.window.event == SDL_WINDOWEVENT_CLOSE) {
       if (Platform.CloseEnabled)

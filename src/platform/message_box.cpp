@@ -88,7 +88,12 @@ int MessageBoxA(void* /*owner*/, const char* text, const char* caption, unsigned
   int shown;
   {
     const Utf8ForTheBox utf8;
+    // The game asks its questions before its window opens, when nothing is
+    // there to save: a request to stop takes the box away and ends the game.
+    const int beforeWindow = !Platform.Initialised;
+    if (beforeWindow) SysStopEndsQuestion(1);
     shown = SDL_ShowMessageBox(&box, &pressed);
+    if (beforeWindow) SysStopEndsQuestion(0);
   }
   if (shown != 0 || pressed < 0) return yesNo ? IDNO : 1;
   return pressed;

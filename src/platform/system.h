@@ -126,3 +126,20 @@ void SysBinaryOutput();
 
 // Whether a graphics processor is there to draw with.
 int SysHasGraphicsProcessor();
+
+// Once the window system's library is loaded: when its connection to the
+// display breaks (the display's server went away), line goes to standard
+// error and the process ends at once with status, on whichever thread
+// noticed. None of the program's own shut-down runs: it would talk to a
+// display that no longer answers, or wait for threads that never get there.
+// (A process the layer started for a question box ends with status and says
+// nothing: the game's own process says it.) Where a window cannot lose its
+// display under the program, nothing.
+void SysEndOnDisplayLoss(const char* line, int status);
+
+// Around a question box shown before the game's window opens (1 before it,
+// 0 after): a request from outside to stop the program (SIGTERM, SIGINT)
+// takes the box away and ends the process at once with status 0; after, the
+// handling there was before is back. Where the system asks programs to stop
+// otherwise, nothing.
+void SysStopEndsQuestion(int on);

@@ -9,3 +9,7 @@
 void SysClockStartup() {}
 
 void SysWaitUntilMicros(long long) {}
+
+// A page's display and its tab go together; the tab's closing ends the page.
+void SysEndOnDisplayLoss(const char*, int) {}
+void SysStopEndsQuestion(int) {}

@@ -449,3 +449,8 @@ void SysBinaryOutput() {
 }
 
 int SysHasGraphicsProcessor() { return 1; }
+
+// The desktop outlives its windows, and Windows asks a program to end
+// through its window's messages.
+void SysEndOnDisplayLoss(const char*, int) {}
+void SysStopEndsQuestion(int) {}
