@@ -7,6 +7,7 @@
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
+#include <filesystem>
 #include <string>
 #include <fstream>
 #include <sys/stat.h>
@@ -129,6 +130,8 @@ class SoundTest : public ::testing::Test {
   }
   void TearDown() override {
     PlatformSoundQuit();
+    ExpectLateSoundFiles(0);
+    MusicVolume = 0;
     for (int& h : MusicTrack) h = 0;
     for (int& h : EffectSound) h = 0;
     for (int& r : SoundRequest) r = 0;
@@ -398,6 +401,105 @@ TEST_F(SoundTest, FailedLoadsLeaveSlotsEmpty) {
   PlayBgm(1);
   StopBgm();
   EXPECT_EQ(CheckSoundMem(h), 0);
+}
+
+bool Silent(const std::vector<int16_t>& out) {
+  return std::all_of(out.begin(), out.end(), [](int16_t v) { return v == 0; });
+}
+
+// A sound whose file comes after the game has started: its handle is given
+// at once, silently, and a track started meanwhile counts as playing (the
+// game's own record of the music is the same as with the file there). What
+// is asked of it meanwhile holds once the file is in: the volume, the loop
+// start, a play (which then starts from the beginning) or a stop; from then
+// on it sounds to the sample as the file loaded at once would.
+TEST_F(SoundTest, LateFilesSoundOnceTheyArrive) {
+  const std::string late = FixtureDir + "/late.ogg";
+  for (int type : {DX_SOUNDDATATYPE_MEMPRESS, DX_SOUNDDATATYPE_MEMNOPRESS})
+    for (bool stopped : {false, true}) {
+      SCOPED_TRACE(std::to_string(type) + (stopped ? " stopped before it came" : " playing when it came"));
+      ExpectLateSoundFiles(1);
+      testing::internal::CaptureStderr();
+      const int h = Load(late.c_str(), type);
+      EXPECT_EQ(testing::internal::GetCapturedStderr(), "");
+      ASSERT_GT(h, 0);
+      MusicSlotCount = MUSIC_SLOTS;
+      MusicTrack[2] = h;
+      MusicVolume = 70;
+      EXPECT_EQ(SetLoopPosSoundMem(1000, h), 0);
+      PlayBgm(2);  // sets the track's volume too
+      EXPECT_EQ(CurrentTrack, 2);
+      EXPECT_EQ(CheckSoundMem(h), 1);
+      if (stopped) StopBgm();
+      EXPECT_TRUE(Silent(Render(h, 3000, 1000)));
+
+      LateSoundCount c = LoadLateSounds();
+      EXPECT_EQ(c.Loaded, 0);
+      EXPECT_EQ(c.Waiting, 1);
+      std::filesystem::copy_file(kOgg, late, std::filesystem::copy_options::overwrite_existing);
+      c = LoadLateSounds();
+      EXPECT_EQ(c.Loaded, 1);
+      EXPECT_EQ(c.Started, stopped ? 0 : 1);
+      EXPECT_EQ(c.Waiting, 0);
+      EXPECT_EQ(CheckSoundMem(h), stopped ? 0 : 1);
+      SoundInfo info;
+      ASSERT_EQ(GetSoundInfo(h, &info), 0);
+      EXPECT_EQ(info.Volume, PlatformVolume(70));
+      EXPECT_EQ(info.LoopFrame, 44100);
+      EXPECT_EQ(info.PlayCount, 1);
+      EXPECT_EQ(info.Frames, kFixtureFrames);
+
+      const int ref = Load(kOgg, type);
+      ASSERT_GT(ref, 0);
+      ChangeVolumeSoundMem(PlatformVolume(70), ref);
+      SetLoopPosSoundMem(1000, ref);
+      if (stopped) {
+        EXPECT_TRUE(Silent(Render(h, 3000, 1000)));
+        PlaySoundMem(h, DX_PLAYTYPE_LOOP, TRUE);
+      }
+      PlaySoundMem(ref, DX_PLAYTYPE_LOOP, TRUE);
+      const std::vector<int16_t> heard = Render(h, kFixtureFrames + 5000, 4096);
+      EXPECT_FALSE(Silent(heard));
+      EXPECT_TRUE(heard == Render(ref, kFixtureFrames + 5000, 4096));
+      EXPECT_EQ(LoadLateSounds().Loaded, 0);  // nothing left to wait for
+
+      PlatformSoundQuit();
+      remove(late.c_str());
+      PlatformSoundInit();
+      HoldSoundOutput(1);
+    }
+}
+
+// A late file that comes refused leaves its handle silent for good and
+// still its own; a file that is there loads as ever, and with no late files
+// expected a missing one is refused as before.
+TEST_F(SoundTest, LateFilesRefusedOrNotExpected) {
+  const std::string late = FixtureDir + "/late_broken.ogg";
+  ExpectLateSoundFiles(1);
+  const int h = Load(late.c_str(), DX_SOUNDDATATYPE_MEMPRESS);
+  ASSERT_GT(h, 0);
+  PlaySoundMem(h, DX_PLAYTYPE_LOOP, TRUE);
+  std::filesystem::copy_file(kBrokenOgg, late);
+  testing::internal::CaptureStderr();
+  const LateSoundCount c = LoadLateSounds();
+  EXPECT_NE(testing::internal::GetCapturedStderr().find("late_broken.ogg"), std::string::npos);
+  EXPECT_EQ(c.Loaded + c.Started + c.Waiting, 0);
+  EXPECT_EQ(CheckSoundMem(h), 0);
+  EXPECT_EQ(PlaySoundMem(h, DX_PLAYTYPE_LOOP, TRUE), 0);
+  EXPECT_EQ(CheckSoundMem(h), 0);
+  EXPECT_TRUE(Silent(Render(h, 2000, 2000)));
+  const int other = Load(kOgg, DX_SOUNDDATATYPE_MEMPRESS);
+  EXPECT_GT(other, 0);
+  EXPECT_NE(other, h);
+  SoundInfo info;
+  GetSoundInfo(other, &info);
+  EXPECT_EQ(info.Frames, kFixtureFrames);
+  remove(late.c_str());
+
+  ExpectLateSoundFiles(0);
+  testing::internal::CaptureStderr();
+  EXPECT_EQ(Load((FixtureDir + "/never.ogg").c_str(), DX_SOUNDDATATYPE_MEMPRESS), -1);
+  EXPECT_NE(testing::internal::GetCapturedStderr().find("never.ogg"), std::string::npos);
 }
 
 // A loop start past the end of the sound is refused; the loop stays at the top.

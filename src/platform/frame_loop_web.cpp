@@ -78,6 +78,7 @@ void Tick() {
       return;
     }
   }
+  LoadArrivedSoundFiles();
   DecodeAheadUntil(now + kDecodeWindow, kDecodeGuess);
   NoteWork(RealMicros() - now);
 }

@@ -141,3 +141,18 @@ struct SoundInfo {
   int64_t LoopFrame;  // where a looping play returns to
 };
 int GetSoundInfo(int handle, SoundInfo* out);
+
+// Sound files that come after the game has started (a page that fetches its
+// music later). While expected, LoadSoundMem of a missing file gives a
+// handle at once, silent, without a word: its volume, loop start, plays and
+// stops are kept. LoadLateSounds then builds every such sound whose file is
+// there now, in the same handle; one asked to play meanwhile, and not
+// stopped, starts from its beginning. A late file that is refused leaves its
+// handle silent for good.
+void ExpectLateSoundFiles(int expect);
+struct LateSoundCount {
+  int Loaded;   // built by this call
+  int Started;  // of those, started because a play was waiting
+  int Waiting;  // files still missing
+};
+LateSoundCount LoadLateSounds();

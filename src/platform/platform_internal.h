@@ -87,3 +87,7 @@ SDL_Surface* CreateGameIcon();
 // failure to open the audio device is not fatal: the game runs silent.
 int PlatformSoundInit();
 void PlatformSoundQuit();
+
+// In the browser (page_sounds_web.cpp): loads the sounds whose files the
+// page has said are in since the last call.
+void LoadArrivedSoundFiles();

@@ -185,6 +185,10 @@ int PlaySoundMem(int handle, int playType, int topPositionFlag) {
   if (!s || (playType != DX_PLAYTYPE_BACK && playType != DX_PLAYTYPE_LOOP)) return -1;
   s->PlayCount++;
   if (!SoundDeviceOpen && !SoundOutputHeld) return 0;
+  if (s->Late) {  // started when its file is in
+    if (!s->Late->Failed) s->Late->Play = playType;
+    return 0;
+  }
   int result = 0;
   SoundLock();
   int b;
@@ -212,6 +216,7 @@ int PlaySoundMem(int handle, int playType, int topPositionFlag) {
 int StopSoundMem(int handle) {
   SoundData* s = SoundFromHandle(handle);
   if (!s) return -1;
+  if (s->Late) s->Late->Play = 0;
   SoundLock();
   for (int b = 0; b < s->BufferNum; b++) s->Voices[b].Playing = 0;
   SoundUnlock();
@@ -231,7 +236,7 @@ int CheckSoundMem(int handle) {
   SoundData* s = SoundFromHandle(handle);
   if (!s) return -1;
   SoundLock();
-  int playing = 0;
+  int playing = s->Late && s->Late->Play ? 1 : 0;
   for (int b = 0; b < s->BufferNum; b++) playing |= s->Voices[b].Playing;
   SoundUnlock();
   return playing;

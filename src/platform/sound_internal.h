@@ -35,8 +35,22 @@ struct SoundVoice {
   long long RequestMicros;  // when the play was asked for (the start probe)
 };
 
+// A sound whose file is still to come (sound_late.cpp): what was asked of
+// it meanwhile, for when it is built.
+struct LateSound {
+  int Used;
+  int Failed;     // its file came but was refused: it stays silent
+  int BufferNum;
+  int Type;       // DX_SOUNDDATATYPE_*
+  int LoopMs;     // the loop start asked for, or -1
+  int Play;       // the play type asked for and not stopped, or 0
+  char Path[1024];
+};
+constexpr int SoundMaxLate = 16;
+
 struct SoundData {
   int Used;
+  LateSound* Late;     // not null while its file is still to come
   int Compressed;      // 1: Ogg bytes kept, decoded while playing
   const int16_t* Pcm;  // decoded sounds: frames of Channels samples at SoundOutputRate
   int16_t* PcmBuffer;  // what Pcm points into when it is not the mapped file
@@ -82,6 +96,15 @@ int OpenSoundVoice(SoundData* s, SoundVoice* v);
 int SeekSoundVoice(SoundData* s, SoundVoice* v, int64_t frame);
 
 void FreeSoundData(SoundData* s);
+
+// Clears a table slot for a sound of that many buffers (clamped).
+void ClearSoundForLoad(SoundData* s, int bufferNum);
+// Builds the sound of the file at path (a data path) in its slot: 0, or -1
+// with the slot cleared.
+int BuildSoundData(SoundData* s, const char* path, int bufferNum, int type);
+// While late files are expected, a missing file's slot becomes a silent
+// sound that waits for it: 0; else -1 and the slot is untouched.
+int KeepLateSound(SoundData* s, const char* path, int bufferNum, int type);
 
 // Opens the audio device (DxLib_Init, after SDL_Init) and closes it, freeing
 // every sound (DxLib_End). Without a device, sounds still load.

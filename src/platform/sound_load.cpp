@@ -286,28 +286,21 @@ void FreeSoundData(SoundData* s) {
     if (s->Voices[b].FileOpen) ov_clear(&s->Voices[b].File);
   free(s->PcmBuffer);
   UnmapDataFile(&s->File);
+  if (s->Late) memset(s->Late, 0, sizeof(*s->Late));
   memset(s, 0, sizeof(*s));
 }
 
-static void ClearForLoad(SoundData* s, int bufferNum) {
+void ClearSoundForLoad(SoundData* s, int bufferNum) {
   memset(s, 0, sizeof(*s));
   s->BufferNum = bufferNum < 1 ? 1 : bufferNum > SoundMaxBuffers ? SoundMaxBuffers : bufferNum;
   s->Volume = 255;
   s->Channels = 2;
 }
 
-// The record is built in its table slot (a decoder must not move once open)
-// and only marked used, under the lock, when it is complete.
-int LoadSoundMem(const char* path, int bufferNum, int /*unionHandle*/) {
-  char buf[1024];
-  path = DataFilePath(path, buf, sizeof buf);
-  if (!path) return -1;
-  int index = 0;
-  while (index < SoundMaxHandles && SoundTable[index].Used) index++;
-  if (index == SoundMaxHandles) return -1;
-  SoundData* s = &SoundTable[index];
-  ClearForLoad(s, bufferNum);
-
+// Builds the sound of the file at path (already a data path) in its table
+// slot: 0, or -1 with the slot cleared.
+int BuildSoundData(SoundData* s, const char* path, int bufferNum, int type) {
+  ClearSoundForLoad(s, bufferNum);
   MappedFile file;
   const char* why = nullptr;
   if (MapDataFile(path, kMaxSoundFileBytes, &file, &why) != 0) {
@@ -316,7 +309,7 @@ int LoadSoundMem(const char* path, int bufferNum, int /*unionHandle*/) {
   }
   int ok = -1;
   if (file.Size >= 4 && memcmp(file.Data, "OggS", 4) == 0) {
-    if (CreateSoundDataType == DX_SOUNDDATATYPE_MEMPRESS) {
+    if (type == DX_SOUNDDATATYPE_MEMPRESS) {
       s->File = file;  // the record's now: its decoders read from it
       file = MappedFile{};
       ok = KeepOggCompressed(path, s);
@@ -327,7 +320,7 @@ int LoadSoundMem(const char* path, int bufferNum, int /*unionHandle*/) {
         file = s->File;
         s->File = MappedFile{};
         FreeSoundData(s);
-        ClearForLoad(s, bufferNum);
+        ClearSoundForLoad(s, bufferNum);
         ok = DecodeOggToPcm(path, file.Data, file.Size, s);
       }
     } else {
@@ -349,10 +342,25 @@ int LoadSoundMem(const char* path, int bufferNum, int /*unionHandle*/) {
     }
   }
   UnmapDataFile(&file);
-  if (ok != 0) {
-    FreeSoundData(s);
+  if (ok != 0) FreeSoundData(s);
+  return ok == 0 ? 0 : -1;
+}
+
+// The record is built in its table slot (a decoder must not move once open)
+// and only marked used, under the lock, when it is complete. A file that is
+// still to come (ExpectLateSoundFiles) gives a handle that stays silent
+// until LoadLateSounds finds it.
+int LoadSoundMem(const char* path, int bufferNum, int /*unionHandle*/) {
+  char buf[1024];
+  path = DataFilePath(path, buf, sizeof buf);
+  if (!path) return -1;
+  int index = 0;
+  while (index < SoundMaxHandles && SoundTable[index].Used) index++;
+  if (index == SoundMaxHandles) return -1;
+  SoundData* s = &SoundTable[index];
+  if (KeepLateSound(s, path, bufferNum, CreateSoundDataType) != 0 &&
+      BuildSoundData(s, path, bufferNum, CreateSoundDataType) != 0)
     return -1;
-  }
   SoundLock();
   s->Used = 1;
   SoundUnlock();
@@ -362,6 +370,10 @@ int LoadSoundMem(const char* path, int bufferNum, int /*unionHandle*/) {
 int SetLoopPosSoundMem(int loopTimeMs, int handle) {
   SoundData* s = SoundFromHandle(handle);
   if (!s || loopTimeMs < 0) return -1;
+  if (s->Late) {  // set once its file is in
+    s->Late->LoopMs = loopTimeMs;
+    return 0;
+  }
   int64_t frame = (int64_t)loopTimeMs * SoundOutputRate / 1000;
   // A loop start at or past the end would leave nothing to loop over.
   if (frame >= s->Frames) return -1;
