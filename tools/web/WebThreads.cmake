@@ -3,8 +3,8 @@
 # build_deps.sh threads), so pictures decode on a worker thread as on the
 # desktop. It is written as korvane-mt.js, .wasm and .worker.js into the
 # other build's page folder (KORVANE_WEB_PAGE), and page.js picks one of the
-# two. Its data package holds the same bytes as the other's, so it is
-# dropped once found equal and the page fetches the other's in its place.
+# two. Both load the page's data packages: this build's own, in its build
+# folder, must hold the same bytes.
 set(KORVANE_WEB_PAGE "" CACHE PATH "the single-threaded build's page folder, where this one is written too")
 if(NOT KORVANE_WEB_PAGE)
   message(FATAL_ERROR "the threaded page goes beside the other: give -DKORVANE_WEB_PAGE=DIR")
@@ -17,4 +17,4 @@ endif()
 set_target_properties(korvane PROPERTIES OUTPUT_NAME korvane-mt RUNTIME_OUTPUT_DIRECTORY ${KORVANE_WEB_PAGE})
 target_link_options(korvane PRIVATE -pthread -sPTHREAD_POOL_SIZE=2)
 add_custom_command(TARGET korvane POST_BUILD
-  COMMAND ${CMAKE_COMMAND} -DPAGE=${KORVANE_WEB_PAGE} -P ${web_dir}/share_data.cmake)
+  COMMAND ${CMAKE_COMMAND} -DOWN=${web_out} -DPAGE=${KORVANE_WEB_PAGE} -P ${web_dir}/share_data.cmake)

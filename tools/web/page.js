@@ -47,6 +47,7 @@
     canvas.focus();
     var t0 = performance.now();
     requestAnimationFrame(function () { state.startMs = performance.now() - t0; });
+    if (Module.KorvaneFiles.songs.inAt < 0) Module._KorvaneSoundFilesLate();  // silence until they come
     Module.callMain([]);
   }
   $('start').addEventListener('click', function () { start(false); });
@@ -56,8 +57,6 @@
     : 'Without threads: this host does not send the headers that allow them, so pictures are decoded between frames.';
   window.Module = {
     canvas: canvas,
-    // Both builds fetch the one data package (korvane-mt.js asks for its own name).
-    locateFile: function (name, dir) { return dir + name.replace(/^korvane-mt(.*\.data)$/, 'korvane$1'); },
     arguments: [],
     print: function (t) { console.log(t); },
     printErr: function (t) { console.warn(t); },
@@ -73,6 +72,9 @@
       state.loadedMs = performance.now();
       progress.value = 1;
       ready();
+      Module.KorvaneFiles.fetchSongs(function () {
+        if (state.started && !state.ended) Module._KorvaneSoundFilesIn();
+      });
     },
     // Escape or QUIT: the game has saved; once the files are in IndexedDB
     // this page comes back, and starting again starts the page afresh.

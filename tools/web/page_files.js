@@ -61,4 +61,49 @@ Module.preRun.push(function () {
   document.addEventListener('visibilitychange', function () { if (document.hidden) hidden(); });
   window.addEventListener('pagehide', hidden);
 });
+// The music comes after what the first frame needs: korvane_songs.json
+// names the songs of korvane_songs.data in order with their sizes. Once the
+// whole file is in, each song is written into data/bgm (which the first
+// package leaves empty) and done() is called; until then the game plays
+// silence where a song is asked for.
+KorvaneFiles.songs = { bytes: 0, total: 0, inAt: -1, failed: '' };
+KorvaneFiles.fetchSongs = function (done) {
+  var songs = KorvaneFiles.songs, folder = '/korvane/data/bgm';
+  if (!FS.analyzePath(folder).exists) FS.mkdir(folder);
+  var where = function (name) { return Module.locateFile ? Module.locateFile(name, '') : name; };
+  var get = function (name) {
+    return fetch(where(name)).then(function (r) {
+      if (!r.ok) throw new Error(name + ': ' + r.status);
+      return r;
+    });
+  };
+  get('korvane_songs.json').then(function (r) { return r.json(); }).then(function (list) {
+    songs.total = list.reduce(function (n, song) { return n + song[1]; }, 0);
+    return get('korvane_songs.data').then(function (r) {
+      var reader = r.body.getReader(), bytes = new Uint8Array(songs.total);
+      var pump = function () {
+        return reader.read().then(function (chunk) {
+          if (chunk.done) return bytes;
+          if (songs.bytes + chunk.value.length > songs.total) throw new Error('korvane_songs.data is too long');
+          bytes.set(chunk.value, songs.bytes);
+          songs.bytes += chunk.value.length;
+          return pump();
+        });
+      };
+      return pump();
+    }).then(function (bytes) {
+      if (songs.bytes !== songs.total) throw new Error('korvane_songs.data is too short');
+      var at = 0;
+      list.forEach(function (song) {
+        FS.writeFile(folder + '/' + song[0], bytes.subarray(at, at + song[1]));
+        at += song[1];
+      });
+      songs.inAt = performance.now();
+      done();
+    });
+  }).catch(function (e) {
+    songs.failed = String(e);
+    console.warn('Korvane: the music did not come, the game plays without it (' + e + ')');
+  });
+};
 Module.KorvaneFiles = KorvaneFiles;

@@ -1,5 +1,6 @@
-// The page in headless chromium: it loads (timed at 25 and 100 Mbit/s), a
-// game starts with keys and reaches stage 1, the title and stage 1 are
+// The page in headless chromium: it loads (timed at 25 and 100 Mbit/s, the
+// first frame before the music is in, and a song asked for before its file
+// came sounding once it is), a game starts with keys and reaches stage 1, the title and stage 1 are
 // compared with the native build's pictures, Escape saves and comes back to
 // the page, the save and a replay put in the page's folder are there after a
 // reload, and the replay plays in the theatre. One PASS or FAIL line a check.
@@ -24,7 +25,7 @@ function report(ok, what) {
 const sleep = (ms) => new Promise((r) => setTimeout(r, ms));
 
 const types = { '.html': 'text/html', '.js': 'text/javascript', '.wasm': 'application/wasm', '.css': 'text/css',
-  '.data': 'application/octet-stream' };
+  '.data': 'application/octet-stream', '.json': 'application/json' };
 // What makes a page cross-origin isolated, and so able to run the threaded build.
 const ISOLATING = { 'Cross-Origin-Opener-Policy': 'same-origin', 'Cross-Origin-Embedder-Policy': 'require-corp' };
 function serve(headers = {}) {
@@ -75,6 +76,30 @@ async function build(page) {
 async function startGame(page) {
   await page.click('#start');
   return until(page, () => window.Module.firstFrameAt > 0, 20000, 'the first frame');
+}
+
+// Counts what the page sends to the speakers: SDL's audio callback fills
+// each buffer of a script processor; a buffer with a sample not zero is loud.
+function listen() {
+  window.korvaneAudio = { buffers: 0, loud: 0 };
+  const make = BaseAudioContext.prototype.createScriptProcessor;
+  const handler = Object.getOwnPropertyDescriptor(ScriptProcessorNode.prototype, 'onaudioprocess');
+  BaseAudioContext.prototype.createScriptProcessor = function (...args) {
+    const node = make.apply(this, args);
+    Object.defineProperty(node, 'onaudioprocess', {
+      configurable: true,
+      get() { return handler.get.call(node); },
+      set(f) {
+        handler.set.call(node, f && function (e) {
+          f.call(this, e);
+          const d = e.outputBuffer.getChannelData(0);
+          window.korvaneAudio.buffers++;
+          if (d.some((v) => v !== 0)) window.korvaneAudio.loud++;
+        });
+      },
+    });
+    return node;
+  };
 }
 
 async function key(page, name, holdMs = 120) {
@@ -188,11 +213,13 @@ async function main() {
     await context.close();
   }
 
-  // First frames over a throttled link, from a fresh profile each time.
+  // First frames over a throttled link, from a fresh profile each time; the
+  // music comes after. At 25 Mbit/s stage 1 starts before its song is in.
   const links = [['single-threaded', servers.plain.url], ['threaded', servers.isolating.url]]
     .flatMap(([label, at]) => [25, 100].map((mbit) => [label, at, mbit]));
   for (const [label, at, mbit] of links) {
     const context = await browser.newContext();
+    await context.addInitScript(listen);
     const page = await context.newPage();
     const cdp = await context.newCDPSession(page);
     await cdp.send('Network.enable');
@@ -204,6 +231,30 @@ async function main() {
     const first = Date.now() - t0;
     console.log(`web page: ${label} at ${mbit} Mbit/s ready to start in ${(loaded / 1000).toFixed(1)} s, ` +
       `first frame ${started ? (first / 1000).toFixed(1) : '-'} s after the request (click at once)`);
+    const early = started && (await page.evaluate(() => window.Module.KorvaneFiles.songs.inAt < 0));
+    report(early, `${label} at ${mbit} Mbit/s the first frame comes before the music is in`);
+    if (started && mbit === 25) {
+      await sleep(2000);
+      await key(page, 'z');  // START: stage 1 asks for its song
+    }
+    const came = started && (await until(page, () => window.Module.lateSounds, 60000, 'the music'));
+    const songs = await page.evaluate(() => ({ ...window.Module.KorvaneFiles.songs, late: window.Module.lateSounds,
+      firstAt: window.Module.firstFrameAt, audio: { ...window.korvaneAudio } }));
+    console.log(`web page: ${label} at ${mbit} Mbit/s the music (${(songs.total / 1048576).toFixed(1)} MiB) in ` +
+      `${came ? (songs.inAt / 1000).toFixed(1) : '-'} s after the request, the first frame at ` +
+      `${(songs.firstAt / 1000).toFixed(1)} s, loaded between two frames in ` +
+      `${came ? (songs.late.micros / 1000).toFixed(1) : '-'} ms${songs.failed ? ': ' + songs.failed : ''}`);
+    report(came && songs.late.loaded === 12 && songs.late.waiting === 0,
+      `${label} at ${mbit} Mbit/s the music comes while the game runs (${came ? songs.late.loaded : 0} songs loaded)`);
+    if (came && mbit === 25) {
+      await sleep(1500);
+      const audio = await page.evaluate(() => ({ ...window.korvaneAudio }));
+      const loud = audio.loud - songs.audio.loud, buffers = audio.buffers - songs.audio.buffers;
+      report(songs.late.started === 1 && (buffers === 0 || loud > 0),
+        `${label}: stage 1's song, asked for before its file came, plays once it is in (${songs.late.started} started; ` +
+        (buffers ? `${loud} of ${buffers} sound buffers after it came not silent, ` +
+          `${songs.audio.loud} of ${songs.audio.buffers} before)` : 'no sound buffers in this browser)'));
+    }
     await context.close();
   }
 
