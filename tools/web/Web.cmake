@@ -32,7 +32,7 @@ file(GLOB web_song_files CONFIGURE_DEPENDS ${KORVANE_WEB_DATA}/bgm/*.ogg)
 set(web_data_js ${CMAKE_BINARY_DIR}/korvane_data.js)
 add_custom_command(OUTPUT ${web_out}/korvane.data ${web_data_js}
   COMMAND ${EMSCRIPTEN_ROOT_PATH}/tools/file_packager ${web_out}/korvane.data --preload ${KORVANE_WEB_DATA}@/korvane/data
-    --exclude "*/bgm/*" --js-output=${web_data_js}
+    --exclude "${KORVANE_WEB_DATA}/bgm/*" --js-output=${web_data_js}
   DEPENDS ${web_data_files} VERBATIM)
 add_custom_command(OUTPUT ${web_out}/korvane_songs.data ${web_out}/korvane_songs.json
   COMMAND ${web_dir}/pack_songs.sh ${KORVANE_WEB_DATA}/bgm ${web_out}/korvane_songs

@@ -221,6 +221,8 @@ async function main() {
     const context = await browser.newContext();
     await context.addInitScript(listen);
     const page = await context.newPage();
+    const said = [];  // the game's own lines on its error output
+    page.on('console', (m) => { if (m.text().startsWith('Korvane')) said.push(m.text()); });
     const cdp = await context.newCDPSession(page);
     await cdp.send('Network.enable');
     await cdp.send('Network.emulateNetworkConditions', { offline: false, latency: 20,
@@ -244,8 +246,9 @@ async function main() {
       `${came ? (songs.inAt / 1000).toFixed(1) : '-'} s after the request, the first frame at ` +
       `${(songs.firstAt / 1000).toFixed(1)} s, loaded between two frames in ` +
       `${came ? (songs.late.micros / 1000).toFixed(1) : '-'} ms${songs.failed ? ': ' + songs.failed : ''}`);
-    report(came && songs.late.loaded === 12 && songs.late.waiting === 0,
-      `${label} at ${mbit} Mbit/s the music comes while the game runs (${came ? songs.late.loaded : 0} songs loaded)`);
+    report(came && songs.late.loaded === 12 && songs.late.waiting === 0 && said.length === 0,
+      `${label} at ${mbit} Mbit/s the music comes while the game runs (${came ? songs.late.loaded : 0} songs loaded` +
+      `${said.length ? ', the game said: ' + said.join('; ') : ', not a word from the game'})`);
     if (came && mbit === 25) {
       await sleep(1500);
       const audio = await page.evaluate(() => ({ ...window.korvaneAudio }));
