@@ -5,7 +5,7 @@
 //
 //   korvane_runner [--dir DIR] [--frames N] [--script FILE] [--hold FROM-TO:KEY+KEY]...
 //                  [--shot FRAME:FILE.png]... [--hash-every N] [--hash-final]
-//                  [--no-draw] [--real-clock] [--bench] [--keepalive] [--watch N] [--watch-span F/V]... [--stage N]
+//                  [--no-draw] [--real-clock] [--bench] [--keepalive] [--watch N] [--watch-span F/V]... [--watch-set S:A-B]... [--stage N]
 //                  [--bot | --bot-sit] [--bot-slot N] [--bot-reaction N] [--bot-margin N] [--stall N] [--digest] [--digest-out FILE] [--seed N]
 //                  [--audio-out FILE.wav] [--decode-log]
 //   korvane_runner --stage-report [--stages A-B] [--seeds N] [--first-seed N] [--jobs N] [--windows] [--title-games] [--stand-in] [--dir DIR]
@@ -32,7 +32,9 @@
 // --keepalive keeps the ship from being destroyed (a test aid of the runner
 // only); --watch N logs the kinds seen, boss and stage events, and a status
 // line every N frames (0: events only); --watch-span F/V (repeatable) the
-// stretches in which kind F/V stands on the play field. --bot plays instead of a script: it starts a game from the title,
+// stretches in which kind F/V stands on the play field; --watch-set S:A-B
+// (repeatable) the stretch held by the fighting enemies that stage S's
+// timeline frames A..B bring on (a set piece with its escorts). --bot plays instead of a script: it starts a game from the title,
 // plays it, and in the results enters a name and saves the replay into slot
 // N (1..9, 0 declines; default 1); --bot-sit never moves the ship, so its
 // games end early; with --script or --hold the frames they cover take their
@@ -104,7 +106,7 @@ void Usage() {
   std::fprintf(stderr,
                "usage: korvane_runner [--dir DIR] [--frames N] [--script FILE] [--hold FROM-TO:KEY+KEY]\n"
                "                      [--shot FRAME:FILE.png] [--hash-every N] [--hash-final]\n"
-               "                      [--no-draw] [--real-clock] [--bench] [--keepalive] [--watch N] [--watch-span F/V]... [--stage N]\n"
+               "                      [--no-draw] [--real-clock] [--bench] [--keepalive] [--watch N] [--watch-span F/V]... [--watch-set S:A-B]... [--stage N]\n"
                "                      [--bot | --bot-sit] [--bot-slot N] [--bot-reaction N] [--bot-margin N] [--stall N] [--digest] [--digest-out FILE] [--seed N]\n"
                "                      [--audio-out FILE.wav] [--decode-log]\n"
                "       korvane_runner --stage-report [--stages A-B] [--seeds N] [--first-seed N] [--jobs N] [--windows] [--title-games] [--stand-in] [--dir DIR]\n"
@@ -185,6 +187,14 @@ int main(int argc, char** argv) {
         return 2;
       }
       WatchSpanOf(family, variant);
+      if (watchEvery < 0) watchEvery = 0;
+    } else if (a == "--watch-set") {
+      int stage = 0, first = 0, last = 0;
+      if (std::sscanf(next().c_str(), "%d:%d-%d", &stage, &first, &last) != 3) {
+        Usage();
+        return 2;
+      }
+      WatchSetPiece(stage, first, last);
       if (watchEvery < 0) watchEvery = 0;
     }
     else if (a == "--bot") useBot = true;

@@ -43,10 +43,10 @@ constexpr int kTitleReactions[] = {12, 15, 18, 24};
 constexpr int kTitleReactionCount = 4;
 constexpr int kMargins[] = {5, 6, 7, 8};
 constexpr int kMarginCount = 4;
-// Each margin is played with its bursts at three phases, so that a stage's
-// figure rests on twelve different games per reaction.
-constexpr int kPhases[] = {0, 4, 8};
-constexpr int kPhaseCount = 3;
+// Each margin is played with its bursts starting on every frame of the bot's
+// 12-frame burst cycle, so that a stage's figure rests on 48 different games
+// per reaction (a gentle stage's on more than a handful of hits).
+constexpr int kPhaseCount = 12;
 
 struct StageMeasure {
   int Reached, Cleared, Deaths;
@@ -291,8 +291,9 @@ Density Combine(const std::vector<Job>& list, int stage) {
 }
 
 // Hits per minute over a set of stand-in games of one stage: of the whole
-// run before the boss (section -1) or of one section.
-double HitsPerMinute(const std::vector<Job>& list, int stage, int reaction, int section) {
+// run before the boss (section -1) or of one section; the hits themselves
+// are added to *count when asked.
+double HitsPerMinute(const std::vector<Job>& list, int stage, int reaction, int section, long long* count = nullptr) {
   long long hits = 0, frames = 0;
   for (const Job& j : list) {
     if (j.StartStage != stage || j.Reaction != reaction || !j.Result.Ok) continue;
@@ -300,20 +301,23 @@ double HitsPerMinute(const std::vector<Job>& list, int stage, int reaction, int 
     for (int s = 0; s < PLAN_MAX_SECTIONS; ++s)
       if (section < 0 || s == section) hits += m.SectionHits[s], frames += m.SectionFrames[s];
   }
+  if (count) *count += hits;
   return frames > 0 ? hits * 3600.0 / frames : 0.0;
 }
 
 void PrintStandIn(const std::vector<Job>& list, const StageReportOptions& o) {
-  std::printf("\nstand-in: the bot blind to bullets younger than R frames, margins 5-8 px, bursts at three phases\n"
-              "(twelve games per R), ships topped up; hits per minute of the timeline before the boss\n");
-  std::printf("stage |  R=12  R=15  R=18 |  mean | busiest section / mean\n");
+  std::printf("\nstand-in: the bot blind to bullets younger than R frames, margins 5-8 px, bursts at %d phases\n"
+              "(%d games per R), ships topped up; hits per minute of the timeline before the boss\n",
+              kPhaseCount, kPhaseCount * kMarginCount);
+  std::printf("stage |  R=12  R=15  R=18 |  mean | hits | busiest section / mean\n");
   for (int stage = o.FirstStage; stage <= o.LastStage; ++stage) {
     double mean = 0, worst = 0;
     int worstSection = 0;
+    long long hits = 0;
     const StagePlan& plan = PlanOfStage(stage);
     std::printf("  %d   |", stage);
     for (int r = 0; r < kReactionCount; ++r) {
-      const double h = HitsPerMinute(list, stage, kReactions[r], -1);
+      const double h = HitsPerMinute(list, stage, kReactions[r], -1, &hits);
       mean += h / kReactionCount;
       std::printf(" %5.2f", h);
     }
@@ -322,7 +326,8 @@ void PrintStandIn(const std::vector<Job>& list, const StageReportOptions& o) {
       for (int r = 0; r < kReactionCount; ++r) h += HitsPerMinute(list, stage, kReactions[r], s) / kReactionCount;
       if (h > worst) worst = h, worstSection = s;
     }
-    std::printf(" | %5.2f | %.1f (%s)\n", mean, mean > 0 ? worst / mean : 0.0, plan.Sections[worstSection].Name);
+    std::printf(" | %5.2f | %4lld | %.1f (%s)\n", mean, hits, mean > 0 ? worst / mean : 0.0,
+                plan.Sections[worstSection].Name);
   }
   for (int stage = o.FirstStage; stage <= o.LastStage; ++stage) {
     const StagePlan& plan = PlanOfStage(stage);
@@ -403,7 +408,7 @@ int RunStageReport(const StageReportOptions& o) {
       for (int r = 0; r < kReactionCount; ++r)
         for (int m = 0; m < kMarginCount; ++m)
           for (int p = 0; p < kPhaseCount; ++p)
-            list.push_back({stage, o.FirstSeed, false, {}, kReactions[r], kMargins[m], kPhases[p]});
+            list.push_back({stage, o.FirstSeed, false, {}, kReactions[r], kMargins[m], p});
     for (int r = 0; r < kTitleReactionCount; ++r)
       for (int m = 0; m < kMarginCount; ++m) list.push_back({0, o.FirstSeed, false, {}, kTitleReactions[r], kMargins[m]});
   }
