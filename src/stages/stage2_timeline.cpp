@@ -9,15 +9,19 @@
 //              field both ways, bunkers open on the flanks under a bomber,
 //              a swooper fan from the upper left, lungers. Breather to 1850.
 //   1850-2550  Carrier convoy, the set piece: the stage's two carriers roll
-//              down in turn, the first left of the road between two tank
-//              columns, the second on the right flank as the first climbs
-//              against the scroll; hatch guns and tanks crossing from the
-//              left keep the sides busy, the player picks a lane between
-//              them. It holds for some 13 s: each carrier (1000) rides along
-//              with the player for 200 frames before its climbs, its nose
-//              and side guns fire down the road, the second comes on as the
-//              first goes down, and the tank columns close the lanes beside
-//              them. Breather to 2780.
+//              down in turn, each behind a tank column driving down its own
+//              lane, so that the player breaks the column before the guns:
+//              the first left of the road under a swooper, the second on the
+//              right flank as the first goes down, screened by its column and
+//              then by a snake file flying down the same lane. Between them a
+//              tank turns in from the left, hatch guns keep the flanks busy,
+//              and a rear guard (two tanks turning in from the left, hatch
+//              guns, a bomber and a lunger) closes behind the second. It holds
+//              for some 16 s: one carrier after the other rides along with the
+//              player for 200 frames before it climbs, nose and side guns
+//              firing down the road, and the escorts fill the stretch between
+//              the first going down and the second coming in.
+//              Breather to 2780.
 //   2800-3415  Gun line. A rank of bunkers and triple hatch guns across the
 //              road with a sweeper hanging over it; divers, swoopers and a
 //              fast tank pair fill in while the player breaks through.
@@ -89,17 +93,17 @@ constexpr StageEvent kEvents[] = {
     Squadron(1680, 320, kTop32, 90, Kind::Lunger, 3, 12),
     // Carrier convoy, first set piece.
     Spawn(1850, 220, kTop82, 90, Kind::GunCarrier),
-    Squadron(1850, 200, kTop32, 90, Kind::Tank, 4, 50, 50),
-    Squadron(1880, 440, kTop32, 90, Kind::Tank, 4, 50, 50),
+    Squadron(1850, 220, kTop32, 90, Kind::Tank, 4, 50, 50),
+    Spawn(1880, 180, kTop42, 80, Kind::Swooper, {.P1 = 20}),
     Spawn(2000, 150, kTop32, 90, Kind::HatchEmplacement),
     Spawn(2000, 466, kTop32, 90, Kind::HatchEmplacement),
-    Spawn(2100, 460, kTop82, 90, Kind::GunCarrier),
-    Spawn(2200, 180, kTop42, 80, Kind::Swooper, {.P1 = 20}),
+    Spawn(2100, kLeft32, 200, 0, Kind::ThreeBeatTank, {.P1 = 1, .P2 = 100}),
+    Squadron(2200, 460, kTop32, 90, Kind::Tank, 4, 50, 50),
     Spawn(2230, 440, kTop42, 100, Kind::Swooper, {.P1 = 20}),
-    Spawn(2300, kLeft32, 200, 0, Kind::ThreeBeatTank, {.P1 = 1, .P2 = 100}),
+    Spawn(2300, 460, kTop82, 90, Kind::GunCarrier),
     Spawn(2300, kLeft32, 260, 0, Kind::ThreeBeatTank, {.P1 = 1, .P2 = 100}),
     Spawn(2300, kLeft32, 320, 0, Kind::ThreeBeatTank, {.P1 = 1, .P2 = 100}),
-    Squadron(2420, 320, kTop32, 90, Kind::Snake, 4, 30),
+    Squadron(2420, 440, kTop32, 90, Kind::Snake, 4, 30),
     Spawn(2480, 214, kTop32, 90, Kind::HatchEmplacement),
     Spawn(2480, 430, kTop32, 90, Kind::HatchEmplacement),
     Spawn(2550, 200, kTop42, 90, Kind::HatchBomber),
