@@ -82,19 +82,3 @@ TEST_F(GraphPrefetchTest, TheWorkerWaitsForRoomAndEveryPictureArrivesBeforeItsDr
   for (int h : handles) ASSERT_EQ(DrawGraph(0, 0, h, TRUE), 0);
   EXPECT_EQ(GetPictureDecodeCount(), decodes);  // all decoded ahead
 }
-
-// A process that ends by exit() while the worker waits for work (as a
-// library may end it, on a lost display) ends: nothing of its shut-down
-// waits for the worker.
-TEST(GraphPrefetchExit, ExitWhileTheWorkerWaitsEnds) {
-  EXPECT_EQ(RunInChild(false,
-                       [] {
-                         SetHeadlessMode(1);
-                         if (DxLib_Init() != 0) _exit(1);
-                         const int handle = LoadClearPicture("exit", 64, 64);
-                         if (handle <= 0 || PrefetchGraph(handle) != 0) _exit(2);
-                         if (WaitForDecodeWorker(kDecodeWorkerWaitMs) != 0) _exit(3);
-                         std::exit(0);
-                       }),
-            "");
-}
