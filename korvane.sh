@@ -84,7 +84,8 @@ build() {  # build DIR [cmake options...]
   local dir=$1; shift
   cmake -S . -B "$dir" -DCMAKE_BUILD_TYPE=RelWithDebInfo "$@" >/dev/null
   cmake --build "$dir" -j2
-  mkdir -p "$dir/run/save" "$dir/run/replay" "$dir/run/data"
+  # The configure made run/, run/save and run/replay (0755 whatever the umask).
+  install -d -m 0755 "$dir/run/data"
 }
 
 cmd=${1:-}

@@ -276,6 +276,25 @@ TEST(GameFolders, PrivateFoldersAreMadeOnceAndLeftAlone) {
   EXPECT_EQ(MakePrivateFolders("relative/korvane", &error), -1);
 }
 
+// The player's folder comes out private whatever the umask: one that lets
+// the group write (002, common where each user has a group of their own)
+// or everyone (000) changes nothing, so the game keeps its saves there.
+TEST(GameFolders, PrivateFoldersArePrivateWhateverTheUmask) {
+  for (const mode_t mask : {002, 000, 022, 077}) {
+    SCOPED_TRACE(testing::Message() << "umask 0" << std::oct << mask);
+    Tree t;
+    const std::string root = t.Path("xdg/korvane");
+    std::string error;
+    const mode_t was = umask(mask);
+    const int made = MakePrivateFolders(root, &error);
+    umask(was);
+    ASSERT_EQ(made, 0) << error;
+    for (const char* sub : {"xdg", "xdg/korvane", "xdg/korvane/save", "xdg/korvane/replay"})
+      EXPECT_EQ(Mode(t.Path(sub)), 0700) << sub;
+    EXPECT_TRUE(IsOwnRunFolder(root));
+  }
+}
+
 // A run folder is the player's own: a folder someone else owns or may
 // write in, or save/ or replay/ that are links or open to others, is no
 // run folder, and the saves go to the player's folder instead.

@@ -85,8 +85,9 @@ done
 (cd "$work/elsewhere" && env -u XDG_DATA_HOME HOME=$work/home "$game" --headless 30) || bad "run without XDG failed"
 saves_ok "$work/home/.local/share/korvane"
 
-# A run folder with its own save/ and replay/ keeps the saves.
-mkdir -p "$work/run/save" "$work/run/replay"
+# A run folder with its own save/ and replay/ keeps the saves (made the
+# player's alone whatever the umask, as the build's is).
+install -d -m 0755 "$work/run" "$work/run/save" "$work/run/replay"
 (cd "$work/run" && HOME=$work/home2 XDG_DATA_HOME=$work/xdg2 "$game" --headless 30) || bad "run-folder run failed"
 saves_ok "$work/run"
 [ ! -e "$work/xdg2" ] || bad "a run folder's start made the player's folder"
