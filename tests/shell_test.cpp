@@ -1,7 +1,6 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
-#include <csignal>
 #include <cstdio>
 #include <cstdint>
 #include <cstring>
@@ -113,32 +112,32 @@ TEST_F(ShellTest, QuitRequestEscapeAndCloseSaveAllThreeFiles) {
   EXPECT_EQ(RunFrames(1), FRAME_SAVED_AND_QUIT);
 }
 
-// SIGTERM and SIGINT (SDL's quit request) end the game as the close button
-// does, on the title, in play and paused: the next frame saves and quits.
-// Where the close button is left to close the window, the request ends the
-// loop at once.
+// The system's request to end (SDL's of a SIGTERM or SIGINT; the signals
+// themselves in a real window: tests/window_end_test.sh) ends the game as
+// the close button does, on the title, in play and paused: the next frame
+// saves and quits. Where the close button is left to close the window, the
+// request ends the loop at once.
 TEST_F(ShellTest, AStopRequestSavesAndQuitsAsTheCloseButtonDoes) {
   const struct {
-    int signal;
     int scene;
     int paused;
-  } cases[] = {{SIGTERM, SCENE_FRONT_END, 0}, {SIGINT, SCENE_PLAY, 0}, {SIGTERM, SCENE_PLAY, 1}};
+  } cases[] = {{SCENE_FRONT_END, 0}, {SCENE_PLAY, 0}, {SCENE_PLAY, 1}};
   RunFrames(7);
   for (const auto& c : cases) {
-    SCOPED_TRACE(testing::Message() << "signal " << c.signal << ", scene " << c.scene << ", paused " << c.paused);
+    SCOPED_TRACE(testing::Message() << "scene " << c.scene << ", paused " << c.paused);
     std::remove("save/score.dat");
     GameScene = c.scene;
     StageNumber = 1;
     Paused = c.paused;
     PauseState.Paused = c.paused;
     EXPECT_EQ(RunFrames(1), FRAME_CONTINUE);
-    ASSERT_EQ(raise(c.signal), 0);
+    ASSERT_EQ(SendQuitRequest(), 0);
     EXPECT_EQ(ProcessMessage(), 0);
     EXPECT_EQ(RunFrames(1), FRAME_SAVED_AND_QUIT);
     EXPECT_EQ(ReadBytes("save/score.dat").size(), 148u);
   }
   SetWindowUserCloseEnableFlag(TRUE);
-  ASSERT_EQ(raise(SIGTERM), 0);
+  ASSERT_EQ(SendQuitRequest(), 0);
   EXPECT_EQ(ProcessMessage(), -1);
 }
 

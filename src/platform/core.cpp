@@ -8,6 +8,7 @@
 #include <cstring>
 
 #include "platform/platform.h"
+#include "platform/platform_hooks.h"
 #include "platform/platform_internal.h"
 #include "platform/renderer_choice.h"
 #include "platform/system.h"
@@ -306,6 +307,12 @@ int GetWindowUserCloseFlag(int stateResetFlag) {
   const int flag = Platform.CloseRequested;
   if (stateResetFlag) Platform.CloseRequested = 0;
   return flag;
+}
+
+int SendQuitRequest() {
+  SDL_Event event = {};
+  event.type = SDL_QUIT;
+  return SDL_PushEvent(&event) == 1 ? 0 : -1;
 }
 
 int ProcessMessage() {

@@ -77,6 +77,9 @@ void ClearInjectedKeys();
 // reports it, and a game controller of our own, plugged in, pressed and
 // pulled out (button 1..12 as the pad fills them). 0 or -1.
 int SendWindowFocusLost();
+// The system's request to end the program, as SDL makes it of a SIGTERM or
+// SIGINT. 0 or -1.
+int SendQuitRequest();
 int AttachTestPad();
 int SetTestPadButton(int button, int down);
 int DetachTestPad();
