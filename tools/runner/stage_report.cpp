@@ -292,11 +292,15 @@ Density Combine(const std::vector<Job>& list, int stage) {
 
 // Hits per minute over a set of stand-in games of one stage: of the whole
 // run before the boss (section -1) or of one section; the hits themselves
-// are added to *count when asked.
-double HitsPerMinute(const std::vector<Job>& list, int stage, int reaction, int section, long long* count = nullptr) {
+// are added to *count when asked. half 0 or 1 takes the games of the even or
+// the odd burst phases only: two halves of the sample, whose difference
+// shows how steady the figure is.
+double HitsPerMinute(const std::vector<Job>& list, int stage, int reaction, int section, long long* count = nullptr,
+                     int half = -1) {
   long long hits = 0, frames = 0;
   for (const Job& j : list) {
     if (j.StartStage != stage || j.Reaction != reaction || !j.Result.Ok) continue;
+    if (half >= 0 && j.Phase % 2 != half) continue;
     const StageMeasure& m = j.Result.Stage[stage - 1];
     for (int s = 0; s < PLAN_MAX_SECTIONS; ++s)
       if (section < 0 || s == section) hits += m.SectionHits[s], frames += m.SectionFrames[s];
@@ -309,7 +313,7 @@ void PrintStandIn(const std::vector<Job>& list, const StageReportOptions& o) {
   std::printf("\nstand-in: the bot blind to bullets younger than R frames, margins 5-8 px, bursts at %d phases\n"
               "(%d games per R), ships topped up; hits per minute of the timeline before the boss\n",
               kPhaseCount, kPhaseCount * kMarginCount);
-  std::printf("stage |  R=12  R=15  R=18 |  mean | hits | busiest section / mean\n");
+  std::printf("stage |  R=12  R=15  R=18 |  mean | hits | even/odd phases | busiest section / mean\n");
   for (int stage = o.FirstStage; stage <= o.LastStage; ++stage) {
     double mean = 0, worst = 0;
     int worstSection = 0;
@@ -326,8 +330,12 @@ void PrintStandIn(const std::vector<Job>& list, const StageReportOptions& o) {
       for (int r = 0; r < kReactionCount; ++r) h += HitsPerMinute(list, stage, kReactions[r], s) / kReactionCount;
       if (h > worst) worst = h, worstSection = s;
     }
-    std::printf(" | %5.2f | %4lld | %.1f (%s)\n", mean, hits, mean > 0 ? worst / mean : 0.0,
-                plan.Sections[worstSection].Name);
+    double halves[2] = {0, 0};
+    for (int half = 0; half < 2; ++half)
+      for (int r = 0; r < kReactionCount; ++r)
+        halves[half] += HitsPerMinute(list, stage, kReactions[r], -1, nullptr, half) / kReactionCount;
+    std::printf(" | %5.2f | %4lld |     %4.2f %4.2f   | %.1f (%s)\n", mean, hits, halves[0], halves[1],
+                mean > 0 ? worst / mean : 0.0, plan.Sections[worstSection].Name);
   }
   for (int stage = o.FirstStage; stage <= o.LastStage; ++stage) {
     const StagePlan& plan = PlanOfStage(stage);
