@@ -25,15 +25,18 @@
 //   5360-6180 Spiral gunships. Two stop either side of the centre and wind
 //             their streams together; lungers from both sides after them.
 //   6360-7080 Batteries. Hatch batteries and a drop gun hold the deck, diving
-//             gunships from alternate sides, homing gunners.
+//             gunships down the middle, a snake train sweeping low across it
+//             from the right, homing gunners.
 //   7180-8140 Fan gunships. Nine-way fans from above, one at a time from
-//             alternate sides, while lungers close in and tanks cross.
+//             alternate sides, while a low snake train, lungers and crossing
+//             tanks close in.
 //   8360-9140 Six-gun parade. Tank columns down both edges, the heavy cars
 //             behind them, one after another.
 //   9360-10280 Twin spinners. Two spinners side by side behind turret cars,
 //             gunboats over them, then a spiral gunship down the middle.
 //  10520-11340 Gunship wing. Twin gunships, side entrants from both sides in
-//             turn, gunboats and diving gunships at once.
+//             turn, gunboats and diving gunships at once, a snake train
+//             sweeping low from the right.
 //  11560-12800 Deck assault. Turret cars, tank files turning in from both
 //             sides, batteries, drop guns and burst tanks over the whole deck.
 //  12920-13240 Rush. A short breath without guns: plunger and pouncer
@@ -220,17 +223,17 @@ constexpr StageEvent kEvents[] = {
     Spawn(6106, 240, kTop32, 90, Kind::StopAndGoGunner),
     Spawn(6131, 300, kTop32, 90, Kind::StopAndGoGunner),
     Spawn(6180, 420, kTop32, 90, Kind::DropEmplacement),
-    // Batteries: hatch batteries hold the deck, diving gunships from alternate sides
+    // Batteries: hatch batteries hold the deck, diving gunships, a low snake sweep
     Spawn(6360, 260, kTop32, 90, Kind::HatchBattery),
     Spawn(6360, 380, kTop32, 90, Kind::HatchBattery),
     Squadron(6395, 440, kTop32, 90, Kind::StopAndGoGunner, 5, 20),
-    Spawn(6471, 220, kTop42, 90, Kind::DivingGunship),
+    Spawn(6471, 300, kTop42, 90, Kind::DivingGunship),
     Spawn(6494, 320, kTop32, 270, Kind::SlowShotTank, {.P1 = 1, .P2 = 50}),
     Squadron(6593, 200, kTop32, 90, Kind::DiveAndRetreatGunner, 5, 15),
-    Squadron(6628, kRight32, 220, 180, Kind::Snake, 6, 14),
+    Squadron(6628, kRight32, 320, 180, Kind::Snake, 6, 14),
     Spawn(6649, 300, kTop32, 90, Kind::TripleHatchEmplacement),
     Spawn(6669, 240, kTop42, 90, Kind::TwinPodGunboat),
-    Spawn(6698, 420, kTop42, 90, Kind::DivingGunship),
+    Spawn(6698, 360, kTop42, 90, Kind::DivingGunship),
     Squadron(6744, kLeft32, 250, 0, Kind::Curler, 5, 16),
     Squadron(6744, 320, kTop32, 90, Kind::StopAndGoGunner, 6, 14),
     Spawn(6868, 400, kTop42, 90, Kind::BurstTank, {.P1 = 40, .P2 = 100}),
@@ -242,7 +245,7 @@ constexpr StageEvent kEvents[] = {
     Spawn(7080, 240, kTop32, 90, Kind::HomingGunner),
     // Fan gunships: one at a time from alternate sides while lungers close in
     Spawn(7180, 320, kTop42, 90, Kind::FanGunship),
-    Squadron(7215, kRight32, 240, 180, Kind::Snake, 7, 12),
+    Squadron(7215, kRight32, 330, 180, Kind::Snake, 7, 12),
     Squadron(7251, 200, kTop32, 90, Kind::DiveAndRetreatGunner, 6, 16),
     Spawn(7318, 230, kTop32, 90, Kind::QuickPairTank, {.P1 = 1, .P2 = 70}),
     Spawn(7318, 410, kTop32, 90, Kind::QuickPairTank, {.P1 = 1, .P2 = 70}),
@@ -337,9 +340,9 @@ constexpr StageEvent kEvents[] = {
     Spawn(10996, 340, kTop32, 90, Kind::StopAndGoGunner),
     Squadron(11068, kRight32, 210, 180, Kind::Swerver, 5, 20),
     Spawn(11087, kRight32, 120, 180, Kind::SlowShotTank, {.P1 = 3, .P2 = 100, .P3 = 60}),
-    Spawn(11130, 260, kTop42, 90, Kind::DivingGunship),
+    Spawn(11130, 300, kTop42, 90, Kind::DivingGunship),
     Spawn(11157, 320, kTop32, 90, Kind::TripleHatchEmplacement),
-    Squadron(11194, kRight32, 230, 180, Kind::Snake, 7, 12),
+    Squadron(11194, kRight32, 330, 180, Kind::Snake, 7, 12),
     Squadron(11234, kLeft32, 200, 5, Kind::Curler, 6, 12),
     Spawn(11307, 380, kTop42, 90, Kind::FanGunship),
     Spawn(11340, 220, kTop32, 90, Kind::StopAndGoGunner),
