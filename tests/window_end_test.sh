@@ -33,6 +33,7 @@ start_display() {
     [ -s "$work/display" ] && break
     sleep 0.1
   done
+  [ -s "$work/display" ] || { echo "FAIL: Xvfb did not start"; exit 1; }
   export DISPLAY=":$(head -1 "$work/display")"
 }
 stop_display() {
