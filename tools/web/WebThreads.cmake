@@ -12,9 +12,10 @@ endif()
 if(NOT CMAKE_CXX_FLAGS MATCHES "-pthread" OR NOT CMAKE_C_FLAGS MATCHES "-pthread")
   message(FATAL_ERROR "the threaded page is compiled with -pthread: give -DCMAKE_C_FLAGS=-pthread -DCMAKE_CXX_FLAGS=-pthread")
 endif()
-# Two pool workers, made while the page loads: a thread asked for later
-# would only start once the display callback has handed the page back.
+# The decode worker's web worker is made while the page loads (the game
+# makes no other thread): one asked for later would only start once the
+# display callback has handed the page back to the browser.
 set_target_properties(korvane PROPERTIES OUTPUT_NAME korvane-mt RUNTIME_OUTPUT_DIRECTORY ${KORVANE_WEB_PAGE})
-target_link_options(korvane PRIVATE -pthread -sPTHREAD_POOL_SIZE=2)
+target_link_options(korvane PRIVATE -pthread -sPTHREAD_POOL_SIZE=1)
 add_custom_command(TARGET korvane POST_BUILD
   COMMAND ${CMAKE_COMMAND} -DOWN=${web_out} -DPAGE=${KORVANE_WEB_PAGE} -P ${web_dir}/share_data.cmake)

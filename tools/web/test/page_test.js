@@ -8,6 +8,8 @@
 // runs instead and decodes on its worker; it too starts and reaches stage 1.
 //
 // usage: node page_test.js PAGE_DIR NATIVE_TITLE.png REPLAY.dat SHOTS_DIR
+//        (KORVANE_WEB_PLAY_ROUNDS: rounds of about 11 s of play in stage 1 for
+//        the frame cost, 1 unless given)
 'use strict';
 const fs = require('fs');
 const http = require('http');
@@ -153,8 +155,9 @@ async function playStage1(page, shotName, label, worker) {
   }, 250);
   const from = await page.evaluate(() => ({ ...window.Module.frameCost, at: performance.now() }));
   await page.keyboard.down('z');
-  for (const k of ['ArrowLeft', 'ArrowRight', 'ArrowUp', 'ArrowLeft', 'ArrowDown', 'ArrowRight', 'ArrowUp', 'ArrowLeft'])
-    await key(page, k, 1200);
+  for (let round = 0; round < (Number(process.env.KORVANE_WEB_PLAY_ROUNDS) || 1); ++round)
+    for (const k of ['ArrowLeft', 'ArrowRight', 'ArrowUp', 'ArrowLeft', 'ArrowDown', 'ArrowRight', 'ArrowUp', 'ArrowLeft'])
+      await key(page, k, 1200);
   await page.keyboard.up('z');
   clearInterval(watch);
   await shot(page, shotName);
