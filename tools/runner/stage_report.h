@@ -15,6 +15,10 @@
 // margin: its hits per minute before each boss, per stage and per section of
 // the stage's plan (practice games whose ships are topped up so every game
 // reaches the boss), and how far it gets in whole games from the title.
+// Each reaction is played at every margin with the bursts on each of the 12
+// frames of the bot's burst cycle (48 games); the table gives the hits a
+// figure rests on and the figure from the even and from the odd phases
+// alone, whose difference shows how steady it is.
 // Every stage also gets the spread of its gaps between spawn frames before
 // the boss (read from the timeline, no game played).
 // Every game runs in a child process of its own in a scratch run folder.

@@ -48,7 +48,7 @@ void WatchSpans(std::FILE* out, int frame) {
 // is within its frames. Its stretch runs from the first one inside the field
 // to the last one leaving; a gap of up to SET_GAP frames with none inside
 // still counts as held.
-enum { MAX_SETS = 4, SET_GAP = 60 };
+enum { MAX_SETS = 8, SET_GAP = 60 };
 struct SetPiece {
   int stage, first, last;     // the stage and its timeline frames that bring the units on
   int from, lastUp, longestGap;  // stage frames: stretch start (-1 none), last seen up
