@@ -344,6 +344,11 @@ async function main() {
   await sleep(6000);
   await shot(tpage, 'stage1_threaded.png');
   await playStage1(tpage, 'stage1_play_threaded.png', 'threaded', 1);
+  // Quitting ends the worker thread first (joined from the page's thread).
+  await key(tpage, 'Escape');
+  const tsaved = await until(tpage, () => window.korvanePage.saved, 20000, 'the saves to be written');
+  report(tsaved && await tpage.isVisible('#front') &&
+    Object.keys(await files(tpage, '/korvane/save')).length > 0, 'threaded: Escape saves and comes back to the page');
   report(terrors.length === 0, `threaded: no errors on the page${terrors.length ? ': ' + terrors.join('; ') : ''}`);
   await browser.close();
   for (const { server } of Object.values(servers)) server.close();
