@@ -14,7 +14,9 @@
 #   ./korvane.sh web    the browser build: the page in build-web/web for any static server
 #                       (threaded where the server sends the isolating headers);
 #                       ./korvane.sh web test also runs the golden digests under node and
-#                       the page in headless chromium, without and with those headers
+#                       the page in headless chromium, without and with those headers;
+#                       ./korvane.sh web bench [SECONDS] the page's frame cost, both builds,
+#                       while a bot game's replay plays
 set -euo pipefail
 cd "$(dirname "$0")"
 
@@ -144,7 +146,14 @@ case "$cmd" in
     build build -DKORVANE_TESTS=OFF
     tools/web/build_web.sh build/run/data build-web
     if [ "${1:-}" = test ]; then exec tools/web/test_web.sh build-web build/run; fi
+    if [ "${1:-}" = bench ]; then
+      bench=build-web/bench && mkdir -p $bench/save $bench/replay && ln -sfn "$PWD/build/run/data" $bench/data
+      build/run/korvane_runner --dir $bench --bot --bot-slot 2 --no-draw >/dev/null
+      npm install --prefix build-web/npm --no-audit --no-fund --silent playwright-core@1.66.1 >/dev/null
+      NODE_PATH=build-web/npm/node_modules exec node tools/web/test/frame_bench.js build-web/web \
+        $bench/replay/replay_02.dat "${2:-120}" build-web/shots
+    fi
     ;;
   *)
-    echo "usage: $0 play [game options]|test|deb|fuzz|bench|windows|web [test]" >&2; exit 2 ;;
+    echo "usage: $0 play [game options]|test|deb|fuzz|bench|windows|web [test|bench [SECONDS]]" >&2; exit 2 ;;
 esac

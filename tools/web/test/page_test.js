@@ -12,10 +12,8 @@
 //        the frame cost, 1 unless given)
 'use strict';
 const fs = require('fs');
-const http = require('http');
 const path = require('path');
-const { execFileSync } = require('child_process');
-const { chromium } = require('playwright-core');
+const { sleep, ISOLATING, serve, launch, until, load, build, startGame, key } = require('./page_tools');
 
 const [pageDir, nativeTitle, replayFile, shots] = process.argv.slice(2);
 fs.mkdirSync(shots, { recursive: true });
@@ -24,62 +22,6 @@ function report(ok, what) {
   console.log(`${ok ? 'PASS' : 'FAIL'} web page: ${what}`);
   if (!ok) failed++;
 }
-const sleep = (ms) => new Promise((r) => setTimeout(r, ms));
-
-const types = { '.html': 'text/html', '.js': 'text/javascript', '.wasm': 'application/wasm', '.css': 'text/css',
-  '.data': 'application/octet-stream', '.json': 'application/json' };
-// What makes a page cross-origin isolated, and so able to run the threaded build.
-const ISOLATING = { 'Cross-Origin-Opener-Policy': 'same-origin', 'Cross-Origin-Embedder-Policy': 'require-corp' };
-function serve(headers = {}) {
-  const server = http.createServer((req, res) => {
-    const name = decodeURIComponent(new URL(req.url, 'http://x').pathname).replace(/^\/+/, '') || 'index.html';
-    const file = path.join(path.resolve(pageDir), path.normalize(name));
-    if (!file.startsWith(path.resolve(pageDir)) || !fs.existsSync(file)) { res.writeHead(404); res.end(); return; }
-    const body = fs.readFileSync(file);
-    res.writeHead(200, { 'Content-Type': types[path.extname(file)] || 'application/octet-stream',
-      'Content-Length': body.length, 'Cache-Control': 'no-store', ...headers });
-    res.end(body);
-  });
-  return new Promise((r) => server.listen(0, '127.0.0.1', () => r(server)));
-}
-
-function chromiumPath() {
-  if (process.env.CHROMIUM) return process.env.CHROMIUM;
-  return execFileSync('sh', ['-c', 'command -v chromium || command -v chromium-browser']).toString().trim();
-}
-
-async function until(page, test, ms, what) {
-  try {
-    await page.waitForFunction(test, null, { timeout: ms, polling: 50 });
-    return true;
-  } catch (e) {
-    console.log(`  (waited ${ms} ms for ${what})`);
-    return false;
-  }
-}
-
-// Loads the page afresh and waits until it can start; the milliseconds.
-async function load(page, url) {
-  const t0 = Date.now();
-  await page.goto(url);
-  const ok = await until(page, () => window.korvanePage && window.korvanePage.loaded && window.korvanePage.lock === 'held',
-    120000, 'the page to load');
-  return ok ? Date.now() - t0 : -1;
-}
-
-// The build the page picked, once its script runs.
-async function build(page) {
-  await until(page, () => window.korvanePage && window.korvanePage.threads !== undefined, 10000, 'the page script');
-  return page.evaluate(() => ({ isolated: self.crossOriginIsolated, threads: window.korvanePage.threads,
-    script: [...document.scripts].map((s) => s.src.replace(/.*\//, '')).filter((s) => /^korvane/.test(s)).join(' '),
-    line: document.getElementById('build').textContent }));
-}
-
-async function startGame(page) {
-  await page.click('#start');
-  return until(page, () => window.Module.firstFrameAt > 0, 20000, 'the first frame');
-}
-
 // Counts what the page sends to the speakers: SDL's audio callback fills
 // each buffer of a script processor; a buffer with a sample not zero is loud.
 function listen() {
@@ -102,13 +44,6 @@ function listen() {
     });
     return node;
   };
-}
-
-async function key(page, name, holdMs = 120) {
-  await page.keyboard.down(name);
-  await sleep(holdMs);
-  await page.keyboard.up(name);
-  await sleep(150);
 }
 
 // The canvas's own pixels (what the game drew, whatever size it shows at).
@@ -195,13 +130,11 @@ async function main() {
   const servers = {};
   for (const [name, headers] of Object.entries({ plain: {}, opener: { 'Cross-Origin-Opener-Policy': 'same-origin' },
     embedder: { 'Cross-Origin-Embedder-Policy': 'require-corp' }, isolating: ISOLATING })) {
-    const server = await serve(headers);
+    const server = await serve(pageDir, headers);
     servers[name] = { server, url: `http://127.0.0.1:${server.address().port}/index.html` };
   }
   const url = servers.plain.url;
-  const browser = await chromium.launch({ executablePath: chromiumPath(), headless: true,
-    args: ['--disable-gpu', '--disable-quic', '--no-first-run', '--disable-background-networking',
-      '--disable-component-update', '--disable-sync'] });
+  const browser = await launch();
   const bytes = fs.readdirSync(pageDir).reduce((n, f) => n + fs.statSync(path.join(pageDir, f)).size, 0);
   console.log(`web page: ${(bytes / 1048576).toFixed(1)} MiB to load (${pageDir})`);
 
