@@ -53,8 +53,6 @@
   $('start').addEventListener('click', function () { start(false); });
   $('start-full').addEventListener('click', function () { start(true); });
 
-  $('build').textContent = threads ? 'Threads: pictures are decoded on a worker thread.'
-    : 'Without threads: this host does not send the headers that allow them, so pictures are decoded between frames.';
   window.Module = {
     canvas: canvas,
     arguments: [],
@@ -92,8 +90,23 @@
       });
     }
   };
-  var script = document.createElement('script');
-  script.async = true;
-  script.src = threads ? 'korvane-mt.js' : 'korvane.js';
-  document.body.appendChild(script);
+  // The game's script; a host that isolates the page but lacks the
+  // threaded build's files gets the other one.
+  function run(name) {
+    state.script = name;
+    state.threads = name === 'korvane-mt.js';
+    $('build').textContent = state.threads ? 'Threads: pictures are decoded on a worker thread.'
+      : threads ? 'Without threads: this host does not have the threaded build, so pictures are decoded between frames.'
+      : 'Without threads: this host does not send the headers that allow them, so pictures are decoded between frames.';
+    var script = document.createElement('script');
+    script.async = true;
+    script.src = name;
+    script.onerror = function () {
+      script.remove();
+      if (state.threads) run('korvane.js');
+      else say('The game could not be loaded from this site.');
+    };
+    document.body.appendChild(script);
+  }
+  run(threads ? 'korvane-mt.js' : 'korvane.js');
 })();

@@ -127,10 +127,21 @@ async function files(page, folder) {
 async function main() {
   // The page from servers that send none, one or both of the isolating
   // headers (only both isolate it); each its own origin, with its own saves.
+  // The page from servers that send none, one or both of the isolating
+  // headers (only both isolate it), and one that sends both but lacks the
+  // threaded build's files; each its own origin, with its own saves.
+  const hosts = [
+    // name, headers, files it lacks, isolated, the script the page runs, how it is served
+    ['plain', {}, null, false, 'korvane.js', 'without the isolating headers'],
+    ['opener', { 'Cross-Origin-Opener-Policy': 'same-origin' }, null, false, 'korvane.js', 'with the opener policy alone'],
+    ['embedder', { 'Cross-Origin-Embedder-Policy': 'require-corp' }, null, false, 'korvane.js',
+      'with the embedder policy alone'],
+    ['isolating', ISOLATING, null, true, 'korvane-mt.js', 'with both isolating headers'],
+    ['partial', ISOLATING, /^korvane-mt/, true, 'korvane.js', 'with both headers but without the threaded build\'s files'],
+  ];
   const servers = {};
-  for (const [name, headers] of Object.entries({ plain: {}, opener: { 'Cross-Origin-Opener-Policy': 'same-origin' },
-    embedder: { 'Cross-Origin-Embedder-Policy': 'require-corp' }, isolating: ISOLATING })) {
-    const server = await serve(pageDir, headers);
+  for (const [name, headers, lacks] of hosts) {
+    const server = await serve(pageDir, headers, lacks);
     servers[name] = { server, url: `http://127.0.0.1:${server.address().port}/index.html` };
   }
   const url = servers.plain.url;
@@ -138,14 +149,15 @@ async function main() {
   const bytes = fs.readdirSync(pageDir).reduce((n, f) => n + fs.statSync(path.join(pageDir, f)).size, 0);
   console.log(`web page: ${(bytes / 1048576).toFixed(1)} MiB to load (${pageDir})`);
 
-  for (const [name, threads] of [['plain', false], ['opener', false], ['embedder', false], ['isolating', true]]) {
+  for (const [name, , , isolated, script, how] of hosts) {
     const context = await browser.newContext();
     const page = await context.newPage();
     await page.goto(servers[name].url);
+    await page.waitForFunction((s) => window.korvanePage && window.korvanePage.script === s, script,
+      { timeout: 10000, polling: 50 }).catch(() => console.log(`  (waited 10000 ms for ${script})`));
     const b = await build(page);
-    report(b.isolated === threads && b.threads === threads && b.script === (threads ? 'korvane-mt.js' : 'korvane.js'),
-      `served ${name === 'plain' ? 'without the isolating headers' : name === 'isolating' ? 'with both isolating headers' :
-        `with the ${name} policy alone`}, the page runs ${b.script} (crossOriginIsolated ${b.isolated}: "${b.line}")`);
+    report(b.isolated === isolated && b.threads === (script === 'korvane-mt.js') && b.script === script,
+      `served ${how}, the page runs ${b.script} (crossOriginIsolated ${b.isolated}: "${b.line}")`);
     await context.close();
   }
 

@@ -14,11 +14,16 @@ const types = { '.html': 'text/html', '.js': 'text/javascript', '.wasm': 'applic
   '.data': 'application/octet-stream', '.json': 'application/json' };
 // What makes a page cross-origin isolated, and so able to run the threaded build.
 const ISOLATING = { 'Cross-Origin-Opener-Policy': 'same-origin', 'Cross-Origin-Embedder-Policy': 'require-corp' };
-function serve(pageDir, headers = {}) {
+// Files whose names match lacks (a RegExp) are not found.
+function serve(pageDir, headers = {}, lacks = null) {
   const server = http.createServer((req, res) => {
     const name = decodeURIComponent(new URL(req.url, 'http://x').pathname).replace(/^\/+/, '') || 'index.html';
     const file = path.join(path.resolve(pageDir), path.normalize(name));
-    if (!file.startsWith(path.resolve(pageDir)) || !fs.existsSync(file)) { res.writeHead(404); res.end(); return; }
+    if (!file.startsWith(path.resolve(pageDir)) || !fs.existsSync(file) || (lacks && lacks.test(name))) {
+      res.writeHead(404);
+      res.end();
+      return;
+    }
     const body = fs.readFileSync(file);
     res.writeHead(200, { 'Content-Type': types[path.extname(file)] || 'application/octet-stream',
       'Content-Length': body.length, 'Cache-Control': 'no-store', ...headers });
