@@ -22,7 +22,7 @@
 //              lane, so that the player breaks the column before the guns:
 //              the first left of the canyon under a swooper, the second on
 //              the right flank as the first goes down, screened by its column
-//              and then by a snake file flying down the canyon's right bend.
+//              and then by a snake file flying down the right rim of the bend.
 //              Between them a tank drives in from the left and halts on the
 //              rim, hatch guns on the rims keep the middle busy, and a rear
 //              guard (two tanks halting on the left rim, hatch guns, a bomber
@@ -118,7 +118,7 @@ constexpr StageEvent kEvents[] = {
     Spawn(2300, 460, kTop82, 90, Kind::GunCarrier),
     Spawn(2300, kLeft32, 260, 0, Kind::ThreeBeatTank, {.P1 = 3, .P2 = 100, .P3 = 190}),
     Spawn(2300, kLeft32, 320, 0, Kind::ThreeBeatTank, {.P1 = 3, .P2 = 100, .P3 = 191}),
-    Squadron(2420, 370, kTop32, 90, Kind::Snake, 4, 30),
+    Squadron(2420, 400, kTop32, 90, Kind::Snake, 4, 30),
     Spawn(2480, 321, kTop32, 90, Kind::HatchEmplacement),
     Spawn(2480, 409, kTop32, 90, Kind::HatchEmplacement),
     Spawn(2550, 200, kTop42, 90, Kind::HatchBomber),
