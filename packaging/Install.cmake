@@ -74,6 +74,14 @@ set(CPACK_DEBIAN_PACKAGE_CONTROL_STRICT_PERMISSION ON)
 # Runtime libraries from the binary's own links (dpkg-shlibdeps): SDL2,
 # SDL2_image, libvorbisfile and the C++ runtime.
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
+# FFmpeg's libraries are loaded only by --export-video, which names the
+# packages when they are missing: suggested, so that apt does not install
+# them (as it would recommended ones) for every player.
+if(KORVANE_LIBAV_PACKAGES)
+  set(suggested ${KORVANE_LIBAV_PACKAGES})
+  list(SORT suggested)
+  string(JOIN ", " CPACK_DEBIAN_PACKAGE_SUGGESTS ${suggested})
+endif()
 include(CPack)
 
 # sudo cmake --build build --target uninstall: undoes `sudo cmake --install build`.

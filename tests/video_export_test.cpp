@@ -3,8 +3,13 @@
 // binary, then decoded with libavcodec: one picture per frame of play at 60
 // frames a second, a sound track as long as the pictures, and a decoded
 // picture that shows what the runner's screenshot of the same playback
-// frame shows, within what the codec loses.
+// frame shows, within what the codec loses. The game loads FFmpeg's
+// libraries only for the export: without them it says which is missing and
+// plays as ever.
+#include <dlfcn.h>
 #include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include <cmath>
 #include <cstdio>
@@ -17,6 +22,7 @@
 extern "C" {
 #include <libavcodec/avcodec.h>
 #include <libavformat/avformat.h>
+#include <libavutil/avutil.h>
 #include <libswscale/swscale.h>
 }
 
@@ -128,6 +134,25 @@ int RunCommand(const std::string& command) {
   const int status = std::system((command + " 2>/dev/null").c_str());
   return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
 }
+
+// The command's exit status, and what it wrote to standard error in *err.
+int RunCapturing(const std::string& command, std::string* err) {
+  const int status = std::system((command + " 2>stderr.txt").c_str());
+  std::ifstream in("stderr.txt");
+  std::stringstream text;
+  text << in.rdbuf();
+  *err = text.str();
+  return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+}
+
+// The file this process loaded the library of that function from.
+std::string LibraryOf(void* function) {
+  Dl_info info{};
+  if (dladdr(function, &info) == 0 || !info.dli_fname) return "";
+  return info.dli_fname;
+}
+
+std::string FileName(const std::string& path) { return path.substr(path.rfind('/') + 1); }
 
 // "stage S frames N ..." lines of a digest: the frames of play of each stage.
 int FramesOfPlay(const std::string& digestPath) {
@@ -259,4 +284,72 @@ TEST_F(VideoExportTest, RefusesWhatItCannotPlayAndWritesNothing) {
     EXPECT_EQ(RunCommand(Binary("korvane") + " --export-video " + c.args), c.exit);
     EXPECT_FALSE(std::ifstream("out.mp4").good());
   }
+}
+
+// A folder given in KORVANE_VIDEO_LIBRARY_DIR holding links to this
+// machine's FFmpeg libraries but one: the export names that one and the
+// package to install, writes nothing and fails; with all four it writes the
+// video. Without any, the game itself still starts and plays.
+TEST_F(VideoExportTest, SaysWhichLibraryIsMissingAndTheGamePlaysWithoutThem) {
+  const std::string libraries[] = {
+      LibraryOf(reinterpret_cast<void*>(&avutil_version)), LibraryOf(reinterpret_cast<void*>(&swscale_version)),
+      LibraryOf(reinterpret_cast<void*>(&avcodec_version)), LibraryOf(reinterpret_cast<void*>(&avformat_version))};
+  for (const std::string& library : libraries) ASSERT_NE(FileName(library).find(".so."), std::string::npos) << library;
+  const std::string exportCommand = Binary("korvane") + " --export-video replay/replay_01.dat out.mp4";
+
+  for (int missing = -1; missing < 4; ++missing) {
+    const std::string folder = dir_ + "/libs" + std::to_string(missing + 1);
+    ASSERT_EQ(mkdir(folder.c_str(), 0700), 0);
+    for (int i = 0; i < 4; ++i) {
+      if (i == missing) continue;
+      ASSERT_EQ(symlink(libraries[i].c_str(), (folder + "/" + FileName(libraries[i])).c_str()), 0);
+    }
+    std::string err;
+    const int exit = RunCapturing("KORVANE_VIDEO_LIBRARY_DIR=" + folder + " " + exportCommand, &err);
+    if (missing < 0) {
+      SCOPED_TRACE("all four there");
+      EXPECT_EQ(exit, 0) << err;
+      EXPECT_EQ(DecodeFile("out.mp4").Pictures, frames_);
+      std::remove("out.mp4");
+      continue;
+    }
+    const std::string soname = FileName(libraries[missing]);
+    SCOPED_TRACE(soname + " missing");
+    EXPECT_EQ(exit, 4);
+    // One line: the library, and the packages that hold all four.
+    EXPECT_EQ(err.find('\n'), err.size() - 1) << err;
+    EXPECT_NE(err.find(soname + " cannot be loaded"), std::string::npos) << err;
+    EXPECT_NE(err.find("apt-get install"), std::string::npos) << err;
+    for (const std::string& library : libraries) {
+      std::string package = FileName(library);
+      package.erase(package.find(".so."), 4);  // libavcodec.so.59 is in libavcodec59
+      EXPECT_NE(err.find(" " + package), std::string::npos) << package << ": " << err;
+    }
+    EXPECT_FALSE(std::ifstream("out.mp4").good());
+  }
+
+  // The game plays (and saves) as it does on a machine without them.
+  std::string err;
+  EXPECT_EQ(RunCapturing("KORVANE_VIDEO_LIBRARY_DIR=" + dir_ + "/none HOME=" + dir_ + "/home XDG_DATA_HOME=" + dir_ +
+                             "/xdg " + Binary("korvane") + " --headless 60",
+                         &err),
+            0)
+      << err;
+}
+
+// The game binary itself needs none of them to start.
+TEST(VideoLibraries, TheGameBinaryIsNotLinkedToThem) {
+  FILE* table = popen(("readelf -d " + Binary("korvane")).c_str(), "r");
+  ASSERT_NE(table, nullptr);
+  char text[512];
+  int needed = 0;
+  while (std::fgets(text, sizeof text, table)) {
+    const std::string line = text;
+    if (line.find("(NEEDED)") == std::string::npos) continue;
+    ++needed;
+    for (const char* library : {"libavcodec", "libavformat", "libavutil", "libswscale", "libswresample"})
+      EXPECT_EQ(line.find(library), std::string::npos) << line;
+  }
+  EXPECT_EQ(pclose(table), 0);
+  EXPECT_GT(needed, 0);  // the table was read: SDL2 and the C library are there
 }

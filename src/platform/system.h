@@ -121,6 +121,12 @@ void SysClockStartup();
 long long SysMonotonicMicros();
 void SysWaitUntilMicros(long long due);
 
+// A shared library of the system's by its file name (searched where the
+// system searches), kept loaded until the process ends; nullptr when it
+// cannot be loaded. A function of it by name, or nullptr.
+void* SysLoadLibrary(const char* name);
+void* SysLibraryFunction(void* library, const char* name);
+
 // Standard output and error written byte for byte (no line-end translation).
 void SysBinaryOutput();
 

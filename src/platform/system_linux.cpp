@@ -110,3 +110,7 @@ void SysStopEndsQuestion(int on) {
     for (int i = 0; i < 2; ++i) sigaction(kStopSignals[i], &KeptStopHandling[i], nullptr);
   }
 }
+
+void* SysLoadLibrary(const char* name) { return dlopen(name, RTLD_NOW | RTLD_LOCAL); }
+
+void* SysLibraryFunction(void* library, const char* name) { return library ? dlsym(library, name) : nullptr; }

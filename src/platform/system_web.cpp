@@ -13,3 +13,7 @@ void SysWaitUntilMicros(long long) {}
 // A page's display and its tab go together; the tab's closing ends the page.
 void SysEndOnDisplayLoss(const char*, int) {}
 void SysStopEndsQuestion(int) {}
+
+// A page is one module: there are no libraries to load beside it.
+void* SysLoadLibrary(const char*) { return nullptr; }
+void* SysLibraryFunction(void*, const char*) { return nullptr; }

@@ -454,3 +454,12 @@ int SysHasGraphicsProcessor() { return 1; }
 // through its window's messages.
 void SysEndOnDisplayLoss(const char*, int) {}
 void SysStopEndsQuestion(int) {}
+
+void* SysLoadLibrary(const char* name) {
+  wchar_t w[kWidePath];
+  return Wide(name, w) ? reinterpret_cast<void*>(LoadLibraryW(w)) : nullptr;
+}
+
+void* SysLibraryFunction(void* library, const char* name) {
+  return library ? reinterpret_cast<void*>(GetProcAddress(static_cast<HMODULE>(library), name)) : nullptr;
+}

@@ -6,8 +6,10 @@
 
 int VideoOutAvailable() { return 0; }
 
+const char* VideoOutAbsence() { return "not available in this build"; }
+
 int OpenVideoOut(const char*, int, int, int, char* error, int errorSize) {
-  if (error && errorSize > 0) std::snprintf(error, static_cast<size_t>(errorSize), "not available in this build");
+  if (error && errorSize > 0) std::snprintf(error, static_cast<size_t>(errorSize), "%s", VideoOutAbsence());
   return -1;
 }
 

@@ -52,7 +52,8 @@ int main(int argc, char** argv) {
     video.FromStage = options.ExportStage;
     video.Scale = options.ExportScale;
   }
-  // A build without the video encoder says so before it looks for data.
+  // A build without the video encoder, or a machine without its libraries,
+  // says so before it looks for data.
   if (options.Action == START_EXPORT_VIDEO && !VideoOutAvailable()) return ExportReplayVideo(video);
   if (options.HeadlessFrames > 0 || options.Action == START_EXPORT_VIDEO) SetHeadlessMode(1);
   if (EnterGameFolders(KORVANE_INSTALL_DATADIR) != 0) return 1;

@@ -155,7 +155,7 @@ int PlayInto(const VideoExportOptions& options, int first, int last, int stage) 
 
 int ExportReplayVideo(const VideoExportOptions& options) {
   if (!VideoOutAvailable()) {
-    std::fprintf(stderr, "korvane: --export-video is not available in this build\n");
+    std::fprintf(stderr, "korvane: --export-video: %s\n", VideoOutAbsence());
     return EXPORT_UNAVAILABLE;
   }
   std::vector<uint8_t> bytes;

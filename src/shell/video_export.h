@@ -20,7 +20,7 @@ enum VideoExportExit {
   EXPORT_OK = 0,
   EXPORT_FAILED = 1,       // the platform, the scratch folder or the video file failed
   EXPORT_BAD_REPLAY = 3,   // not a replay of this game, damaged, or the stage was not recorded
-  EXPORT_UNAVAILABLE = 4,  // this build cannot write video files
+  EXPORT_UNAVAILABLE = 4,  // this build cannot write video files, or their libraries are not installed
 };
 
 // Plays and writes; the data folder must be set already (as the game's
