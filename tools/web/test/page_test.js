@@ -110,6 +110,18 @@ async function playStage1(page, shotName, label, worker) {
   }
 }
 
+// From the title: START, stage 1 shot and played (playStage1), then Escape,
+// which saves and comes back to the page (the threaded build ends its worker
+// thread first, joined from the page's thread). Whether the saves were written.
+async function playStage1AndQuit(page, suffix, label, worker) {
+  await key(page, 'z');  // START
+  await sleep(6000);
+  await shot(page, `stage1${suffix}.png`);
+  await playStage1(page, `stage1_play${suffix}.png`, label, worker);
+  await key(page, 'Escape');
+  return until(page, () => window.korvanePage.saved, 20000, 'the saves to be written');
+}
+
 async function files(page, folder) {
   return page.evaluate((folder) => {
     const out = {};
@@ -224,13 +236,7 @@ async function main() {
     report(c.pixels > 0 && c.beyond * 100 <= c.pixels,
       `the title as the native build draws it (${c.differ} of ${c.pixels} pixels differ, ${c.beyond} by more than 6, at most ${c.most})`);
   }
-  await key(page, 'z');  // START
-  await sleep(6000);
-  await shot(page, 'stage1.png');
-  await playStage1(page, 'stage1_play.png', 'single-threaded', 0);
-
-  await key(page, 'Escape');
-  const saved = await until(page, () => window.korvanePage.saved, 20000, 'the saves to be written');
+  const saved = await playStage1AndQuit(page, '', 'single-threaded', 0);
   report(saved && await page.isVisible('#front'), 'Escape saves and comes back to the page');
   const before = await files(page, '/korvane/save');
 
@@ -285,13 +291,7 @@ async function main() {
   report(tms > 0 && b.isolated && b.threads, `threaded: loads isolated and runs ${b.script} (${tms} ms unthrottled)`);
   report(await startGame(tpage), 'threaded: the start button starts the game');
   await sleep(2500);
-  await key(tpage, 'z');  // START
-  await sleep(6000);
-  await shot(tpage, 'stage1_threaded.png');
-  await playStage1(tpage, 'stage1_play_threaded.png', 'threaded', 1);
-  // Quitting ends the worker thread first (joined from the page's thread).
-  await key(tpage, 'Escape');
-  const tsaved = await until(tpage, () => window.korvanePage.saved, 20000, 'the saves to be written');
+  const tsaved = await playStage1AndQuit(tpage, '_threaded', 'threaded', 1);
   report(tsaved && await tpage.isVisible('#front') &&
     Object.keys(await files(tpage, '/korvane/save')).length > 0, 'threaded: Escape saves and comes back to the page');
   report(terrors.length === 0, `threaded: no errors on the page${terrors.length ? ': ' + terrors.join('; ') : ''}`);
